@@ -1,0 +1,60 @@
+#include "platform/Picture.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace platform {
+namespace {
+
+quint32 Le32(const QByteArray& b, int at) {
+    return at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
+}
+quint16 Le16(const QByteArray& b, int at) {
+    return at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
+}
+
+} // namespace
+
+int DetectPictureType(const QByteArray& b) {
+    if (b.size() < 4)
+        return PictureNone;
+    if (b.startsWith("BM") || b.startsWith("\xFF\xD8\xFF") || b.startsWith("GIF87a") || b.startsWith("GIF89a") ||
+        b.startsWith("\x89PNG"))
+        return PictureBitmap;
+    if (Le32(b, 0) == 0x9AC6CDD7u) // placeable metafile
+        return PictureMetafile;
+    // A plain metafile header: type 1 (memory) or 2 (disk), header size 9 words.
+    if ((Le16(b, 0) == 1 || Le16(b, 0) == 2) && Le16(b, 2) == 9 && (Le16(b, 4) == 0x0100 || Le16(b, 4) == 0x0300))
+        return PictureMetafile;
+    if (Le32(b, 0) == 1 && Le32(b, 40) == 0x464D4520u) // EMR_HEADER with " EMF"
+        return PictureEnhMetafile;
+    if (Le16(b, 0) == 0 && (Le16(b, 2) == 1 || Le16(b, 2) == 2) && Le16(b, 4) > 0)
+        return PictureIcon;
+    return PictureNone;
+}
+
+bool LoadPictureFile(const QString& path, Picture& picture, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.exists() ? file.errorString() : QStringLiteral("Tiedostoa ei löydy.");
+        return false;
+    }
+    if (file.size() > MaxPictureBytes) {
+        if (error)
+            *error = QStringLiteral("Kuvatiedosto on liian suuri.");
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const int type = DetectPictureType(bytes);
+    if (type == PictureNone) {
+        if (error)
+            *error = QStringLiteral("Tiedosto ei ole tunnettu kuva.");
+        return false;
+    }
+    picture.type = type;
+    picture.bytes = bytes;
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/SettingsStore.h"
+
+#include <QSettings>
+
+namespace platform {
+namespace {
+
+// QSettings gives the INI section "General" a meaning of its own; a prefix keeps our sections apart.
+QString SettingsKey(const QString& section, const QString& key) {
+    return QStringLiteral("ORIVEK_") + section + QLatin1Char('/') + key;
+}
+
+} // namespace
+
+IniSettingsStore::IniSettingsStore(const QString& applicationName)
+    : settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, applicationName,
+                                           applicationName)) {}
+
+std::unique_ptr<IniSettingsStore> IniSettingsStore::AtPath(const QString& iniPath) {
+    std::unique_ptr<IniSettingsStore> store(new IniSettingsStore());
+    store->settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    return store;
+}
+
+IniSettingsStore::~IniSettingsStore() {
+    if (settings)
+        settings->sync();
+}
+
+QString IniSettingsStore::GetSetting(const QString& section, const QString& key,
+                                     const QString& defaultValue) const {
+    const QVariant value = settings->value(SettingsKey(section, key));
+    return value.isValid() ? value.toString() : defaultValue;
+}
+
+void IniSettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
+    settings->setValue(SettingsKey(section, key), value);
+}
+
+void IniSettingsStore::DeleteApplication() {
+    settings->clear();
+    settings->sync();
+}
+
+void IniSettingsStore::Flush() { settings->sync(); }
+
+QString IniSettingsStore::FileName() const { return settings->fileName(); }
+
+QString MemorySettingsStore::GetSetting(const QString& section, const QString& key,
+                                        const QString& defaultValue) const {
+    return values.value(section + QLatin1Char('/') + key, defaultValue);
+}
+
+void MemorySettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
+    values.insert(section + QLatin1Char('/') + key, value);
+}
+
+bool MemorySettingsStore::Contains(const QString& section, const QString& key) const {
+    return values.contains(section + QLatin1Char('/') + key);
+}
+
+} // namespace platform

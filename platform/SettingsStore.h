@@ -1,0 +1,51 @@
+#pragma once
+// The per-user settings store: text values by section and key under one application name.
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace platform {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) const = 0;
+    virtual void SaveSetting(const QString& section, const QString& key, const QString& value) = 0;
+    // Deletes every section and key of the application.
+    virtual void DeleteApplication() = 0;
+    // Writes what is pending to its backing store.
+    virtual void Flush() {}
+};
+
+// INI file in the user's configuration folder, named for the application.
+class IniSettingsStore : public SettingsStore {
+public:
+    explicit IniSettingsStore(const QString& applicationName);
+    // For tests: an explicit file.
+    static std::unique_ptr<IniSettingsStore> AtPath(const QString& iniPath);
+    ~IniSettingsStore() override;
+    QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) const override;
+    void SaveSetting(const QString& section, const QString& key, const QString& value) override;
+    void DeleteApplication() override;
+    void Flush() override;
+    QString FileName() const;
+
+private:
+    IniSettingsStore() = default;
+    std::unique_ptr<QSettings> settings;
+};
+
+class MemorySettingsStore : public SettingsStore {
+public:
+    QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) const override;
+    void SaveSetting(const QString& section, const QString& key, const QString& value) override;
+    void DeleteApplication() override { values.clear(); }
+    bool Contains(const QString& section, const QString& key) const;
+    QMap<QString, QString> values; // "section/key" -> value
+};
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// Helpers shared by the tests: a private folder, writing small files, CR LF texts.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <iosfwd>
+
+namespace testsupport {
+
+// Writes bytes to a file, creating its folder; fails the test when it can't.
+void WriteBytes(const QString& path, const QByteArray& bytes);
+QByteArray ReadBytes(const QString& path);
+// The folder the test executables run in, where the files beside the program are.
+QString BinFolder();
+
+} // namespace testsupport
+
+// Readable QString in assertion messages.
+void PrintTo(const QString& s, std::ostream* os);
