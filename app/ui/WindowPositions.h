@@ -1,0 +1,21 @@
+#pragma once
+// The window-position table: windows store their place and size in twips as they close and take them
+// back as they open.
+
+#include "app/ProgramSettings.h"
+
+class QWidget;
+
+namespace app {
+
+// Screen pixels are 15 twips each.
+constexpr int TwipsPerPixel = 15;
+
+// Stores the window's top and left (of its frame) and height and width (of its inside) in twips into
+// the slot. Slots outside 0 to 13 are ignored.
+void UpdateWinPosTable(ProgramSettings& settings, int slot, const QWidget& window);
+
+// Applies the slot's top, left, height and width, in this order, each only when it is not 0.
+void GetWinPos(const ProgramSettings& settings, int slot, QWidget& window);
+
+} // namespace app

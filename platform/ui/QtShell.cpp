@@ -1,0 +1,114 @@
+#include "platform/ui/QtShell.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+namespace platform {
+namespace {
+
+const QString FileNotFound = QStringLiteral("File not found");
+const QString PathNotFound = QStringLiteral("Path not found");
+const QString AccessDenied = QStringLiteral("Access denied");
+const QString NoAssociation = QStringLiteral("No association for file extension");
+
+bool Fail(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Files that the associated program would run rather than show; the shell never starts programs.
+bool IsProgram(const QFileInfo& info) {
+    static const QStringList programSuffixes{"desktop", "sh",       "bash", "zsh", "csh", "ksh", "run",
+                                             "bin",     "appimage", "exe",  "com", "bat", "cmd", "msi",
+                                             "scr",     "pif",      "jar",  "py",  "pl",  "rb",  "ps1",
+                                             "vbs",     "vbe",      "js",   "jse", "wsf", "wsh", "lnk"};
+    if (programSuffixes.contains(info.suffix().toLower()))
+        return true;
+    static const QStringList programTypes{
+        "application/x-executable",   "application/x-pie-executable",
+        "application/x-sharedlib",    "application/x-shellscript",
+        "application/x-desktop",      "application/x-ms-dos-executable",
+        "application/x-msdownload",   "application/vnd.microsoft.portable-executable",
+        "application/x-java-archive", "application/x-msi"};
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
+    for (const QString& name : programTypes)
+        if (type.inherits(name))
+            return true;
+    // A text file marked executable is a script.
+    return info.isExecutable() && type.inherits(QStringLiteral("text/plain"));
+}
+
+bool ResolveLocal(const QString& path, const QString& fragment, QUrl& url, QString* error) {
+    QFileInfo info(path);
+    if (!info.exists() && path.contains(QLatin1Char('\\')))
+        info =
+            QFileInfo(QDir::fromNativeSeparators(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+    if (!info.exists())
+        return Fail(error, info.absoluteDir().exists() ? FileNotFound : PathNotFound);
+    if (!info.isDir() && IsProgram(info))
+        return Fail(error, AccessDenied);
+    if (!info.isReadable())
+        return Fail(error, AccessDenied);
+    url = QUrl::fromLocalFile(info.absoluteFilePath());
+    if (!fragment.isEmpty())
+        url.setFragment(fragment);
+    return true;
+}
+
+} // namespace
+
+bool ResolveOpenTarget(const QString& pathOrAddress, QUrl& url, QString* error) {
+    const QString target = pathOrAddress.trimmed();
+    if (target.isEmpty())
+        return Fail(error, FileNotFound);
+    const QString lower = target.toLower();
+    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://")) ||
+        lower.startsWith(QLatin1String("mailto:"))) {
+        const QUrl address(target, QUrl::StrictMode);
+        if (!address.isValid() || (address.scheme() != QLatin1String("mailto") && address.host().isEmpty()))
+            return Fail(error, FileNotFound);
+        url = address;
+        return true;
+    }
+    if (lower.startsWith(QLatin1String("file:"))) {
+        const QUrl address(target);
+        if (!address.isValid() || !address.isLocalFile())
+            return Fail(error, FileNotFound);
+        return ResolveLocal(address.toLocalFile(), address.fragment(), url, error);
+    }
+    // Any other scheme (but not a drive letter) could start a program through its handler.
+    const int colon = target.indexOf(QLatin1Char(':'));
+    if (colon > 1 && !target.left(colon).contains(QLatin1Char('/')) &&
+        !target.left(colon).contains(QLatin1Char('\\')))
+        return Fail(error, AccessDenied);
+    return ResolveLocal(target, QString(), url, error);
+}
+
+bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error) {
+    QUrl url;
+    if (!ResolveOpenTarget(pathOrAddress, url, error))
+        return false;
+    if (!QDesktopServices::openUrl(url))
+        return Fail(error, NoAssociation);
+    return true;
+}
+
+QUrl HelpPageAddress(const QString& helpFile, int contextId) {
+    QString page = helpFile;
+    if (page.endsWith(QLatin1String(".hlp"), Qt::CaseInsensitive))
+        page = page.left(page.size() - 4) + QStringLiteral(".html");
+    QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
+    url.setFragment(QString::number(contextId == 0 ? 200 : contextId));
+    return url;
+}
+
+void QtHelp::ShowHelp(const QString& helpFile, int contextId) {
+    QString error;
+    if (!shell.OpenDocument(HelpPageAddress(helpFile, contextId).toString(), &error) && messages)
+        messages->Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+} // namespace platform
