@@ -1,0 +1,42 @@
+#pragma once
+// The splash window shown during start-up with its progress bar.
+
+#include <QDialog>
+#include <QVector>
+
+class QLabel;
+class QProgressBar;
+
+namespace app {
+
+inline const QString ProductTitle = QStringLiteral("ORIVEK 2006");
+inline const QString LegalCopyright = QStringLiteral("© ORIVEK-ohjelmiston tekijät");
+
+class frmSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+    void SetProgress(int value);
+    // Every value start-up gave the progress bar, in order.
+    const QVector<int>& ProgressValues() const { return progressValues; }
+    bool ClosedEarly() const { return closedEarly; }
+
+    QLabel* lblProductName;
+    QLabel* lblVersion;
+    QLabel* lblCopyright;
+    QLabel* Label1;
+    QProgressBar* ProgressBar1;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QVector<int> progressValues;
+    bool closedEarly = false;
+};
+
+// "Ohjelmakäännös " and the program's major, minor and revision.
+QString VersionText();
+
+} // namespace app

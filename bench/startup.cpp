@@ -1,0 +1,47 @@
+// Start-up in-process: settings read, main window with menus and toolbar, the first project's four
+// windows, shown offscreen. The baseline is a bare main window with an MDI area, shown the same way.
+
+#include "app/AppContext.h"
+#include "app/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMdiArea>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+static void BM_BareMainWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        QMainWindow window;
+        window.setCentralWidget(new QMdiArea);
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareMainWindowShown)->Unit(benchmark::kMillisecond);
+
+static void BM_StartupToMainWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        auto ctx = app::AppContext::ForTests(QCoreApplication::applicationDirPath());
+        app::MDIForm1 window(*ctx);
+        window.MDIForm1_MDIForm_Load();
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartupToMainWindowShown)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer timer;
+    timer.start();
+    QApplication application(argc, argv);
+    std::printf("Creating the application object: %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,281 @@
+#include "app/AppContext.h"
+#include "app/Captions.h"
+#include "app/ui/MainWindow.h"
+#include "common/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace app;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace {
+
+struct Started {
+    std::unique_ptr<AppContext> ctx = AppContext::ForTests(testsupport::BinFolder());
+    std::unique_ptr<MDIForm1> window;
+    explicit Started(int mode = 3) {
+        if (mode != 3)
+            ctx->testStore->SaveSetting("General", "ProgramMode", QString::number(mode));
+        window = std::make_unique<MDIForm1>(*ctx);
+        window->MDIForm1_MDIForm_Load();
+        window->show();
+    }
+    QStringList Captions() const {
+        QStringList captions;
+        for (QMdiSubWindow* w : window->mdiArea->subWindowList())
+            captions.append(w->windowTitle());
+        return captions;
+    }
+};
+
+const QString ChangedQuestion(const QString& base) {
+    return QStringLiteral("Tiedostoa: ") + base + QStringLiteral("\non muutettu. Tallennetaanko tiedosto:");
+}
+
+} // namespace
+
+TEST(Startup, FirstProjectAndCaption) {
+    Started s;
+    EXPECT_EQ(s.window->windowTitle(), "ORIVEK 2006");
+    EXPECT_EQ(s.window->startupProgress, QVector<int>({10, 20, 80, 100}));
+    EXPECT_EQ(s.Captions(), QStringList({"Projekti1 (Perustiedot) Ei muutettu",
+                                         "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu",
+                                         "Projekti1 (Ominaistietokortti) Ei muutettu",
+                                         "Projekti1 (Panostilakortti) Ei muutettu"}));
+    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Perustiedot) Ei muutettu");
+    for (QMdiSubWindow* w : s.window->mdiArea->subWindowList())
+        EXPECT_TRUE(w->isVisible()) << w->windowTitle().toStdString();
+    EXPECT_FALSE(s.window->Toolbar1->actions().isEmpty());
+    // The shipped logo loads, so start-up asks nothing.
+    EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty()) << s.ctx->testMessages->Texts().join("|").toStdString();
+    EXPECT_TRUE(s.window->Submenu10[2]->isChecked());
+    EXPECT_TRUE(s.window->Submenu30[0]->isChecked());
+
+    // The next project of the run is number 2, also after the first was closed.
+    bool cancel = false;
+    s.window->UnloadActiveProject(cancel);
+    EXPECT_EQ(s.window->ProjectCount(), 0);
+    EXPECT_EQ(s.window->NewProject(), "Projekti2");
+}
+
+TEST(Startup, ContractorNeverSeesTheChargeChamberCard) {
+    Started s(2);
+    ProjectWindowSet* set = s.window->ActiveProject();
+    ASSERT_NE(set, nullptr);
+    EXPECT_FALSE(set->Window(ProjectWindowKind::Form4)->isVisible());
+    EXPECT_TRUE(set->Window(ProjectWindowKind::Form1)->isVisible());
+    s.window->ToolbarMenuActions("Dynamite");
+    EXPECT_FALSE(set->Window(ProjectWindowKind::Form4)->isVisible());
+    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Perustiedot) Ei muutettu");
+}
+
+TEST(Startup, MenusCarryTheirCaptionsAndShortcuts) {
+    Started s;
+    ASSERT_EQ(s.window->SubMenu0.size(), 21);
+    EXPECT_EQ(s.window->SubMenu0[10]->text(), "Tuo ainostataan teksi...");
+    EXPECT_FALSE(s.window->SubMenu0[11]->isVisible());
+    EXPECT_EQ(s.window->SubMenu0[20]->text(), "L&opeta");
+    ASSERT_EQ(s.window->SubMenu2.size(), 16);
+    EXPECT_EQ(s.window->SubMenu2[4]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    EXPECT_EQ(s.window->SubMenu2[15]->text(), "M&uoteile luettelo");
+    ASSERT_EQ(s.window->Submenu3.size(), 13);
+    EXPECT_EQ(s.window->Submenu3[10]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    EXPECT_EQ(s.window->SubMenu4[3]->text(), "&Tietoja ohjelmasta...");
+    QStringList keys;
+    for (QAction* a : s.window->Toolbar1->actions()) {
+        if (!a->data().toString().isEmpty())
+            keys.append(a->data().toString() + "=" + a->toolTip());
+    }
+    EXPECT_EQ(keys, QStringList({"New=Uusi", "Open=Avaa...", "Save=Tallenna", "Cut=Leikkaa", "Copy=Kopio",
+                                 "Paste=Liitä", "Del=Poista", "Print=Tulosta...", "Bridge=Perustiedot",
+                                 "Rulers=Yksityiskohtaiset tiedot", "Card=Ominaistietokortti",
+                                 "Dynamite=Panostilakortti", "Find=Siirry kohtaan..."}));
+}
+
+TEST(Startup, PagesAndUnknownKeys) {
+    Started s;
+    s.window->ToolbarMenuActions("Rulers");
+    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
+    s.window->ToolbarMenuActions("rulers"); // keys are case-sensitive
+    s.window->ToolbarMenuActions("");
+    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
+    // The card takes the municipality and the bridge type, which is an edit of the project.
+    s.window->ActiveProject()->data->form1.SetComboText(Form1Combo::Kunta, "Oulu");
+    s.window->ToolbarMenuActions("Dynamite");
+    EXPECT_EQ(s.window->ActiveProject()->data->form4.Text(1), "Oulu");
+    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Panostilakortti)");
+    s.window->OrivekHelp(0);
+    ASSERT_EQ(s.ctx->testHelp->calls.size(), 1);
+    EXPECT_EQ(s.ctx->testHelp->calls[0].second, 200);
+    EXPECT_TRUE(s.ctx->testHelp->calls[0].first.endsWith("/Orivek2006.hlp"));
+}
+
+TEST(Exit, UnchangedAsksNothingAndWritesSettings) {
+    Started s;
+    EXPECT_TRUE(s.window->close());
+    EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty());
+    EXPECT_EQ(s.window->ProjectCount(), 0);
+    EXPECT_EQ(s.ctx->testStore->GetSetting("General", "ProgramMode", "?"), "3");
+    EXPECT_EQ(s.window->Tag, HardEndTag);
+}
+
+TEST(Exit, ChangedProjectQuestion) {
+    Started s;
+    s.window->Touch();
+    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Perustiedot)");
+    s.window->NewProject();
+    s.window->Touch();
+
+    // Cancel at the first question stops the exit; the settings are written all the same.
+    s.ctx->testMessages->Queue(MsgAnswer::Cancel);
+    EXPECT_FALSE(s.window->close());
+    ASSERT_EQ(s.ctx->testMessages->asked.size(), 1);
+    const auto& asked = s.ctx->testMessages->asked[0];
+    EXPECT_EQ(asked.text, ChangedQuestion("Projekti2"));
+    EXPECT_EQ(asked.buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(asked.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(asked.defaultButton, 1);
+    EXPECT_EQ(s.window->ProjectCount(), 2);
+    EXPECT_TRUE(s.window->Tag.isEmpty());
+    EXPECT_TRUE(s.ctx->testStore->Contains("General", "MoneyUnit"));
+
+    // No to both closes without saving, the active project first.
+    s.ctx->testMessages->asked.clear();
+    s.ctx->testMessages->Queue(MsgAnswer::No);
+    s.ctx->testMessages->Queue(MsgAnswer::No);
+    EXPECT_TRUE(s.window->close());
+    EXPECT_EQ(s.ctx->testMessages->Texts(), QStringList({ChangedQuestion("Projekti2"), ChangedQuestion("Projekti1")}));
+    EXPECT_EQ(s.window->ProjectCount(), 0);
+    EXPECT_TRUE(s.ctx->testFileDialogs->asked.isEmpty());
+}
+
+TEST(Exit, YesWithCancelledSaveDialogStopsTheExit) {
+    Started s;
+    s.window->Touch();
+    s.ctx->testMessages->Queue(MsgAnswer::Yes);
+    s.ctx->testFileDialogs->QueueCancel();
+    EXPECT_FALSE(s.window->close());
+    EXPECT_EQ(s.ctx->testFileDialogs->asked.size(), 1);
+    EXPECT_EQ(s.window->ProjectCount(), 1);
+}
+
+TEST(Exit, DuringAFileOperation) {
+    Started s;
+    s.window->BeginFileOperation();
+    s.ctx->testMessages->Queue(MsgAnswer::No);
+    EXPECT_FALSE(s.window->close());
+    ASSERT_EQ(s.ctx->testMessages->asked.size(), 1);
+    EXPECT_EQ(s.ctx->testMessages->asked[0].text,
+              "Tiedoston käsittely kesken. Tallentamattomat tiedot menetetään jos jatkat.\r\nHaluatko jatkaa?");
+    EXPECT_EQ(s.ctx->testMessages->asked[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(s.ctx->testMessages->asked[0].defaultButton, 2);
+    EXPECT_EQ(s.window->ProjectCount(), 1);
+    // Yes: the projects stay open while the file work runs and the exit follows when it ends.
+    s.ctx->testMessages->Queue(MsgAnswer::Yes);
+    EXPECT_FALSE(s.window->close());
+    EXPECT_EQ(s.window->ProjectCount(), 1);
+    s.window->EndFileOperation();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.window->ProjectCount(), 0);
+    EXPECT_FALSE(s.window->isVisible());
+}
+
+TEST(Exit, EndsWhenNoChildWindowIsActive) {
+    Started s;
+    s.window->ActiveProject()->data->unchanged = false;
+    for (QMdiSubWindow* w : s.window->mdiArea->subWindowList())
+        w->hide();
+    s.ctx->testMessages->Queue(MsgAnswer::No);
+    EXPECT_TRUE(s.window->close());
+    EXPECT_EQ(s.window->ProjectCount(), 0);
+}
+
+TEST(Captions, ParseFileName) {
+    struct Case {
+        QString caption, folder, fileName;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"C:\\Sillat\\Silta.rq (Perustiedot) Ei muutettu", "C:\\Sillat\\", "Silta.rq", true},
+        {"C:\\Sillat\\Silta.rq (Perustiedot)", "C:\\Sillat\\", "Silta.rq", false},
+        {"/home/u/Silta.rq", "/home/u/", "Silta.rq", false},
+        {"Projekti3 (Panostilakortti) Ei muutettu", "", "Projekti3", true},
+        {"Projekti3 Ei muutettu", "", "Projekti3", true},
+        {"/data/Hinnat.rq1 (Yksikköhintaluettelo)", "/data/", "Hinnat.rq1", false},
+        // The first suffix text found decides, even inside the file name.
+        {"/x/A (Ominaistietokortti) B.rq (Perustiedot)", "/x/", "A (Ominaistietokortti) B.rq", false},
+        {"/x/A (Perustiedot) B.rq (Ominaistietokortti)", "/x/", "A", false},
+    };
+    for (const Case& c : cases) {
+        const ParsedCaption p = ParseFileName(c.caption);
+        EXPECT_EQ(p.folder, c.folder) << c.caption.toStdString();
+        EXPECT_EQ(p.fileName, c.fileName) << c.caption.toStdString();
+        EXPECT_EQ(p.unchanged, c.unchanged) << c.caption.toStdString();
+    }
+}
+
+TEST(Captions, TouchAndSingleWindowMarks) {
+    Started s;
+    ProjectWindowSet* set = s.window->ActiveProject();
+    s.ctx->editing.FileLoading = false;
+    s.window->Touch();
+    s.window->Touch();
+    EXPECT_EQ(set->Window(ProjectWindowKind::Form3)->windowTitle(), "Projekti1 (Ominaistietokortti)");
+    QWidget w;
+    w.setWindowTitle("/a/b.rq1 (Yksikköhintaluettelo) Ei muutettu");
+    MDIForm1::FormTouch(w);
+    MDIForm1::FormTouch(w);
+    EXPECT_EQ(w.windowTitle(), "/a/b.rq1 (Yksikköhintaluettelo)");
+    bool cancel = false;
+    s.window->Tag = HardEndTag;
+    s.ctx->testMessages->Queue(MsgAnswer::No);
+    s.window->FormTouched(w, cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_TRUE(s.window->Tag.isEmpty());
+    EXPECT_EQ(s.ctx->testMessages->asked.last().text,
+              "Perusluettelotiedostoa: /a/b.rq1 (Yksikköhintaluettelo)\non muutettu. Jatka tallentamatta tiedostoa?");
+    MDIForm1::FormUntouch(w);
+    MDIForm1::FormUntouch(w);
+    EXPECT_EQ(w.windowTitle(), "/a/b.rq1 (Yksikköhintaluettelo) Ei muutettu");
+    s.window->FormUnload(w, cancel);
+    EXPECT_FALSE(cancel);
+    MDIForm1::FormTouch(w);
+    s.ctx->testMessages->Queue(MsgAnswer::No);
+    s.window->FormUnload(w, cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(s.ctx->testMessages->asked.last().text, "Tallentamattomat tiedot menetetään. Haluatko jatkaa?");
+}
+
+TEST(HelpFiles, TwentyItemsAndPathRules) {
+    Started s;
+    QTemporaryDir dir;
+    QByteArray text;
+    text += "Opas;opas.pdf\r\n";
+    text += "Verkko;https://example.invalid/ohje\r\n";
+    text += "C:\\Ohjeet;ohje.doc\r\n";
+    for (int i = 3; i < 25; ++i)
+        text += "Rivi " + QByteArray::number(i) + ";f" + QByteArray::number(i) + ".txt\r\n";
+    testsupport::WriteBytes(dir.filePath("HelpFiles.txt"), text);
+    s.ctx->settings.AppPath = dir.path() + "/";
+    s.window->LoadHelpFilesMenu();
+    int shown = 0;
+    for (QAction* a : s.window->SubMenu41)
+        shown += a->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 20);
+    EXPECT_EQ(s.window->SubMenu41[0]->text(), "Opas");
+    EXPECT_EQ(s.window->HelpFiles[0], dir.path() + "/opas.pdf");
+    EXPECT_EQ(s.window->HelpFiles[1], "https://example.invalid/ohje");
+    EXPECT_EQ(s.window->HelpFiles[2], "ohje.doc");
+    EXPECT_EQ(s.window->HelpFiles[19], dir.path() + "/f19.txt");
+    s.window->MDIForm1_SubMenu41_Click(1);
+    EXPECT_EQ(s.ctx->testShell->opened, QStringList({"https://example.invalid/ohje"}));
+}
