@@ -1,0 +1,43 @@
+#pragma once
+// The program's numbers as text and back: money and decimal texts with a decimal comma whatever the
+// locale, the leading-number reader of list cells and the rounding of cost estimates. Amounts are
+// single precision; arithmetic on them is done in double and stored back as float.
+
+#include <QString>
+#include <QStringView>
+
+namespace evaluation {
+
+// A money amount: "" for exactly 0 (or NaN). Decimals 0: rounded down, plain digits without grouping
+// and never an exponent. Decimals 2: seven significant digits, then "##,##0.00" with the default
+// locale's thousands separator and a decimal comma (halves away from zero). Non-finite amounts give "".
+QString MoneyS(float Value, int Decimals);
+
+// A number with 0, 1 or 2 decimals and a decimal comma, no grouping; zero is written like any value.
+// Decimals 0: nearest integer, halves to even, clamped to the 32-bit range. Decimals 1 and 2: seven
+// significant digits, then halves away from zero.
+QString DecimalS(float Value, int Decimals);
+
+// The number at the start of a text: commas read as decimal points, spaces, tabs and line feeds
+// skipped anywhere, an optional exponent; whatever follows is ignored; no number gives 0. Never fails:
+// an exponent beyond the double range gives the largest double (or 0 for a tiny one).
+double CustomVal(QStringView Text);
+inline double CustomVal(const QString& Text) {
+    return CustomVal(QStringView(Text));
+}
+
+// Cost rounding: four significant digits from one million to 10^13, below that to the nearest hundred,
+// halves to even. Amounts above 10^13 or below -214 748 364 800 are clamped to those bounds first.
+float CustomRound(float Value);
+
+// A double stored as a single, clamped to the float range so that no infinity reaches paper.
+float ToSingle(double value);
+
+// Helpers for fixed-width texts: lengths in characters (code points), not UTF-16 units.
+int CharacterCount(QStringView text);
+// x right-aligned in width characters (a longer text whole).
+QString RightAligned(const QString& text, int width);
+// x left-aligned in width characters (a longer text whole).
+QString LeftAligned(const QString& text, int width);
+
+} // namespace evaluation

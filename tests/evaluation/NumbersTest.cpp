@@ -1,0 +1,220 @@
+#include "evaluation/Numbers.h"
+#include "common/TestSupport.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+using namespace evaluation;
+
+namespace {
+
+// Sets a default locale for one test and restores the previous one.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale& locale) : previous(QLocale()) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(previous); }
+
+private:
+    QLocale previous;
+};
+
+const QLocale Finnish(QLocale::Finnish, QLocale::Finland);
+
+} // namespace
+
+TEST(Numbers, MoneySTwoDecimalsFinnish) {
+    LocaleScope scope(Finnish);
+    // Finnish groups thousands with a (no-break) space; the test states it rather than asking Qt.
+    const QString sep = QLocale().groupSeparator();
+    ASSERT_TRUE(sep == QString(QChar(0x00A0)) || sep == QString(QChar(0x202F)) || sep == " ")
+        << sep.toStdString();
+    struct Case {
+        float value;
+        const char* expected; // "_" stands for the group separator
+    };
+    const Case cases[] = {
+        {0.0f, ""},
+        {-0.0f, ""},
+        {0.5f, "0,50"},
+        {1234.5f, "1_234,50"},
+        {123456.78f, "123_456,80"}, // seven significant digits: the cents are lost
+        {1234567.0f, "1_234_567,00"},
+        {12345678.0f, "12_345_680,00"},
+        {999.995f, "1_000,00"}, // 999.995 to seven digits, then half away from zero
+        {0.125f, "0,13"},       // exact half, away from zero
+        {-0.125f, "-0,13"},
+        {1.005f, "1,01"}, // the float is 1.00499999…, its seven digits are 1.005
+        {-1234.5f, "-1_234,50"},
+        {0.001f, "0,00"},
+        {-0.004f, "0,00"}, // no sign on an amount that rounds to zero
+        {100.0f, "100,00"},
+        {1000.0f, "1_000,00"},
+        {1e30f, "1_000_000_000_000_000_000_000_000_000_000,00"},
+    };
+    for (const Case& c : cases) {
+        QString expected = QString::fromUtf8(c.expected);
+        expected.replace(QLatin1Char('_'), sep);
+        EXPECT_EQ(MoneyS(c.value, 2), expected) << c.value;
+    }
+}
+
+TEST(Numbers, MoneySTwoDecimalsCAndEnglish) {
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        LocaleScope scope(locale);
+        // The decimal separator is a comma whatever the locale; grouping takes the locale's.
+        EXPECT_EQ(MoneyS(1234.5f, 2), "1,234,50");
+        EXPECT_EQ(MoneyS(123456.78f, 2), "123,456,80");
+        EXPECT_EQ(MoneyS(0.5f, 2), "0,50");
+        EXPECT_EQ(MoneyS(12.0f, 2), "12,00");
+    }
+}
+
+TEST(Numbers, MoneySNoDecimals) {
+    struct Case {
+        float value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.0f, ""},
+        {12.99f, "12"},
+        {12.9f, "12"},
+        {-12.1f, "-13"},
+        {0.5f, "0"}, // only an exact zero is empty
+        {-0.5f, "-1"},
+        {1234567.0f, "1234567"},
+        {123456792.0f, "123456792"}, // more than seven digits: all of them, no exponent, no grouping
+        {1e20f, "100000002004087734272"},
+        {std::numeric_limits<float>::quiet_NaN(), ""},
+        {std::numeric_limits<float>::infinity(), ""},
+    };
+    LocaleScope scope(Finnish);
+    for (const Case& c : cases)
+        EXPECT_EQ(MoneyS(c.value, 0), c.expected) << c.value;
+}
+
+TEST(Numbers, DecimalS) {
+    LocaleScope scope(QLocale::c()); // never grouped, whatever the locale
+    struct Case {
+        float value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.0f, 0, "0"},
+        {0.0f, 1, "0,0"},
+        {0.0f, 2, "0,00"},
+        {2.5f, 0, "2"}, // halves to even
+        {3.5f, 0, "4"},
+        {-2.5f, 0, "-2"},
+        {-3.5f, 0, "-4"},
+        {2.4999f, 0, "2"},
+        {7.0f, 1, "7,0"},
+        {0.25f, 1, "0,3"}, // halves away from zero in the patterns
+        {-0.25f, 1, "-0,3"},
+        {0.04f, 1, "0,0"},
+        {2.345f, 2, "2,35"},
+        {2.675f, 2, "2,68"}, // the float is 2.67499…, its seven digits are 2.675
+        {1234567.0f, 2, "1234567,00"},
+        {12345.67f, 1, "12345,7"},
+        {1e9f, 0, "1000000000"},
+        {3e9f, 0, "2147483647"}, // outside the 32-bit range: clamped
+        {-3e9f, 0, "-2147483648"},
+        {std::numeric_limits<float>::infinity(), 0, "2147483647"},
+        {std::numeric_limits<float>::quiet_NaN(), 0, "0"},
+        {std::numeric_limits<float>::infinity(), 2, "0,00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecimalS(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+}
+
+TEST(Numbers, CustomVal) {
+    struct Case {
+        const char16_t* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {u"", 0.0},
+        {u"kpl", 0.0},
+        {u"1,5", 1.5},
+        {u"0,0 (virhe vaikuttaa)", 0.0},
+        {u"1,0 (virhe ei vaikuta)", 1.0},
+        {u"1 000,50", 1000.5},
+        {u"1.234,5", 1.234}, // the second point ends the number
+        {u"12 kpl", 12.0},
+        {u"1 2", 12.0},
+        {u" -3,25", -3.25},
+        {u"+4", 4.0},
+        {u"- 4", -4.0},
+        {u"\t7\n8", 78.0},
+        {u"1\r2", 1.0}, // CR is not skipped
+        {u",5", 0.5},
+        {u"5,", 5.0},
+        {u",", 0.0},
+        {u"-", 0.0},
+        {u"--5", 0.0},
+        {u"2E3", 2000.0},
+        {u"2,5E-1", 0.25},
+        {u"2e+2x", 200.0},
+        {u"5E", 5.0}, // an E without digits is not an exponent
+        {u"5 erää", 5.0},
+        {u"1E999", DBL_MAX},
+        {u"-1E999", -DBL_MAX},
+        {u"1E-999", 0.0},
+        {u"0E999", 0.0},
+        {u"104", 104.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CustomVal(QString::fromUtf16(c.text)), c.expected)
+            << QString::fromUtf16(c.text).toStdString();
+    // A long run of digits stays finite.
+    EXPECT_EQ(CustomVal(QString(500, QLatin1Char('9'))), DBL_MAX);
+    EXPECT_DOUBLE_EQ(CustomVal(QStringLiteral("0,") + QString(50, QLatin1Char('0')) + "1"), 1e-51);
+}
+
+TEST(Numbers, CustomRound) {
+    struct Case {
+        float value;
+        float expected;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f},
+        {250.0f, 200.0f}, // halves to even
+        {350.0f, 400.0f},
+        {-250.0f, -200.0f},
+        {-350.0f, -400.0f},
+        {49.0f, 0.0f},
+        {51.0f, 100.0f},
+        {999999.0f, 1000000.0f}, // still step 100
+        {1000000.0f, 1000000.0f},
+        {1234500.0f, 1234000.0f}, // step 1000, halves to even
+        {1235500.0f, 1236000.0f},
+        {1234567.0f, 1235000.0f},
+        {-1234567.0f, -1234600.0f}, // negative amounts go to the hundred
+        {1e7f, 1e7f},
+        {12345678.0f, 12350000.0f},
+        {1e12f, 1e12f}, // a shared bound takes the larger range's step 10^9
+        {1.2344e12f, 1234000000000.0f},
+        {1e13f, 1e13f},
+        {5e13f, 1e13f}, // above the range: clamped
+        {std::numeric_limits<float>::infinity(), 1e13f},
+        {-214748364800.0f, -214748364800.0f},
+        {-1e12f, -214748364800.0f}, // below the range: clamped
+        {-std::numeric_limits<float>::infinity(), -214748364800.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CustomRound(c.value), c.expected) << c.value;
+}
+
+TEST(Numbers, Alignment) {
+    EXPECT_EQ(RightAligned("ab", 4), "  ab");
+    EXPECT_EQ(RightAligned("abcde", 4), "abcde");
+    EXPECT_EQ(LeftAligned("ö", 3), "ö  ");
+    EXPECT_EQ(CharacterCount(QString::fromUtf16(u"Työ\U0001F600")), 4);
+    EXPECT_EQ(LeftAligned(QString::fromUtf16(u"\U0001F600"), 2), QString::fromUtf16(u"\U0001F600 "));
+}
