@@ -262,6 +262,10 @@ void MDIForm1::MDIForm1_MDIForm_Load() {
     LoadHelpFilesMenu();
     SplashProgress(80);
     GetWinPos(ctx.settings, SlotMainWindow, *this);
+    // The first project's windows fill the client area, which has its size only once the window is shown.
+    show();
+    if (splash)
+        splash->raise();
     NewProject();
     SplashProgress(100);
     ctx.editing.FileLoading = true;
