@@ -1,0 +1,214 @@
+#include "evaluation/CostEstimate.h"
+
+#include "app/ProjectData.h"
+#include "evaluation/CellText.h"
+#include "evaluation/QualityIndex.h"
+
+namespace evaluation {
+
+namespace {
+
+using namespace QuantityColumn;
+
+void Add(float& sum, float amount) {
+    sum = ToSingle(double(sum) + double(amount));
+}
+
+// The phrase holds an "Ö", which only "ö" and "Ö" upper-case to; other texts need no upper-casing.
+bool NamesRoadWorks(QAnyStringView caption) {
+    return detail::WithUtf16(caption, [](QStringView text) {
+        if (!text.contains(u'ö') && !text.contains(u'Ö'))
+            return false;
+        return text.toString().toUpper().contains(RoadWorksCaption);
+    });
+}
+
+bool IsCostRow(QAnyStringView quantity, QAnyStringView price) {
+    return !detail::Blank(quantity) && !detail::Blank(price);
+}
+
+float RowCost(QAnyStringView quantity, QAnyStringView price) {
+    const float q = ToSingle(detail::Value(quantity));
+    const float p = ToSingle(detail::Value(price));
+    return ToSingle(double(q) * double(p));
+}
+
+// The group-7170 test on a code cut to its first four characters, compared by character codes.
+bool InCode7170Range(QStringView code4) {
+    return code4.compare(u"7170") >= 0 && code4.compare(u"7199") <= 0;
+}
+
+struct CostParameters {
+    float ui = 0; // unit-price index
+    float ci = 0; // target cost index
+    float overhead = 0;
+};
+
+CostParameters ReadParameters(const CostEstimateResult& r) {
+    CostParameters p;
+    p.ui = ToSingle(CustomVal(r.ProjectPriceIndex));
+    p.ci = ToSingle(CustomVal(r.ProjectCostIndex));
+    p.overhead = ToSingle(CustomVal(r.ProjectOverhead) / 100.0);
+    return p;
+}
+
+struct PartCosts {
+    float build = 0;
+    float general = 0;
+    float cost = 0;
+    float indexed = 0;
+    float rounded = 0;
+};
+
+PartCosts ClosePart(float sum, const CostParameters& p) {
+    PartCosts part;
+    part.build = sum;
+    part.general = ToSingle(double(p.overhead) * double(sum));
+    part.cost = ToSingle(double(part.general) + double(sum));
+    // Without a unit-price index there is no conversion: the indexed and rounded amounts stay 0.
+    if (p.ui != 0.0f) {
+        const double factor = (double(p.ci) - double(p.ui)) / double(p.ui) + 1.0;
+        part.indexed = ToSingle(factor * double(part.cost));
+        part.rounded = CustomRound(part.indexed);
+    }
+    return part;
+}
+
+} // namespace
+
+bool IsCostRow(const lists::ListView& list, int row) {
+    return IsCostRow(list.CellView(row, Maara), list.CellView(row, Yksikkohinta));
+}
+
+float RowCost(const lists::ListView& list, int row) {
+    return RowCost(list.CellView(row, Maara), list.CellView(row, Yksikkohinta));
+}
+
+bool NextIsCaption1(const lists::ListView& list, int row, int partEndRow) {
+    for (int j = row + 1; j < list.RowCount(); ++j) {
+        if (j == partEndRow)
+            return true;
+        if (IsCostRow(list, j))
+            return false;
+        if (detail::Capital(list.CellView(j, Caption)))
+            return true;
+    }
+    return true;
+}
+
+int RoadWorksRow(const lists::ListView& list) {
+    for (int row = 0; row < list.RowCount(); ++row) {
+        if (NamesRoadWorks(list.CellView(row, Caption)))
+            return row;
+    }
+    return -1;
+}
+
+void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstimateResult& result) {
+    using namespace app::Form1Combo;
+    result = CostEstimateResult();
+    result.ProjectCurrency = form1.ComboText(Rahayksikko);
+    result.ProjectPriceIndex = form1.ComboText(YksikkohintojenIndeksi);
+    result.ProjectCostIndex = form1.ComboText(KustannusIndeksi);
+    result.ProjectOverhead = form1.ComboText(Yhteiskustannus);
+    result.ProjectVat = form1.ComboText(Alv);
+
+    const int rowCount = list.RowCount();
+    result.CostSummary2Row = rowCount;
+    float groupSum = 0;
+    float partSum = 0;
+    bool in7170 = false;
+    bool partEnded = false;
+    // The last cost row, while it may still close its group.
+    int pending = -1;
+    const QString noTag;
+
+    auto closeGroup = [&] {
+        if (pending >= 0)
+            list.SetRowTag(pending, MoneyS(groupSum, 2));
+        groupSum = 0;
+        pending = -1;
+    };
+    auto endBridgePart = [&](int rowsInPart) {
+        const PartCosts bridge = ClosePart(partSum, ReadParameters(result));
+        result.BridgeBuildCost = bridge.build;
+        result.BridgeGeneralCost = bridge.general;
+        result.BridgeCost = bridge.cost;
+        result.BridgeCostIndexed = bridge.indexed;
+        result.BridgeCostRounded = bridge.rounded;
+        result.CostSummary1Row = rowsInPart;
+        result.CostSummary1Lines = 12;
+        partSum = 0;
+        in7170 = false;
+        partEnded = true;
+    };
+
+    for (int row = 0; row < rowCount; ++row) {
+        const QAnyStringView caption = list.CellView(row, Caption);
+        // The first row naming the road works ends the bridge part, before its own cost; a group
+        // still open there closes on the part's last cost row.
+        if (!partEnded && NamesRoadWorks(caption)) {
+            closeGroup();
+            endBridgePart(row);
+        }
+
+        const QAnyStringView code = list.CellView(row, Littera);
+        if (!code.isEmpty()) {
+            detail::WithUtf16(code, [&](QStringView text) {
+                const QStringView code4 = text.left(4);
+                if (!lists::BlankString(code4))
+                    in7170 = InCode7170Range(code4);
+            });
+        }
+
+        const QAnyStringView quantity = list.CellView(row, Maara);
+        const QAnyStringView price = list.CellView(row, Yksikkohinta);
+        if (IsCostRow(quantity, price)) {
+            const float cost = RowCost(quantity, price);
+            Add(groupSum, cost);
+            Add(partSum, cost);
+            if (in7170)
+                Add(result.Code7170Cost, cost);
+            pending = row;
+        } else if (pending >= 0 && detail::Capital(caption)) {
+            closeGroup();
+        }
+        // A closing row gets its subtotal later, when its group ends.
+        list.SetRowTag(row, noTag);
+    }
+    closeGroup();
+    // Without a road-works row every row belongs to the bridge.
+    if (!partEnded && rowCount > 0)
+        endBridgePart(rowCount);
+
+    const PartCosts roadWorks = ClosePart(partSum, ReadParameters(result));
+    result.RoadWorksBuildCost = roadWorks.build;
+    result.RoadWorksGeneralCost = roadWorks.general;
+    result.RoadWorksCost = roadWorks.cost;
+    result.RoadWorksCostIndexed = roadWorks.indexed;
+    result.RoadWorksCostRounded = roadWorks.rounded;
+    result.CostSummary2Lines = 29;
+}
+
+void CalculateCosts(app::ProjectData& project, CostEstimateResult& result) {
+    lists::ListView* list = project.form2.List(app::Form2List::Maaraluettelo);
+    if (!list) {
+        lists::ListView empty;
+        CalculateCosts(project.form1, empty, result);
+        return;
+    }
+    CalculateCosts(project.form1, *list, result);
+}
+
+CostVatBreakdown CalculateVatBreakdown(const CostEstimateResult& result) {
+    CostVatBreakdown vat;
+    vat.VatRate = ToSingle(CustomVal(result.ProjectVat) / 100.0);
+    vat.BridgeVat = ToSingle(double(result.BridgeCostRounded) * double(vat.VatRate));
+    vat.RoadWorksVat = ToSingle(double(result.RoadWorksCostRounded) * double(vat.VatRate));
+    const double total = double(result.BridgeCostRounded) + double(result.RoadWorksCostRounded);
+    vat.TotalRounded = CustomRound(ToSingle(total));
+    vat.TotalVat = ToSingle(total * double(vat.VatRate));
+    return vat;
+}
+
+} // namespace evaluation
