@@ -3,9 +3,7 @@
 #include "app/AppContext.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Splash.h"
-#include "platform/ui/QtMessages.h"
 #include "platform/ui/QtServices.h"
-#include "platform/ui/QtShell.h"
 
 #include <QApplication>
 
@@ -17,13 +15,9 @@ int RunApplication(int argc, char** argv) {
     QApplication::setApplicationDisplayName(ProductTitle);
     QApplication::setApplicationVersion(QStringLiteral(ORIVEK_VERSION));
     platform::IniSettingsStore store(ApplicationName);
-    platform::QtMessages messages;
-    platform::QtFileDialogs fileDialogs;
-    platform::QtClipboard clipboard;
-    platform::QtShell shell;
-    platform::QtHelp help(shell, &messages);
+    platform::QtServices qt;
     AppContext context(QApplication::applicationDirPath(),
-                       Services{&store, &messages, &fileDialogs, &clipboard, &shell, &help});
+                       Services{&store, &qt.messages, &qt.fileDialogs, &qt.clipboard, &qt.shell, &qt.help});
     MDIForm1 mainWindow(context);
     mainWindow.MDIForm1_MDIForm_Load();
     mainWindow.show();

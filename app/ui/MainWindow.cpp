@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Captions.h"
+#include "app/RecentFiles.h"
 #include "app/Settings.h"
 #include "app/ui/Splash.h"
 #include "app/ui/ToolbarIcons.h"
@@ -294,8 +295,7 @@ void MDIForm1::ApplyRecentFilesMenu() {
             continue;
         }
         any = true;
-        // "&&" keeps ampersands of the path from becoming access keys.
-        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        item->setText(RecentFileCaption(i, path));
         item->setVisible(true);
     }
     SubMenu0[19]->setVisible(any || SubMenu0[19]->isVisible());

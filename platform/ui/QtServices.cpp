@@ -1,6 +1,5 @@
 #include "platform/ui/QtServices.h"
 
-#include "app/AppContext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,14 +55,5 @@ void QtClipboard::Clear() {
     QGuiApplication::clipboard()->clear();
 }
 
-app::Services QtServices::Services() {
-    app::Services s;
-    s.messages = &messages;
-    s.fileDialogs = &fileDialogs;
-    s.clipboard = &clipboard;
-    s.shell = &shell;
-    s.help = &help;
-    return s;
-}
 
 } // namespace platform

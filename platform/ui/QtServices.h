@@ -5,10 +5,6 @@
 #include "platform/ui/QtMessages.h"
 #include "platform/ui/QtShell.h"
 
-namespace app {
-struct Services;
-}
-
 namespace platform {
 
 class QtFileDialogs : public FileDialogs {
@@ -26,15 +22,13 @@ public:
     void Clear() override;
 };
 
-// The program's on-screen services in one place, for the main window's context. The settings store is
-// not among them: the caller chooses it.
+// The program's on-screen services in one place. The settings store is not among them: the caller
+// chooses it.
 class QtServices {
 public:
     QtServices() : help(shell, &messages) {}
     QtServices(const QtServices&) = delete;
     QtServices& operator=(const QtServices&) = delete;
-    // Pointers to the services held here, with no settings store.
-    app::Services Services();
 
     QtMessages messages;
     QtFileDialogs fileDialogs;

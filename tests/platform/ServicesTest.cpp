@@ -1,4 +1,3 @@
-#include "app/AppContext.h"
 #include "common/TestSupport.h"
 #include "platform/ui/QtMessages.h"
 #include "platform/ui/QtServices.h"
@@ -164,15 +163,4 @@ TEST(QtClipboard, TextAndPicture) {
     EXPECT_EQ(clipboard.Image().size(), QSize(4, 3));
     clipboard.Clear();
     EXPECT_TRUE(clipboard.Text().isEmpty());
-}
-
-TEST(QtServices, HandsOutEveryServiceButTheStore) {
-    QtServices qt;
-    const app::Services s = qt.Services();
-    EXPECT_EQ(s.settingsStore, nullptr);
-    EXPECT_EQ(s.messages, &qt.messages);
-    EXPECT_EQ(s.fileDialogs, &qt.fileDialogs);
-    EXPECT_EQ(s.clipboard, &qt.clipboard);
-    EXPECT_EQ(s.shell, &qt.shell);
-    EXPECT_EQ(s.help, &qt.help);
 }
