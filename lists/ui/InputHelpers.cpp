@@ -1,0 +1,46 @@
+#include "lists/ui/InputHelpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace lists {
+namespace {
+
+bool IsMultiLine(const QWidget& box) {
+    return qobject_cast<const QPlainTextEdit*>(&box) || qobject_cast<const QTextEdit*>(&box);
+}
+
+// Disabling the focused control moves the focus to the next one in the tab order.
+void MoveFocusOn(QWidget& box) {
+    box.setEnabled(false);
+    QApplication::processEvents();
+    box.setEnabled(true);
+}
+
+} // namespace
+
+void ReturnControl(QWidget& box, int keyAscii) {
+    if (keyAscii == 13 && !IsMultiLine(box))
+        MoveFocusOn(box);
+}
+
+void ComboReturnControl(QComboBox& box, int keyAscii) {
+    if (keyAscii == 13)
+        MoveFocusOn(box);
+}
+
+void MakeSelection(QWidget& box) {
+    if (auto* line = qobject_cast<QLineEdit*>(&box))
+        line->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box))
+        plain->selectAll();
+    else if (auto* rich = qobject_cast<QTextEdit*>(&box))
+        rich->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(&box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
+} // namespace lists

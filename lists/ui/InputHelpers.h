@@ -1,0 +1,16 @@
+#pragma once
+// Enter moves the focus on in single-line boxes and drop-down boxes, and a box's whole text is
+// selected when it is entered; the input windows share these.
+
+class QComboBox;
+class QWidget;
+
+namespace lists {
+
+// Enter (13) in a single-line box acts like Tab; multi-line boxes and other keys are left alone.
+void ReturnControl(QWidget& box, int keyAscii);
+void ComboReturnControl(QComboBox& box, int keyAscii);
+// Selects the whole text of a line edit, text edit or editable drop-down box.
+void MakeSelection(QWidget& box);
+
+} // namespace lists
