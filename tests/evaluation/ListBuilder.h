@@ -33,4 +33,7 @@ inline void MakeColumns(lists::ListView& list, int dataColumns, const QString& k
     list.SetKindTag(kindTag);
 }
 
+// The hand-worked requirement list of the quality-number tests (defined there).
+void FillWorkedRequirementList(lists::ListView& list);
+
 } // namespace evaltest

@@ -16,8 +16,10 @@ void MakeRequirementList(lists::ListView& list) {
     evaltest::MakeColumns(list, 24, QStringLiteral("Laatuvaatimukset"));
 }
 
+} // namespace
+
 // The hand-worked list: totals, five groups of both levels, the scratch slot and odd values.
-void FillWorkedList(lists::ListView& list) {
+void evaltest::FillWorkedRequirementList(lists::ListView& list) {
     MakeRequirementList(list);
     AppendRow(list, {{1, "1"}, {2, "Ennen otsikkoa"}, {3, "1"}, {10, "3"}, {20, "Kyllä"}});
     AppendRow(list, {{0, "T1"}, {2, "MAATUKI 1"}});
@@ -33,8 +35,6 @@ void FillWorkedList(lists::ListView& list) {
     AppendRow(list, {{1, "7"}, {10, "3"}});                       // no type: other
     AppendRow(list, {{0, "K1"}, {1, "8"}, {2, "KANSI"}, {3, "1"}, {10, "2"}, {20, "K"}}); // heading and item
 }
-
-} // namespace
 
 TEST(QualityIndex, ListViewCaptionLevels) {
     lists::ListView list;
@@ -74,7 +74,7 @@ TEST(QualityIndex, ListViewCaptionLevels) {
 
 TEST(QualityIndex, WorkedList) {
     lists::ListView list;
-    FillWorkedList(list);
+    evaltest::FillWorkedRequirementList(list);
     QualityIndexResult r;
     r.CountTy1 = 99; // a stale result must not leak into the new one
     r.GroupName = {"x", "y", "z"};
@@ -150,7 +150,7 @@ TEST(QualityIndex, LevelTwoBeforeLevelOne) {
 
 TEST(QualityIndex, FromProject) {
     app::ProjectData project;
-    FillWorkedList(*project.form2.List(app::Form2List::Laatuvaatimukset));
+    evaltest::FillWorkedRequirementList(*project.form2.List(app::Form2List::Laatuvaatimukset));
     QualityIndexResult r;
     CalculateQualityIndex(project, r);
     EXPECT_EQ(r.GroupCount, 5);
