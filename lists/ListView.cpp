@@ -1,17 +1,197 @@
 #include "lists/ListView.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lists {
 
+namespace {
+
+constexpr int MaxCells = 0xFFFF;
+
+quint32 ReadEnd(const char* data, bool longEnds, int i) {
+    if (longEnds) {
+        quint32 v;
+        std::memcpy(&v, data + qsizetype(i) * 4, 4);
+        return v;
+    }
+    quint16 v;
+    std::memcpy(&v, data + qsizetype(i) * 2, 2);
+    return v;
+}
+
+void WriteEnd(char* data, bool longEnds, int i, quint32 value) {
+    if (longEnds) {
+        std::memcpy(data + qsizetype(i) * 4, &value, 4);
+    } else {
+        const quint16 v = quint16(value);
+        std::memcpy(data + qsizetype(i) * 2, &v, 2);
+    }
+}
+
+bool FitsLatin1(QStringView text) {
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+void WriteChars(char* out, bool wide, QStringView text) {
+    if (wide) {
+        std::memcpy(out, text.utf16(), size_t(text.size()) * 2);
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = char(uchar(text[i].unicode()));
+}
+
+} // namespace
+
 ListView::ListView(QObject* parent) : QObject(parent) {}
 ListView::~ListView() = default;
+
+// --- row packing ---------------------------------------------------------------------------------
+
+ListView::Row ListView::PackRow(const QStringList& cells) {
+    Row r;
+    const int n = int(std::min<qsizetype>(cells.size(), MaxCells));
+    qsizetype total = 0;
+    bool wide = false;
+    for (int i = 0; i < n; ++i) {
+        total += cells[i].size();
+        if (!wide && !FitsLatin1(cells[i]))
+            wide = true;
+    }
+    r.cellCount = quint16(n);
+    r.wide = wide;
+    r.longEnds = total > 0xFFFF;
+    if (n == 0)
+        return r;
+    const qsizetype endBytes = qsizetype(n) * (r.longEnds ? 4 : 2);
+    r.data.resize(endBytes + total * (wide ? 2 : 1));
+    char* out = r.data.data();
+    char* chars = out + endBytes;
+    quint32 end = 0;
+    for (int i = 0; i < n; ++i) {
+        WriteChars(chars + qsizetype(end) * (wide ? 2 : 1), wide, cells[i]);
+        end += quint32(cells[i].size());
+        WriteEnd(out, r.longEnds, i, end);
+    }
+    return r;
+}
+
+void ListView::CellRange(const Row& r, int col, qsizetype& start, qsizetype& length) {
+    const char* d = r.data.constData();
+    start = col == 0 ? 0 : ReadEnd(d, r.longEnds, col - 1);
+    length = qsizetype(ReadEnd(d, r.longEnds, col)) - start;
+}
+
+QAnyStringView ListView::RowCellView(const Row& r, int col) {
+    if (col < 0 || col >= r.cellCount)
+        return QAnyStringView(u"");
+    qsizetype start, length;
+    CellRange(r, col, start, length);
+    const char* chars = r.data.constData() + qsizetype(r.cellCount) * (r.longEnds ? 4 : 2);
+    if (r.wide)
+        return QStringView(reinterpret_cast<const char16_t*>(chars) + start, length);
+    return QLatin1StringView(chars + start, length);
+}
+
+QStringList ListView::UnpackRow(const Row& r) {
+    QStringList cells;
+    cells.reserve(r.cellCount);
+    for (int i = 0; i < r.cellCount; ++i)
+        cells.append(RowCellView(r, i).toString());
+    return cells;
+}
+
+void ListView::ReplaceCell(Row& r, int col, const QString& text) {
+    const bool needsWide = !r.wide && !FitsLatin1(text);
+    if (col >= r.cellCount || needsWide) {
+        QStringList cells = UnpackRow(r);
+        while (cells.size() <= col)
+            cells.append(QString());
+        cells[col] = text;
+        Row packed = PackRow(cells);
+        r.data = std::move(packed.data);
+        r.cellCount = packed.cellCount;
+        r.wide = packed.wide;
+        r.longEnds = packed.longEnds;
+        return;
+    }
+    qsizetype start, length;
+    CellRange(r, col, start, length);
+    const int charSize = r.wide ? 2 : 1;
+    const qsizetype endBytes = qsizetype(r.cellCount) * (r.longEnds ? 4 : 2);
+    const qsizetype oldTotal = (r.data.size() - endBytes) / charSize;
+    const qsizetype newTotal = oldTotal - length + text.size();
+    if (!r.longEnds && newTotal > 0xFFFF) {
+        QStringList cells = UnpackRow(r);
+        cells[col] = text;
+        Row packed = PackRow(cells);
+        r.data = std::move(packed.data);
+        r.longEnds = packed.longEnds;
+        return;
+    }
+    if (text.size() == length) {
+        WriteChars(r.data.data() + endBytes + start * charSize, r.wide, text);
+        return;
+    }
+    QByteArray out(endBytes + newTotal * charSize, Qt::Uninitialized);
+    const char* in = r.data.constData();
+    const qsizetype delta = text.size() - length;
+    for (int i = 0; i < r.cellCount; ++i) {
+        const quint32 end = ReadEnd(in, r.longEnds, i);
+        WriteEnd(out.data(), r.longEnds, i, i < col ? end : quint32(end + delta));
+    }
+    const char* inChars = in + endBytes;
+    char* outChars = out.data() + endBytes;
+    std::memcpy(outChars, inChars, size_t(start * charSize));
+    WriteChars(outChars + start * charSize, r.wide, text);
+    std::memcpy(outChars + (start + text.size()) * charSize, inChars + (start + length) * charSize,
+                size_t((oldTotal - start - length) * charSize));
+    r.data = std::move(out);
+}
+
+// --- change notes ----------------------------------------------------------------------------------
+
+bool ListView::AnnounceChange() {
+    if (!batchChanged) {
+        batchChanged = true;
+        emit ModelAboutToBeReset();
+    }
+    return true;
+}
+
+void ListView::BeginReset() {
+    if (InBatch())
+        AnnounceChange();
+    else
+        emit ModelAboutToBeReset();
+}
+
+void ListView::NoteSelection() {
+    if (InBatch())
+        batchSelectionChanged = true;
+    else
+        emit SelectionChanged();
+}
+
+void ListView::NoteReset() {
+    if (!InBatch())
+        emit ModelReset();
+}
+
+// --- columns ---------------------------------------------------------------------------------------
 
 QString ListView::ColumnCaption(int col) const {
     return col >= 0 && col < columns.size() ? columns[col].caption : QString();
 }
 
-int ListView::ColumnWidth(int col) const { return col >= 0 && col < columns.size() ? columns[col].width : 0; }
+int ListView::ColumnWidth(int col) const {
+    return col >= 0 && col < columns.size() ? columns[col].width : 0;
+}
 
 void ListView::SetColumnWidth(int col, int width) {
     if (col < 0 || col >= columns.size())
@@ -22,6 +202,7 @@ void ListView::SetColumnWidth(int col, int width) {
 }
 
 void ListView::SetColumns(const QVector<ColumnHeader>& headers) {
+    BeginReset();
     columns = headers;
     rows.clear();
     currentRow = -1;
@@ -29,114 +210,160 @@ void ListView::SetColumns(const QVector<ColumnHeader>& headers) {
 }
 
 void ListView::AddColumn(const QString& caption, int width) {
-    columns.append(ColumnHeader{caption, width});
     if (InBatch())
-        batchChanged = true;
-    else
+        AnnounceChange();
+    columns.append(ColumnHeader{caption, width});
+    if (!InBatch())
         emit ColumnsChanged();
 }
 
 void ListView::Clear() {
+    BeginReset();
     columns.clear();
     rows.clear();
     currentRow = -1;
     NoteReset();
 }
 
+// --- cells -----------------------------------------------------------------------------------------
+
 QString ListView::Cell(int row, int col) const {
     if (row < 0 || row >= rows.size() || col < 0)
         return {};
-    const QStringList& cells = rows[row].cells;
-    return col < cells.size() ? cells[col] : QString();
+    return RowCellView(rows[row], col).toString();
+}
+
+QAnyStringView ListView::CellView(int row, int col) const {
+    if (row < 0 || row >= rows.size())
+        return QAnyStringView(u"");
+    return RowCellView(rows[row], col);
 }
 
 void ListView::SetCell(int row, int col, const QString& text) {
-    if (row < 0 || row >= rows.size() || col < 0)
+    if (row < 0 || row >= rows.size() || col < 0 || col >= MaxCells)
         return;
-    QStringList& cells = rows[row].cells;
-    while (cells.size() <= col)
-        cells.append(QString());
-    if (cells[col] == text)
+    Row& r = rows[row];
+    if (col < r.cellCount && RowCellView(r, col) == text)
         return;
-    cells[col] = text;
     if (InBatch())
-        batchChanged = true;
-    else
+        AnnounceChange();
+    ReplaceCell(r, col, text);
+    if (!InBatch())
         emit RowsChanged(row, row);
 }
 
+void ListView::RewriteColumn(int col, const std::function<std::optional<QString>(int row)>& newText) {
+    if (col < 0 || col >= MaxCells)
+        return;
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < rows.size(); ++row) {
+        std::optional<QString> text = newText(row);
+        if (!text)
+            continue;
+        Row& r = rows[row];
+        if (col < r.cellCount && RowCellView(r, col) == *text)
+            continue;
+        if (InBatch())
+            AnnounceChange();
+        ReplaceCell(r, col, *text);
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first >= 0 && !InBatch())
+        emit RowsChanged(first, last);
+}
+
 QStringList ListView::RowCells(int row) const {
-    return row >= 0 && row < rows.size() ? rows[row].cells : QStringList();
+    return row >= 0 && row < rows.size() ? UnpackRow(rows[row]) : QStringList();
 }
 
 void ListView::SetRowCells(int row, const QStringList& cells) {
     if (row < 0 || row >= rows.size())
         return;
-    rows[row].cells = cells;
     if (InBatch())
-        batchChanged = true;
-    else
+        AnnounceChange();
+    Row packed = PackRow(cells);
+    Row& r = rows[row];
+    r.data = std::move(packed.data);
+    r.cellCount = packed.cellCount;
+    r.wide = packed.wide;
+    r.longEnds = packed.longEnds;
+    if (!InBatch())
         emit RowsChanged(row, row);
 }
 
 int ListView::RowCellCount(int row) const {
-    return row >= 0 && row < rows.size() ? int(rows[row].cells.size()) : 0;
+    return row >= 0 && row < rows.size() ? rows[row].cellCount : 0;
 }
 
-QString ListView::RowTag(int row) const { return row >= 0 && row < rows.size() ? rows[row].tag : QString(); }
+QString ListView::RowTag(int row) const {
+    return row >= 0 && row < rows.size() ? rows[row].tag : QString();
+}
 
 void ListView::SetRowTag(int row, const QString& tag) {
     if (row >= 0 && row < rows.size())
         rows[row].tag = tag;
 }
 
+// --- rows ------------------------------------------------------------------------------------------
+
 void ListView::InsertRow(int at, const QStringList& cells) {
     at = std::clamp(at, 0, RowCount());
-    Row r;
-    r.cells = cells;
-    while (r.cells.size() < columns.size())
-        r.cells.append(QString());
+    QStringList padded = cells;
+    while (padded.size() < columns.size())
+        padded.append(QString());
+    Row r = PackRow(padded);
+    if (InBatch())
+        AnnounceChange();
+    else
+        emit RowsAboutToBeInserted(at, 1);
     rows.insert(at, std::move(r));
     if (currentRow >= at)
         ++currentRow;
-    if (InBatch())
-        batchChanged = true;
-    else
+    if (!InBatch())
         emit RowsInserted(at, 1);
 }
 
-void ListView::RemoveRow(int row) { RemoveRows(row, 1); }
+void ListView::RemoveRow(int row) {
+    RemoveRows(row, 1);
+}
 
 void ListView::RemoveRows(int first, int count) {
     if (first < 0 || count <= 0 || first >= rows.size())
         return;
     count = std::min(count, RowCount() - first);
+    if (InBatch())
+        AnnounceChange();
+    else
+        emit RowsAboutToBeRemoved(first, count);
     rows.remove(first, count);
     if (currentRow >= first + count)
         currentRow -= count;
     else if (currentRow >= first)
         currentRow = rows.isEmpty() ? -1 : std::min(first, RowCount() - 1);
-    if (InBatch())
-        batchChanged = true;
-    else
+    if (!InBatch())
         emit RowsRemoved(first, count);
 }
 
 void ListView::ClearRows() {
+    BeginReset();
     rows.clear();
     currentRow = -1;
     NoteReset();
 }
 
 void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags) {
+    BeginReset();
     rows.clear();
     rows.reserve(newRows.size());
     for (qsizetype i = 0; i < newRows.size(); ++i) {
-        Row r;
-        r.cells = std::move(newRows[i]);
+        Row r = PackRow(newRows[i]);
         if (i < newTags.size())
             r.tag = std::move(newTags[i]);
         rows.append(std::move(r));
+        newRows[i] = QStringList(); // frees the loaded text as we go
     }
     currentRow = -1;
     NoteReset();
@@ -145,35 +372,65 @@ void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags
 void ListView::Reorder(const QVector<int>& newOrder) {
     if (newOrder.size() != rows.size())
         return;
-    QVector<Row> reordered;
-    reordered.reserve(rows.size());
+    QVector<bool> used(rows.size(), false);
+    for (int old : newOrder) {
+        if (old < 0 || old >= rows.size() || used[old])
+            return; // not a permutation
+        used[old] = true;
+    }
+    RearrangeRows(newOrder);
+}
+
+void ListView::RearrangeRows(const QVector<int>& plan) {
+    QVector<bool> used(rows.size(), false);
+    for (int old : plan) {
+        if (old >= rows.size() || (old >= 0 && used[old]))
+            return;
+        if (old >= 0)
+            used[old] = true;
+    }
+    BeginReset();
+    QStringList empty;
+    for (int i = 0; i < columns.size(); ++i)
+        empty.append(QString());
+    const Row emptyRow = PackRow(empty);
+    QVector<Row> rebuilt;
+    rebuilt.reserve(plan.size());
     int newCurrent = -1;
-    for (int i = 0; i < newOrder.size(); ++i) {
-        reordered.append(std::move(rows[newOrder[i]]));
-        if (newOrder[i] == currentRow)
+    for (int i = 0; i < plan.size(); ++i) {
+        if (plan[i] < 0) {
+            rebuilt.append(emptyRow);
+            continue;
+        }
+        rebuilt.append(std::move(rows[plan[i]]));
+        if (plan[i] == currentRow)
             newCurrent = i;
     }
-    rows = std::move(reordered);
+    rows = std::move(rebuilt);
     currentRow = newCurrent;
     NoteReset();
 }
 
-void ListView::BeginBatch() { ++batchDepth; }
+void ListView::BeginBatch() {
+    ++batchDepth;
+}
 
 void ListView::EndBatch() {
     if (batchDepth == 0)
         return;
-    if (--batchDepth == 0 && batchChanged) {
-        batchChanged = false;
+    if (--batchDepth > 0)
+        return;
+    const bool reset = batchChanged;
+    const bool selection = reset || batchSelectionChanged;
+    const bool current = reset || batchCurrentChanged;
+    batchChanged = batchSelectionChanged = batchCurrentChanged = false;
+    if (reset)
         emit ModelReset();
-    }
-}
-
-void ListView::NoteReset() {
-    if (InBatch())
-        batchChanged = true;
-    else
-        emit ModelReset();
+    // Selection and current row are announced once, after the rows they refer to.
+    if (selection)
+        emit SelectionChanged();
+    if (current)
+        emit CurrentRowChanged(currentRow);
 }
 
 void ListView::SetReadOnly(bool value) {
@@ -183,14 +440,17 @@ void ListView::SetReadOnly(bool value) {
     emit ReadOnlyChanged(value);
 }
 
-bool ListView::IsSelected(int row) const { return row >= 0 && row < rows.size() && rows[row].selected; }
+// --- selection -------------------------------------------------------------------------------------
+
+bool ListView::IsSelected(int row) const {
+    return row >= 0 && row < rows.size() && rows[row].selected;
+}
 
 void ListView::SetSelected(int row, bool selected) {
     if (row < 0 || row >= rows.size() || rows[row].selected == selected)
         return;
     rows[row].selected = selected;
-    if (!InBatch())
-        emit SelectionChanged();
+    NoteSelection();
 }
 
 void ListView::SelectOnly(int row) {
@@ -198,18 +458,18 @@ void ListView::SelectOnly(int row) {
         r.selected = false;
     if (row >= 0 && row < rows.size())
         rows[row].selected = true;
-    if (!InBatch())
-        emit SelectionChanged();
+    NoteSelection();
 }
 
 void ListView::SelectAll() {
     for (Row& r : rows)
         r.selected = true;
-    if (!InBatch())
-        emit SelectionChanged();
+    NoteSelection();
 }
 
-void ListView::ClearSelection() { SelectOnly(-1); }
+void ListView::ClearSelection() {
+    SelectOnly(-1);
+}
 
 QVector<int> ListView::SelectedRows() const {
     QVector<int> result;
@@ -230,7 +490,9 @@ void ListView::SetCurrentRow(int row) {
     if (currentRow == row)
         return;
     currentRow = row;
-    if (!InBatch())
+    if (InBatch())
+        batchCurrentChanged = true;
+    else
         emit CurrentRowChanged(row);
 }
 
@@ -238,6 +500,19 @@ void ListView::SetSortState(bool isSorted, int key, bool descending) {
     sorted = isSorted;
     sortKey = key;
     sortDescending = descending;
+}
+
+qsizetype ListView::StorageBytes() const {
+    // Each heap block carries its array header (16 bytes) and the allocator's own (about 16).
+    constexpr qsizetype blockOverhead = 32;
+    qsizetype bytes = rows.capacity() * qsizetype(sizeof(Row));
+    for (const Row& r : rows) {
+        if (r.data.capacity() > 0)
+            bytes += r.data.capacity() + blockOverhead;
+        if (r.tag.capacity() > 0)
+            bytes += r.tag.capacity() * 2 + blockOverhead;
+    }
+    return bytes;
 }
 
 } // namespace lists

@@ -2,11 +2,20 @@
 // The list store behind every list of the program: column headers (the hidden "Rivi" last), rows of
 // text cells, a tag per row, the list's kind tag, selection, current row and sort state. Views observe
 // it through its signals; batch changes signal one reset.
+//
+// Rows are kept compact: each row's cells live in one byte buffer (cell end offsets followed by the
+// characters, one byte each while every character fits Latin-1, else two), so a 50,000-row list of
+// short cells costs little more than its text.
 
+#include <QAnyStringView>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
+#include <optional>
 
 namespace lists {
 
@@ -36,7 +45,12 @@ public:
     // Rows. Cells beyond a row's cells read as empty; writing one widens the row.
     int RowCount() const { return int(rows.size()); }
     QString Cell(int row, int col) const;
+    // The cell without copying it; valid until the row changes. Empty beyond the row's cells.
+    QAnyStringView CellView(int row, int col) const;
     void SetCell(int row, int col, const QString& text);
+    // Rewrites one column: newText(row) gives the row's new text, or nullopt to leave it. Signals one
+    // change covering the rows it changed.
+    void RewriteColumn(int col, const std::function<std::optional<QString>(int row)>& newText);
     QStringList RowCells(int row) const;
     void SetRowCells(int row, const QStringList& cells);
     // Number of cells the row holds (normally ColumnCount()).
@@ -52,6 +66,10 @@ public:
     void SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags = {});
     // Moves rows into a new order: newOrder[i] is the old index of the row placed at i.
     void Reorder(const QVector<int>& newOrder);
+    // Rebuilds the row sequence in one pass: plan[i] is the old index of the row placed at i, or -1 for
+    // a new empty row with every cell up to the last column present. Old rows left out are removed; an
+    // old index may appear at most once. Rows keep their cells, tags and selection. Signals one reset.
+    void RearrangeRows(const QVector<int>& plan);
 
     // Batch: changes between Begin and End signal one reset at the end.
     void BeginBatch();
@@ -76,6 +94,8 @@ public:
     void SetCurrentRow(int row);
     bool HideSelection() const { return hideSelection; }
     void SetHideSelection(bool value) { hideSelection = value; }
+    // Asks the views to scroll the row into view.
+    void EnsureVisible(int row) { emit EnsureVisibleRequested(row); }
 
     // Sort state of the list (as the list view keeps it).
     bool Sorted() const { return sorted; }
@@ -83,24 +103,47 @@ public:
     bool SortDescending() const { return sortDescending; }
     void SetSortState(bool isSorted, int key, bool descending);
 
+    // Bytes held by the row storage (buffers, row records and tags), for measuring.
+    qsizetype StorageBytes() const;
+
 signals:
     void ColumnsChanged();
+    // The AboutTo signals come before the store changes, the others after, so item models can follow.
+    void RowsAboutToBeInserted(int first, int count);
     void RowsInserted(int first, int count);
+    void RowsAboutToBeRemoved(int first, int count);
     void RowsRemoved(int first, int count);
     void RowsChanged(int first, int last);
+    void ModelAboutToBeReset();
     void ModelReset();
     void SelectionChanged();
     void CurrentRowChanged(int row);
     void ReadOnlyChanged(bool readOnly);
+    void EnsureVisibleRequested(int row);
 
 private:
+    // One row's cells packed into one buffer: cellCount end offsets (16 or 32 bits, in characters)
+    // followed by the characters (Latin-1 bytes or UTF-16 units).
     struct Row {
-        QStringList cells;
+        QByteArray data;
         QString tag;
+        quint16 cellCount = 0;
+        bool wide = false;     // characters are UTF-16
+        bool longEnds = false; // offsets are 32 bits
         bool selected = false;
     };
+    static Row PackRow(const QStringList& cells);
+    static QStringList UnpackRow(const Row& r);
+    static void CellRange(const Row& r, int col, qsizetype& start, qsizetype& length);
+    static QAnyStringView RowCellView(const Row& r, int col);
+    static void ReplaceCell(Row& r, int col, const QString& text);
+
     bool InBatch() const { return batchDepth > 0; }
+    // Called before a change; in a batch the first change announces the reset.
+    bool AnnounceChange();
     void NoteReset();
+    void BeginReset();
+    void NoteSelection();
 
     QVector<ColumnHeader> columns;
     QVector<Row> rows;
@@ -113,6 +156,8 @@ private:
     bool sortDescending = false;
     int batchDepth = 0;
     bool batchChanged = false;
+    bool batchSelectionChanged = false;
+    bool batchCurrentChanged = false;
 };
 
 } // namespace lists

@@ -1,25 +1,54 @@
 #include "lists/TextHelpers.h"
 
+#include <type_traits>
+
 namespace lists {
 
-bool BlankString(QStringView text) {
-    for (QChar c : text) {
-        if (c != u' ')
+namespace {
+
+template <typename View> bool BlankOf(View text) {
+    for (auto ch : text) {
+        if (QChar(ch) != u' ')
             return false;
     }
     return true;
 }
 
-bool CapitalString(QStringView text) {
+template <typename View> bool CapitalOf(View text) {
     int capitals = 0;
-    for (QChar ch : text) {
-        const char16_t c = ch.unicode();
+    for (auto ch : text) {
+        const char16_t c = QChar(ch).unicode();
         if ((c >= u'a' && c <= u'z') || c == u'å' || c == u'ä' || c == u'ö')
             return false;
         if ((c >= u'A' && c <= u'Z') || c == u'Å' || c == u'Ä' || c == u'Ö')
             ++capitals;
     }
     return capitals >= 2;
+}
+
+} // namespace
+
+bool BlankString(QStringView text) {
+    return BlankOf(text);
+}
+bool CapitalString(QStringView text) {
+    return CapitalOf(text);
+}
+bool BlankText(QAnyStringView text) {
+    return text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+            return BlankString(view.toString());
+        else
+            return BlankOf(view);
+    });
+}
+bool CapitalText(QAnyStringView text) {
+    return text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+            return CapitalString(view.toString());
+        else
+            return CapitalOf(view);
+    });
 }
 
 QString ParseString(const QString& text, int n, const QString& separator) {
@@ -36,7 +65,9 @@ QString ParseString(const QString& text, int n, const QString& separator) {
     return end < 0 ? text.mid(start) : text.mid(start, end - start);
 }
 
-int CalculateCols(QStringView text, QChar separator) { return 1 + int(text.count(separator)); }
+int CalculateCols(QStringView text, QChar separator) {
+    return 1 + int(text.count(separator));
+}
 
 int EvaluateNRows(QStringView text) {
     if (text.isEmpty())

@@ -1,5 +1,5 @@
-#include "common/TestSupport.h"
 #include "lists/TextHelpers.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,20 @@ TEST(TextHelpers, CapitalString) {
         bool capital;
     };
     const Case cases[] = {
-        {u"", false},           {u"A", false},          {u"A12", false},
-        {u"AB", true},          {u"A-1 B", true},       {u"ÄÖ", true},
-        {u"TIETYÖT SILTAPAIKALLA", true}, {u"ABc", false}, {u"AB é", true},
-        {u"ABö", false},        {u"ÉÜ", false},         {u"12-34", false},
-        {u"Silta AB", false},   {u"Å1Ö", true},
+        {u"", false},
+        {u"A", false},
+        {u"A12", false},
+        {u"AB", true},
+        {u"A-1 B", true},
+        {u"ÄÖ", true},
+        {u"TIETYÖT SILTAPAIKALLA", true},
+        {u"ABc", false},
+        {u"AB é", true},
+        {u"ABö", false},
+        {u"ÉÜ", false},
+        {u"12-34", false},
+        {u"Silta AB", false},
+        {u"Å1Ö", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CapitalString(QStringView(c.text)), c.capital) << QString::fromUtf16(c.text).toStdString();

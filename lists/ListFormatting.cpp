@@ -1,0 +1,193 @@
+#include "lists/ListFormatting.h"
+
+#include "app/ProgramSettings.h"
+#include "lists/ListLayouts.h"
+#include "lists/RowKinds.h"
+#include "lists/TextHelpers.h"
+
+#include <algorithm>
+
+namespace lists {
+
+namespace {
+
+struct Classifier {
+    const ListView& list;
+    int caption;
+    bool remarks;
+    int remarksFirstColumn; // BlankListItem's count from 1
+
+    explicit Classifier(const ListView& l)
+        : list(l), caption(ListViewHotSubItem(l)),
+          remarks(l.Tag() == DocumentKindTag::QuantityList || l.Tag() == DocumentKindTag::UnitPriceList),
+          remarksFirstColumn(l.ColumnCount() - 1) {}
+
+    FormatRowClass operator()(int row) const {
+        const bool codeBlank = BlankText(list.CellView(row, 0));
+        const QAnyStringView cap = list.CellView(row, caption);
+        if (CapitalText(cap))
+            return codeBlank ? FormatRowClass::CapitalRow : FormatRowClass::Level1Heading;
+        if (!codeBlank)
+            return BlankText(cap) ? FormatRowClass::PassedOver : FormatRowClass::Level2Heading;
+        const BlankItem blank = BlankListItem(list, row);
+        if (blank.isBlank)
+            return FormatRowClass::BlankRow;
+        if (remarks && blank.firstColumn == remarksFirstColumn)
+            return FormatRowClass::RemarkRow;
+        return FormatRowClass::TextRow;
+    }
+};
+
+int WantedBlankRows(FormatRowClass upper, FormatRowClass lower, const std::array<int, 6>& b) {
+    using C = FormatRowClass;
+    if (upper == C::Level1Heading || upper == C::CapitalRow) {
+        switch (lower) {
+        case C::Level1Heading:
+            return b[0];
+        case C::CapitalRow:
+            return 0;
+        case C::Level2Heading:
+            return b[0];
+        case C::TextRow:
+            return b[1];
+        default:
+            return 0; // remark row
+        }
+    }
+    if (upper == C::Level2Heading) {
+        switch (lower) {
+        case C::Level1Heading:
+        case C::CapitalRow:
+            return b[3];
+        case C::Level2Heading:
+            return b[4];
+        case C::TextRow:
+            return b[1];
+        default:
+            return 0;
+        }
+    }
+    switch (lower) { // text row or remark row above
+    case C::Level1Heading:
+    case C::CapitalRow:
+        return b[3];
+    case C::Level2Heading:
+        return b[4];
+    default:
+        return b[2];
+    }
+}
+
+struct PlanEntry {
+    int source; // old row, -1 for a new empty row
+    bool select;
+};
+
+struct GapRow {
+    int row;
+    bool blank; // passed-over rows are not blank and always stay
+};
+
+} // namespace
+
+FormatRowClass FormatClassOf(const ListView& list, int row) {
+    return Classifier(list)(row);
+}
+
+void FormatListView(ListView& list, const app::ProgramSettings& settings, int firstRow, int lastRow) {
+    FormatListView(list, settings.BlankLines, firstRow, lastRow);
+}
+
+void FormatListView(ListView& list, const std::array<int, 6>& blankLines, int firstRow, int lastRow) {
+    const int n = list.RowCount();
+    const Classifier classify(list);
+    const int first = std::max(firstRow, 0);
+    const int last = lastRow < 0 ? n - 1 : std::min(lastRow, n - 1);
+    bool selectionLost = false;
+
+    // The new row order, built from the bottom up: rows are added and removed only below the row the
+    // walk stands on, so the walk never has to look at a row twice.
+    std::vector<PlanEntry> out;
+    out.reserve(size_t(n) + size_t(n) / 4 + 8);
+    std::vector<GapRow> gap; // blank and passed-over rows below the current row, bottom first
+    int blanks = 0;
+
+    auto emitGap = [&](int diff) {
+        // Removal takes blank rows from the top of the gap, stepping past passed-over rows.
+        int removeLeft = diff < 0 ? -diff : 0;
+        bool pending = false; // a removed row was selected: the row after it takes the selection
+        std::vector<PlanEntry> kept;
+        for (auto it = gap.rbegin(); it != gap.rend(); ++it) {
+            if (removeLeft > 0 && it->blank) {
+                --removeLeft;
+                pending = pending || list.IsSelected(it->row);
+                continue;
+            }
+            kept.push_back({it->row, pending});
+            pending = false;
+        }
+        if (pending) {
+            if (!out.empty())
+                out.back().select = true;
+            else
+                selectionLost = true;
+        }
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+            out.push_back(*it);
+        for (int k = 0; k < diff; ++k)
+            out.push_back({-1, false});
+        gap.clear();
+        blanks = 0;
+    };
+
+    for (int row = n - 1; row > last; --row)
+        out.push_back({row, false});
+    FormatRowClass below = FormatRowClass::TextRow;
+    for (int row = last; row >= first; --row) {
+        const FormatRowClass cls = classify(row);
+        if (cls == FormatRowClass::BlankRow) {
+            gap.push_back({row, true});
+            ++blanks;
+            continue;
+        }
+        if (cls == FormatRowClass::PassedOver) {
+            gap.push_back({row, false});
+            continue;
+        }
+        const int wanted = WantedBlankRows(cls, below, blankLines);
+        below = cls;
+        emitGap(wanted - blanks);
+        out.push_back({row, false});
+    }
+    emitGap(first == 0 ? blankLines[5] - blanks : 0);
+    for (int row = std::min(first, n) - 1; row >= 0; --row)
+        out.push_back({row, false});
+
+    QVector<int> plan;
+    plan.reserve(qsizetype(out.size()));
+    for (auto it = out.rbegin(); it != out.rend(); ++it)
+        plan.append(it->source);
+
+    list.BeginBatch();
+    list.RearrangeRows(plan);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const PlanEntry& e = out[out.size() - 1 - i];
+        if (e.select) {
+            list.SetSelected(int(i), true);
+            if (list.CurrentRow() < 0)
+                list.SetCurrentRow(int(i));
+        }
+    }
+    if (list.RowCount() == 0 || !BlankListItem(list, list.RowCount() - 1).isBlank)
+        list.AppendRow();
+    if (selectionLost) {
+        list.SetSelected(list.RowCount() - 1, true);
+        list.SetCurrentRow(list.RowCount() - 1);
+    }
+    const int rivi = RowNumberColumn(list);
+    if (rivi >= 0)
+        list.RewriteColumn(rivi, [](int row) -> std::optional<QString> { return RowNumberText(row + 1); });
+    list.EndBatch();
+}
+
+} // namespace lists

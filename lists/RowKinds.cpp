@@ -1,0 +1,132 @@
+#include "lists/RowKinds.h"
+
+#include "lists/ListLayouts.h"
+#include "lists/TextHelpers.h"
+
+#include <cmath>
+
+namespace lists {
+
+int ListViewHotSubItem(const ListView& list) {
+    const QString tag = list.Tag();
+    return tag == DocumentKindTag::RequirementList || tag == DocumentKindTag::RequirementBaseList ? 2 : 1;
+}
+
+int KeyColumn(const QString& tag) {
+    if (tag == DocumentKindTag::QuantityList)
+        return QuantityListLayout::Unit;
+    if (tag == DocumentKindTag::RequirementList || tag == DocumentKindTag::RequirementBaseList)
+        return RequirementListLayout::Number;
+    if (tag == DocumentKindTag::UnitPriceList)
+        return UnitPriceListLayout::Unit;
+    return -1;
+}
+
+BlankItem BlankListItem(const ListView& list, int row) {
+    if (row < 0 || row >= list.RowCount())
+        return {};
+    if (!BlankText(list.CellView(row, 0)))
+        return {1, false};
+    // "Rivi" is the last column; a row holding fewer cells is tested as far as it goes.
+    const int held = list.RowCellCount(row);
+    const int rivi = list.ColumnCount() > 0 ? list.ColumnCount() - 1 : held - 1;
+    const int end = std::min(held, rivi);
+    for (int col = 1; col < end; ++col) {
+        if (!BlankText(list.CellView(row, col)))
+            return {col + 1, false};
+    }
+    return {};
+}
+
+ListRowKind ClassifyRow(const ListView& list, int row) {
+    const QString tag = list.Tag();
+    const QAnyStringView code = list.CellView(row, 0);
+    const QAnyStringView caption = list.CellView(row, ListViewHotSubItem(list));
+    const bool codeBlank = BlankText(code);
+    const bool capitals = CapitalText(caption);
+    if (caption == SiteWorksCaption || (!codeBlank && capitals))
+        return ListRowKind::Level1Heading;
+    if (!codeBlank)
+        return ListRowKind::Level2Heading;
+    const BlankItem blank = BlankListItem(list, row);
+    if (blank.isBlank)
+        return ListRowKind::BlankRow;
+    const bool remarks = tag == DocumentKindTag::QuantityList || tag == DocumentKindTag::UnitPriceList;
+    if (remarks && blank.firstColumn == QuantityListLayout::Remarks + 1)
+        return ListRowKind::RemarkOnlyRow;
+    const int key = KeyColumn(tag);
+    if (key < 0)
+        return ListRowKind::PlainRow;
+    return BlankText(list.CellView(row, key)) ? ListRowKind::ContinuationRow : ListRowKind::ItemRow;
+}
+
+int RowNumberColumn(const ListView& list) {
+    return list.ColumnCount() - 1;
+}
+
+namespace {
+
+template <typename View> qint64 LeadingNumber(View text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (QChar(text[i]) == u' ' || QChar(text[i]) == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < n && (QChar(text[i]) == u'-' || QChar(text[i]) == u'+')) {
+        negative = QChar(text[i]) == u'-';
+        ++i;
+    }
+    double value = 0;
+    bool any = false;
+    while (i < n && QChar(text[i]).unicode() >= u'0' && QChar(text[i]).unicode() <= u'9') {
+        value = value * 10 + (QChar(text[i]).unicode() - u'0');
+        any = true;
+        ++i;
+    }
+    if (i < n && QChar(text[i]) == u'.') {
+        double scale = 0.1;
+        for (++i; i < n && QChar(text[i]).unicode() >= u'0' && QChar(text[i]).unicode() <= u'9'; ++i) {
+            value += (QChar(text[i]).unicode() - u'0') * scale;
+            scale /= 10;
+            any = true;
+        }
+    }
+    if (!any)
+        return 0;
+    // Far beyond any list's length; keeps the arithmetic of the callers defined.
+    value = std::min(value, 1e15);
+    const qint64 rounded = qint64(std::llround(value));
+    return negative ? -rounded : rounded;
+}
+
+} // namespace
+
+qint64 RowNumberValue(QAnyStringView text) {
+    return text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            const QString s = view.toString();
+            return LeadingNumber(QStringView(s));
+        } else {
+            return LeadingNumber(view);
+        }
+    });
+}
+
+QString RowNumberText(qint64 number) {
+    return QString::number(number).rightJustified(5, u'0');
+}
+
+qint64 RowNumber(const ListView& list, int row) {
+    const int col = RowNumberColumn(list);
+    return col < 0 ? 0 : RowNumberValue(list.CellView(row, col));
+}
+
+qint64 CurrentRowNumber(const ListView& list, int index) {
+    if (list.RowCount() == 0)
+        return 1;
+    if (index >= list.RowCount())
+        return RowNumber(list, list.RowCount() - 1) + 1;
+    return RowNumber(list, std::max(index, 0));
+}
+
+} // namespace lists

@@ -1,0 +1,79 @@
+#include "ListTestSupport.h"
+#include "common/TestSupport.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace lists;
+using namespace liststest;
+
+TEST(ListViewStore, CellsRoundTripInEveryEncoding) {
+    auto list = MakeList(DocumentKindTag::QuantityList, 7);
+    const QStringList cells = {"7100", "Kaivu\r\nja täyttö", "", "12,5", "m³", "€ 100", "tab\there", ""};
+    list->AppendRow(cells);
+    EXPECT_EQ(list->RowCells(0), cells);
+    // Writing a cell beside a wide one, and a wide one into a Latin-1 row, keep the others.
+    list->AppendRow({"A", "B", "C"});
+    list->SetCell(1, 1, QStringLiteral("Ω"));
+    list->SetCell(1, 2, QStringLiteral("longer text"));
+    list->SetCell(1, 0, QString());
+    EXPECT_EQ(list->RowCells(1), (QStringList{"", "Ω", "longer text", "", "", "", "", ""}));
+    // A cell longer than 16-bit offsets allow.
+    const QString big(70000, u'x');
+    list->SetCell(1, 3, big);
+    EXPECT_EQ(list->Cell(1, 3), big);
+    EXPECT_EQ(list->Cell(1, 2), "longer text");
+    list->SetCell(1, 3, "y");
+    EXPECT_EQ(list->Cell(1, 4), "");
+    EXPECT_EQ(list->Cell(1, 3), "y");
+}
+
+TEST(ListViewStore, ReadingBeyondARowGivesEmptyText) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2);
+    list->SetAllRows({{"only"}, {}});
+    EXPECT_EQ(list->RowCellCount(0), 1);
+    EXPECT_EQ(list->Cell(0, 0), "only");
+    EXPECT_EQ(list->Cell(0, 1), "");
+    EXPECT_EQ(list->Cell(0, 500), "");
+    EXPECT_EQ(list->Cell(1, 0), "");
+    EXPECT_EQ(list->Cell(7, 0), "");
+    EXPECT_EQ(list->Cell(0, -1), "");
+    EXPECT_TRUE(list->CellView(0, 9).isEmpty());
+    list->SetCell(1, 2, "w"); // writing widens the row
+    EXPECT_EQ(list->RowCells(1), (QStringList{"", "", "w"}));
+}
+
+TEST(ListViewStore, SignalsComeBeforeAndAfterEachChange) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"a"}, {"b"}});
+    QSignalSpy aboutInsert(list.get(), &ListView::RowsAboutToBeInserted);
+    QSignalSpy inserted(list.get(), &ListView::RowsInserted);
+    QSignalSpy aboutReset(list.get(), &ListView::ModelAboutToBeReset);
+    QSignalSpy reset(list.get(), &ListView::ModelReset);
+    list->InsertRow(1);
+    EXPECT_EQ(aboutInsert.count(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    list->BeginBatch();
+    list->SetCell(0, 0, "x");
+    list->InsertRow(0);
+    list->RemoveRow(0);
+    list->EndBatch();
+    EXPECT_EQ(aboutInsert.count(), 1);
+    EXPECT_EQ(aboutReset.count(), 1);
+    EXPECT_EQ(reset.count(), 1);
+}
+
+TEST(ListViewStore, RearrangeKeepsRowsAndSelection) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"a"}, {"b"}, {"c"}});
+    list->SetSelected(2, true);
+    list->SetCurrentRow(2);
+    list->SetRowTag(2, "tag");
+    list->RearrangeRows({2, -1, 0});
+    EXPECT_EQ(Column(*list, 0), (QStringList{"c", "", "a"}));
+    EXPECT_EQ(list->RowCellCount(1), 3);
+    EXPECT_TRUE(list->IsSelected(0));
+    EXPECT_EQ(list->CurrentRow(), 0);
+    EXPECT_EQ(list->RowTag(0), "tag");
+    list->RearrangeRows({0, 0}); // an old row twice is refused
+    EXPECT_EQ(list->RowCount(), 3);
+}
