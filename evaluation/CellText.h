@@ -31,7 +31,19 @@ template <class F> decltype(auto) WithUtf16(QAnyStringView cell, F&& f) {
 }
 
 inline bool Blank(QAnyStringView cell) {
-    return WithUtf16(cell, [](QStringView s) { return lists::BlankString(s); });
+    return cell.visit([](auto view) {
+        using View = std::decay_t<decltype(view)>;
+        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            // The blank test of lists::BlankString, on the bytes: spaces only.
+            for (char c : view) {
+                if (c != ' ')
+                    return false;
+            }
+            return true;
+        } else {
+            return WithUtf16(view, [](QStringView s) { return lists::BlankString(s); });
+        }
+    });
 }
 
 inline bool Capital(QAnyStringView cell) {
@@ -40,6 +52,19 @@ inline bool Capital(QAnyStringView cell) {
 
 inline double Value(QAnyStringView cell) {
     return WithUtf16(cell, [](QStringView s) { return CustomVal(s); });
+}
+
+// Whether a cell holds a character, without widening Latin-1 cells (c must be Latin-1).
+inline bool HoldsLatin1(QAnyStringView cell, char16_t c) {
+    return cell.visit([c](auto view) {
+        using View = std::decay_t<decltype(view)>;
+        if constexpr (std::is_same_v<View, QLatin1StringView>)
+            return view.contains(QLatin1Char(char(c)));
+        else if constexpr (std::is_same_v<View, QStringView>)
+            return view.contains(QChar(c));
+        else
+            return view.toString().contains(QChar(c));
+    });
 }
 
 // The first character as a one-character text; an empty cell reads as a space.

@@ -16,11 +16,9 @@ void Add(float& sum, float amount) {
 
 // The phrase holds an "Ö", which only "ö" and "Ö" upper-case to; other texts need no upper-casing.
 bool NamesRoadWorks(QAnyStringView caption) {
-    return detail::WithUtf16(caption, [](QStringView text) {
-        if (!text.contains(u'ö') && !text.contains(u'Ö'))
-            return false;
-        return text.toString().toUpper().contains(RoadWorksCaption);
-    });
+    if (!detail::HoldsLatin1(caption, u'ö') && !detail::HoldsLatin1(caption, u'Ö'))
+        return false;
+    return caption.toString().toUpper().contains(RoadWorksCaption);
 }
 
 bool IsCostRow(QAnyStringView quantity, QAnyStringView price) {

@@ -100,16 +100,6 @@ QString FixedText(float value, int decimals, const QString& group) {
 
 } // namespace
 
-float ToSingle(double value) {
-    if (std::isnan(value))
-        return 0.0f;
-    if (value > double(FLT_MAX))
-        return FLT_MAX;
-    if (value < -double(FLT_MAX))
-        return -FLT_MAX;
-    return float(value);
-}
-
 QString MoneyS(float Value, int Decimals) {
     if (Value == 0.0f || !std::isfinite(Value))
         return {};
@@ -136,7 +126,8 @@ QString DecimalS(float Value, int Decimals) {
     return FixedText(std::isfinite(Value) ? Value : 0.0f, std::min(Decimals, 9), QString());
 }
 
-double CustomVal(QStringView Text) {
+// The general reader: any number of digits and an exponent, correctly rounded.
+static double CustomValExact(QStringView Text) {
     const qsizetype n = Text.size();
     qsizetype i = 0;
     auto skipBlanks = [&] {
@@ -235,6 +226,54 @@ double CustomVal(QStringView Text) {
     const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range)
         return magnitude > 0 ? largest : (negative ? -0.0 : 0.0);
+    return negative ? -value : value;
+}
+
+double CustomVal(QStringView Text) {
+    // Fast path for the usual cells: up to 15 significant digits and no exponent are exact in double
+    // arithmetic (an integer below 2^53 divided by an exact power of ten rounds correctly).
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
+    const qsizetype n = Text.size();
+    qsizetype i = 0;
+    while (i < n && blank(Text[i].unicode()))
+        ++i;
+    bool negative = false;
+    if (i < n && (Text[i] == u'-' || Text[i] == u'+')) {
+        negative = Text[i] == u'-';
+        ++i;
+    }
+    quint64 mantissa = 0;
+    int significant = 0;
+    int fracCount = 0;
+    bool point = false;
+    bool anyDigit = false;
+    for (; i < n; ++i) {
+        const char16_t c = Text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            anyDigit = true;
+            if (point)
+                ++fracCount;
+            if (mantissa == 0 && c == u'0')
+                continue;
+            if (++significant > 15)
+                return CustomValExact(Text);
+            mantissa = mantissa * 10 + quint64(c - u'0');
+        } else if (!point && (c == u'.' || c == u',')) {
+            point = true;
+        } else if (!blank(c)) {
+            break;
+        }
+    }
+    if (!anyDigit || mantissa == 0) {
+        // An exponent after zero digits still gives zero; without digits there is no number.
+        return 0.0;
+    }
+    if ((i < n && (Text[i] == u'E' || Text[i] == u'e')) || fracCount > 22)
+        return CustomValExact(Text);
+    const double value = double(mantissa) / powers[fracCount];
     return negative ? -value : value;
 }
 

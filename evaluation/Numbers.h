@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <limits>
+
 namespace evaluation {
 
 // A money amount: "" for exactly 0 (or NaN). Decimals 0: rounded down, plain digits without grouping
@@ -30,8 +32,17 @@ inline double CustomVal(const QString& Text) {
 // halves to even. Amounts above 10^13 or below -214 748 364 800 are clamped to those bounds first.
 float CustomRound(float Value);
 
-// A double stored as a single, clamped to the float range so that no infinity reaches paper.
-float ToSingle(double value);
+// A double stored as a single, clamped to the float range so that no infinity reaches paper; NaN is 0.
+inline float ToSingle(double value) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    if (value != value)
+        return 0.0f;
+    if (value > double(largest))
+        return largest;
+    if (value < -double(largest))
+        return -largest;
+    return float(value);
+}
 
 // Helpers for fixed-width texts: lengths in characters (code points), not UTF-16 units.
 int CharacterCount(QStringView text);

@@ -167,6 +167,14 @@ TEST(Numbers, CustomVal) {
         {u"1E-999", 0.0},
         {u"0E999", 0.0},
         {u"104", 104.0},
+        // Both readers (up to 15 significant digits, and beyond) round correctly.
+        {u"123456789012345", 123456789012345.0},
+        {u"1234567890123456789", 1234567890123456789.0},
+        {u"0,1", 0.1},
+        {u"9007199254740993", 9007199254740992.0},
+        {u"0,0000000000000000000001", 1e-22},
+        {u"0,00000000000000000000001", 1e-23},
+        {u"000120,50", 120.5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CustomVal(QString::fromUtf16(c.text)), c.expected)
