@@ -220,3 +220,25 @@ TEST(CostEstimate, GroupsAndCode7170) {
     for (int row : {1, 3, 5, 7, 14})
         EXPECT_EQ(list.RowTag(row), "") << row;
 }
+
+// Rows holding characters beyond Latin-1 are stored wide; the same tests must hold for them.
+TEST(CostEstimate, WideRows) {
+    app::FormData form1(app::ProjectWindowKind::Form1, 14, 18, 3, 0);
+    SetParameters(form1, "100", "100", "0", "24");
+    lists::ListView list;
+    MakeQuantityList(list);
+    AppendRow(list, {{0, "7180"}, {1, "SILTA – KANSI"}});
+    AppendRow(list, {{1, "Betoni"}, {3, " 2,5"}, {4, "m3"}, {5, "10"}, {6, "hinta €/m3"}});
+    AppendRow(list, {{1, "Tietyöt siltapaikalla – liikenne"}, {6, "≥"}});
+    AppendRow(list, {{1, "Kiertotie"}, {3, "1"}, {4, "erä"}, {5, "8 000"}, {6, "€"}});
+    AppendRow(list, {{1, "   "}, {3, "\t"}, {5, "1"}, {6, "€"}}); // a TAB is not blank: a cost row of 0
+    CostEstimateResult r;
+    CalculateCosts(form1, list, r);
+    EXPECT_EQ(r.CostSummary1Row, 2);
+    EXPECT_FLOAT_EQ(r.BridgeBuildCost, 25.0f);
+    EXPECT_FLOAT_EQ(r.Code7170Cost, 25.0f);
+    EXPECT_FLOAT_EQ(r.RoadWorksBuildCost, 8000.0f);
+    EXPECT_EQ(list.RowTag(1), "25,00");
+    EXPECT_EQ(list.RowTag(3), "");
+    EXPECT_TRUE(IsCostRow(list, 4));
+}

@@ -156,3 +156,21 @@ TEST(QualityIndex, FromProject) {
     EXPECT_EQ(r.GroupCount, 5);
     EXPECT_FLOAT_EQ(r.PointsTotal, 11.5f);
 }
+
+TEST(QualityIndex, WideRows) {
+    lists::ListView list;
+    MakeRequirementList(list);
+    AppendRow(list, {{0, "K"}, {2, "SILTA – KANSI"}});
+    AppendRow(list, {{1, "1"}, {2, "Lujuus ≥ K40"}, {3, "1"}, {10, "3"}, {20, "Ei"}, {23, "0,5"}});
+    AppendRow(list, {{0, "K.1"}, {2, "Kansi – reunapalkit"}});
+    AppendRow(list, {{1, "2"}, {2, "Ω"}, {3, "2"}, {10, "2"}, {20, "Kyllä"}});
+    QualityIndexResult r;
+    CalculateQualityIndex(list, r);
+    ASSERT_EQ(r.GroupCount, 2);
+    EXPECT_EQ(r.GroupName[1], "SILTA – KANSI");
+    EXPECT_FLOAT_EQ(r.GroupMaxPoints[1], 5.0f);
+    EXPECT_FLOAT_EQ(r.GroupPoints[1], 3.5f);
+    EXPECT_FLOAT_EQ(r.GroupPoints[2], 2.0f);
+    EXPECT_EQ(r.InspectedTy1 + r.InspectedTy2, 2);
+    EXPECT_EQ(r.MaxNameLength, 19);
+}
