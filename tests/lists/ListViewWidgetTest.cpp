@@ -1,0 +1,138 @@
+#include "lists/ui/ListViewWidget.h"
+#include "ListTestSupport.h"
+#include "app/AppContext.h"
+#include "common/TestSupport.h"
+#include "lists/ListFormatting.h"
+#include "lists/RowOperations.h"
+#include "lists/ui/ListViewModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace lists;
+using namespace liststest;
+
+namespace {
+
+class ListViewWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list = MakeList(DocumentKindTag::QuantityList, 7,
+                        {{"71", "MAA"}, {"", "a", "", "", "m3"}, {"", "b"}, {"72", "BET"}, {"", "c"}});
+        list->SetColumnWidth(1, 3000);
+        widget.SetListView(list.get());
+        tester = std::make_unique<QAbstractItemModelTester>(
+            widget.Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        widget.resize(600, 300);
+        widget.show();
+    }
+    std::unique_ptr<app::AppContext> context = app::AppContext::ForTests();
+    std::unique_ptr<ListView> list;
+    ListViewWidget widget;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+} // namespace
+
+TEST_F(ListViewWidgetTest, ShowsTheStoreWithWidthsInTwips) {
+    QAbstractItemModel* model = widget.model();
+    EXPECT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(model->columnCount(), 8);
+    EXPECT_EQ(model->headerData(7, Qt::Horizontal).toString(), "Rivi");
+    EXPECT_EQ(model->data(model->index(1, 4)).toString(), "m3");
+    EXPECT_TRUE(widget.isColumnHidden(7));
+    EXPECT_FALSE(widget.isColumnHidden(1));
+    EXPECT_EQ(widget.columnWidth(1), 200);
+    EXPECT_TRUE(widget.uniformRowHeights());
+    list->SetColumnWidth(2, 1500);
+    EXPECT_EQ(widget.columnWidth(2), 100);
+    // Every change of the store reaches the model in order (the tester checks each step).
+    AddListViewRow(*list, 2, true);
+    list->SetCell(2, 1, "uusi");
+    EXPECT_EQ(model->data(model->index(2, 1)).toString(), "uusi");
+    list->RemoveRows(0, 2);
+    FormatListView(*list, std::array<int, 6>{1, 1, 0, 1, 1, 0});
+    EXPECT_EQ(model->rowCount(), list->RowCount());
+    list->AddColumn("extra", 1500);
+    EXPECT_EQ(model->columnCount(), 9);
+    list->ClearRows();
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
+TEST_F(ListViewWidgetTest, SelectionFollowsBothWays) {
+    list->SetSelected(1, true);
+    list->SetSelected(3, true);
+    list->SetCurrentRow(3);
+    QItemSelectionModel* sel = widget.selectionModel();
+    EXPECT_TRUE(sel->isRowSelected(1, {}));
+    EXPECT_TRUE(sel->isRowSelected(3, {}));
+    EXPECT_FALSE(sel->isRowSelected(2, {}));
+    EXPECT_EQ(sel->currentIndex().row(), 3);
+
+    sel->select(widget.model()->index(4, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    sel->setCurrentIndex(widget.model()->index(4, 0), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(list->SelectedRows(), QVector<int>{4});
+    EXPECT_EQ(list->CurrentRow(), 4);
+
+    // A click selects in the store.
+    const QRect rect = widget.visualRect(widget.model()->index(0, 1));
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(list->SelectedRows(), QVector<int>{0});
+
+    // Row actions keep the view in step.
+    ListViewRowEdit(*list, InsertRowsAction, *context);
+    EXPECT_EQ(widget.model()->rowCount(), 6);
+    EXPECT_TRUE(sel->isRowSelected(0, {}));
+    EXPECT_FALSE(sel->isRowSelected(1, {}));
+}
+
+TEST_F(ListViewWidgetTest, HeaderClickSortsAndEventsArePassedOn) {
+    widget.SetMessages(&context->Messages());
+    QSignalSpy headers(&widget, &ListViewWidget::HeaderClicked);
+    QSignalSpy presses(&widget, &ListViewWidget::MousePressed);
+    QSignalSpy doubles(&widget, &ListViewWidget::RowDoubleClicked);
+    int keys = 0;
+    QObject::connect(&widget, &ListViewWidget::KeyPressed, [&keys](QKeyEvent*) { ++keys; });
+
+    context->testMessages->Queue(platform::MsgAnswer::Yes);
+    const QHeaderView* header = widget.header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    ASSERT_EQ(headers.count(), 1);
+    EXPECT_EQ(headers[0][0].toInt(), 1);
+    EXPECT_EQ(context->testMessages->asked.size(), 1);
+    EXPECT_EQ(Column(*list, 1), (QStringList{"a", "b", "BET", "c", "MAA"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    EXPECT_EQ(Column(*list, 1), (QStringList{"MAA", "a", "b", "BET", "c"})); // load order, no question
+    EXPECT_EQ(context->testMessages->asked.size(), 1);
+
+    const QRect rect = widget.visualRect(widget.model()->index(2, 1));
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(widget.viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_GE(presses.count(), 1);
+    const QPoint inWidget = widget.viewport()->mapTo(&widget, rect.center());
+    EXPECT_EQ(presses[0][2].toInt(), inWidget.x() * TwipsPerPixel);
+    EXPECT_EQ(presses[0][3].toInt(), inWidget.y() * TwipsPerPixel);
+    EXPECT_EQ(widget.RowAtTwips(presses[0][2].toInt(), presses[0][3].toInt()), 2);
+    ASSERT_EQ(doubles.count(), 1);
+    EXPECT_EQ(doubles[0][0].toInt(), 2);
+    EXPECT_EQ(doubles[0][1].toInt(), 1);
+
+    // An accepted key stays with the handler; an ignored one moves the view as usual.
+    list->SelectOnly(0);
+    list->SetCurrentRow(0);
+    QObject::connect(&widget, &ListViewWidget::KeyPressed, [](QKeyEvent* e) {
+        if (e->key() == Qt::Key_A)
+            e->accept();
+    });
+    QTest::keyClick(&widget, Qt::Key_A);
+    EXPECT_EQ(list->CurrentRow(), 0);
+    QTest::keyClick(&widget, Qt::Key_Down);
+    EXPECT_EQ(list->CurrentRow(), 1);
+    EXPECT_EQ(keys, 2);
+}
