@@ -1,0 +1,265 @@
+// The list engine on lists of 50,000 rows, each figure against a plain baseline in the same run:
+// sorting against sorting the same texts with no list, formatting against one pass reading every cell,
+// showing a list against showing an empty one, and the store's memory against the bytes of its text.
+
+#include "lists/ListFormatting.h"
+#include "lists/ListLayouts.h"
+#include "lists/ListView.h"
+#include "lists/RowKinds.h"
+#include "lists/RowOperations.h"
+#include "lists/ui/ListViewWidget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QRandomGenerator>
+
+#include <malloc.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace lists;
+
+constexpr int Rows = 50000;
+
+QVector<ColumnHeader> Columns(int dataColumns) {
+    QVector<ColumnHeader> headers;
+    for (int c = 0; c < dataColumns; ++c)
+        headers.append({QStringLiteral("C%1").arg(c), 1200});
+    headers.append({RowNumberCaption, 0});
+    return headers;
+}
+
+// A requirement list: headings every 20 rows, a requirement with continuation rows and blank rows.
+QVector<QStringList> RequirementRows() {
+    QRandomGenerator random(7);
+    QVector<QStringList> rows;
+    rows.reserve(Rows);
+    for (int i = 0; i < Rows; ++i) {
+        QStringList cells(25);
+        const int phase = i % 20;
+        if (phase == 0) {
+            cells[0] = QString::number(2000 + i / 20);
+            cells[2] = QStringLiteral("BETONIRAKENTEET %1").arg(random.bounded(1000));
+        } else if (phase % 4 == 1) {
+            cells[1] = QString::number(phase);
+            cells[2] = QStringLiteral("Vaatimus %1 lujuus ja pinta").arg(random.bounded(100000));
+            cells[3] = QString::number(1 + random.bounded(3));
+            cells[10] = QString::number(random.bounded(6));
+        } else if (phase % 4 == 2) {
+            cells[2] = QStringLiteral("jatkuu %1").arg(random.bounded(1000));
+        }
+        cells[24] = RowNumberText(i + 1);
+        rows.append(cells);
+    }
+    return rows;
+}
+
+ListView& RequirementList() {
+    static ListView list;
+    if (list.RowCount() == 0) {
+        list.SetColumns(Columns(24));
+        list.SetKindTag(DocumentKindTag::RequirementList);
+        list.SetAllRows(RequirementRows());
+    }
+    return list;
+}
+
+void BM_SortBaseline_SortTextsAlone(benchmark::State& state) {
+    const ListView& list = RequirementList();
+    QStringList texts;
+    for (int r = 0; r < list.RowCount(); ++r)
+        texts.append(list.Cell(r, 2));
+    for (auto _ : state) {
+        QStringList copy = texts;
+        std::stable_sort(copy.begin(), copy.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+BENCHMARK(BM_SortBaseline_SortTextsAlone)->Unit(benchmark::kMillisecond);
+
+void BM_SortRequirementRowsOnColumn(benchmark::State& state) {
+    ListView& list = RequirementList();
+    for (auto _ : state) {
+        SortRowsByColumn(list, RequirementListLayout::Text);
+        state.PauseTiming();
+        SortRowsByColumn(list, RequirementListLayout::Rivi); // back to the load order
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SortRequirementRowsOnColumn)->Unit(benchmark::kMillisecond);
+
+void BM_SortRequirementRowsOnRowNumbers(benchmark::State& state) {
+    ListView& list = RequirementList();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SortRowsByColumn(list, RequirementListLayout::Text);
+        state.ResumeTiming();
+        SortRowsByColumn(list, RequirementListLayout::Rivi);
+    }
+}
+BENCHMARK(BM_SortRequirementRowsOnRowNumbers)->Unit(benchmark::kMillisecond);
+
+// A bill of quantities to be formatted: headings, work rows and remarks, no blank rows at all.
+QVector<QStringList> QuantityRows() {
+    QVector<QStringList> rows;
+    rows.reserve(Rows);
+    for (int i = 0; i < Rows; ++i) {
+        QStringList cells(8);
+        const int phase = i % 25;
+        if (phase == 0) {
+            cells[0] = QString::number(7000 + i / 25);
+            cells[1] = QStringLiteral("MAATYÖT");
+        } else if (phase % 8 == 1) {
+            cells[0] = QString::number(70000 + i);
+            cells[1] = QStringLiteral("Kaivu ja täyttö");
+        } else if (phase % 8 == 4) {
+            cells[6] = QStringLiteral("huomautus");
+        } else {
+            cells[1] = QStringLiteral("Työ %1").arg(i);
+            cells[4] = QStringLiteral("m3");
+            cells[3] = QString::number(i % 100);
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+void BM_FormatBaseline_ReadEveryCell(benchmark::State& state) {
+    ListView list;
+    list.SetColumns(Columns(7));
+    list.SetKindTag(DocumentKindTag::QuantityList);
+    list.SetAllRows(QuantityRows());
+    for (auto _ : state) {
+        qsizetype total = 0;
+        for (int r = 0; r < list.RowCount(); ++r) {
+            for (int c = 0; c < list.ColumnCount(); ++c)
+                total += list.Cell(r, c).size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_FormatBaseline_ReadEveryCell)->Unit(benchmark::kMillisecond);
+
+void BM_FormatListView(benchmark::State& state) {
+    const QVector<QStringList> rows = QuantityRows();
+    ListView list;
+    list.SetColumns(Columns(7));
+    list.SetKindTag(DocumentKindTag::QuantityList);
+    const std::array<int, 6> counts{1, 1, 0, 1, 1, 0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.SetAllRows(rows);
+        state.ResumeTiming();
+        FormatListView(list, counts);
+    }
+    state.counters["rows_after"] = list.RowCount();
+}
+BENCHMARK(BM_FormatListView)->Unit(benchmark::kMillisecond);
+
+// Showing: from the model reset to the first paint of the view, offscreen.
+void ShowList(benchmark::State& state, bool full) {
+    ListView empty;
+    empty.SetColumns(Columns(24));
+    ListView& list = RequirementList();
+    ListViewWidget widget;
+    widget.resize(1000, 700);
+    widget.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        widget.SetListView(full ? &list : &empty);
+        widget.viewport()->repaint();
+        state.PauseTiming();
+        widget.SetListView(nullptr);
+        widget.viewport()->repaint();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ShowBaseline_EmptyList(benchmark::State& state) {
+    ShowList(state, false);
+}
+BENCHMARK(BM_ShowBaseline_EmptyList)->Unit(benchmark::kMillisecond);
+
+void BM_Show50000RowList(benchmark::State& state) {
+    ShowList(state, true);
+}
+BENCHMARK(BM_Show50000RowList)->Unit(benchmark::kMillisecond);
+
+// Memory: heap bytes the store holds for 50,000 x 25 short cells (allocator's count before and after),
+// against the bytes of the text as QString holds it (2 per character) and as one byte per character.
+void BM_MemoryOfShortCells(benchmark::State& state) {
+    QVector<QStringList> source;
+    source.reserve(Rows);
+    qsizetype characters = 0;
+    for (int i = 0; i < Rows; ++i) {
+        QStringList cells;
+        for (int c = 0; c < 25; ++c) {
+            cells.append(QString::number((i * 31 + c * 7) % 100000)); // 1 to 5 digits
+            characters += cells.back().size();
+        }
+        source.append(cells);
+    }
+    double heap = 0;
+    double estimated = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        auto list = std::make_unique<ListView>();
+        list->SetColumns(Columns(24));
+        list->SetAllRows(source);
+        const size_t after = mallinfo2().uordblks;
+        heap = double(after - before);
+        estimated = double(list->StorageBytes());
+        benchmark::DoNotOptimize(list.get());
+    }
+    state.counters["heap_bytes"] = heap;
+    state.counters["text_bytes_utf16"] = double(characters * 2);
+    state.counters["ratio_to_utf16"] = heap / double(characters * 2);
+    state.counters["ratio_to_1byte"] = heap / double(characters);
+    state.counters["store_estimate"] = estimated;
+}
+BENCHMARK(BM_MemoryOfShortCells)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Baseline for the memory figure: the same cells as a QVector of QStringList (one QString per cell).
+void BM_MemoryBaseline_StringLists(benchmark::State& state) {
+    qsizetype characters = 0;
+    double heap = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        QVector<QStringList> rows;
+        rows.reserve(Rows);
+        for (int i = 0; i < Rows; ++i) {
+            QStringList cells;
+            for (int c = 0; c < 25; ++c)
+                cells.append(QString::number((i * 31 + c * 7) % 100000));
+            rows.append(cells);
+        }
+        heap = double(mallinfo2().uordblks - before);
+        characters = 0;
+        for (const QStringList& r : rows)
+            for (const QString& s : r)
+                characters += s.size();
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["heap_bytes"] = heap;
+    state.counters["ratio_to_utf16"] = heap / double(characters * 2);
+}
+BENCHMARK(BM_MemoryBaseline_StringLists)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
