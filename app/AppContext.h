@@ -4,6 +4,8 @@
 // creates one; each test makes a fresh one.
 
 #include "app/ProgramSettings.h"
+#include "evaluation/CostEstimate.h"
+#include "evaluation/QualityIndex.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
@@ -43,6 +45,9 @@ public:
     ProgramSettings settings;
     EditingState editing;
     Services services;
+    // The last evaluation's results; each calculation clears its own before it runs.
+    evaluation::QualityIndexResult quality;
+    evaluation::CostEstimateResult costs;
 
     platform::Messages& Messages() const { return *services.messages; }
     platform::SettingsStore& Store() const { return *services.settingsStore; }
