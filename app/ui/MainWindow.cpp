@@ -254,8 +254,7 @@ void MDIForm1::MDIForm1_MDIForm_Load() {
     ReadProgramSettings(ctx);
     ApplyMenuTicks();
     ApplyRecentFilesMenu();
-    if (!ctx.settings.Logo.IsEmpty())
-        Image1->setToolTip(ctx.settings.LogoFile);
+    ShowLogo();
     SplashProgress(10);
     // The unit price list window loads with the program mode's rule for it.
     SplashProgress(20);
@@ -275,6 +274,16 @@ void MDIForm1::MDIForm1_MDIForm_Load() {
     if (splash)
         splash->close();
     setWindowTitle(ProductTitle);
+}
+
+void MDIForm1::ShowLogo() {
+    const platform::Picture& logo = ctx.settings.Logo;
+    Image1->clear();
+    Image1->setToolTip(logo.IsEmpty() ? QString() : ctx.settings.LogoFile);
+    QPixmap pixmap;
+    // Bitmaps show here at once; metafiles are drawn where they are printed.
+    if (logo.type == platform::PictureBitmap && pixmap.loadFromData(logo.bytes))
+        Image1->setPixmap(pixmap.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void MDIForm1::ApplyMenuTicks() {

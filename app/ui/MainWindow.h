@@ -100,6 +100,8 @@ public:
     QVector<int> startupProgress;
 
     void ApplyRecentFilesMenu();
+    // Shows the logo picture of the settings in Image1.
+    void ShowLogo();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
