@@ -1,3 +1,5 @@
 #include "app/ui/Application.h"
 
-int main(int argc, char** argv) { return app::RunApplication(argc, argv); }
+int main(int argc, char** argv) {
+    return app::RunApplication(argc, argv);
+}

@@ -13,7 +13,8 @@ QString WithTrailingSlash(const QString& folder) {
 }
 
 AppContext::AppContext(const QString& appPath, const Services& s) : services(s) {
-    settings.AppPath = WithTrailingSlash(appPath.isEmpty() ? QCoreApplication::applicationDirPath() : appPath);
+    settings.AppPath =
+        WithTrailingSlash(appPath.isEmpty() ? QCoreApplication::applicationDirPath() : appPath);
 }
 
 std::unique_ptr<AppContext> AppContext::ForTests(const QString& appPath) {

@@ -7,10 +7,12 @@ namespace app {
 ParsedCaption ParseFileName(const QString& caption) {
     ParsedCaption parsed;
     parsed.unchanged = caption.endsWith(UnchangedMark);
-    static const QString suffixes[] = {
-        WindowKindSuffix(ProjectWindowKind::Form1), WindowKindSuffix(ProjectWindowKind::Form2),
-        WindowKindSuffix(ProjectWindowKind::Form3), WindowKindSuffix(ProjectWindowKind::Form4),
-        UnitPriceListSuffix,                        RequirementBaseListSuffix};
+    static const QString suffixes[] = {WindowKindSuffix(ProjectWindowKind::Form1),
+                                       WindowKindSuffix(ProjectWindowKind::Form2),
+                                       WindowKindSuffix(ProjectWindowKind::Form3),
+                                       WindowKindSuffix(ProjectWindowKind::Form4),
+                                       UnitPriceListSuffix,
+                                       RequirementBaseListSuffix};
     qsizetype end = -1;
     for (const QString& suffix : suffixes) {
         end = caption.indexOf(suffix);
@@ -22,7 +24,8 @@ ParsedCaption ParseFileName(const QString& caption) {
     if (end < 0)
         end = caption.size();
     const QString base = caption.left(end);
-    const qsizetype slash = std::max(caption.lastIndexOf(QLatin1Char('/')), caption.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype slash =
+        std::max(caption.lastIndexOf(QLatin1Char('/')), caption.lastIndexOf(QLatin1Char('\\')));
     if (slash >= 0 && slash < end) {
         parsed.folder = caption.left(slash + 1);
         parsed.fileName = base.mid(slash + 1);
@@ -36,6 +39,8 @@ ParsedCaption ParseFileName(const QString& caption) {
     return parsed;
 }
 
-QString NewProjectBase(int projectNumber) { return QStringLiteral("Projekti") + QString::number(projectNumber); }
+QString NewProjectBase(int projectNumber) {
+    return QStringLiteral("Projekti") + QString::number(projectNumber);
+}
 
 } // namespace app

@@ -24,16 +24,44 @@ struct ComboData {
 // Control indices of the basic-information window, named for their captions.
 namespace Form1Text {
 enum : int {
-    SillanNimi = 0, Tieosa, SuunnNro, Jm, KokPituus, Va, KannenPit, Vinous, Hl, YritysSuunnittelija,
-    YritysUrakoitsija, Tilaaja, KohtisVa, Alikulkukorkeus, Count
+    SillanNimi = 0,
+    Tieosa,
+    SuunnNro,
+    Jm,
+    KokPituus,
+    Va,
+    KannenPit,
+    Vinous,
+    Hl,
+    YritysSuunnittelija,
+    YritysUrakoitsija,
+    Tilaaja,
+    KohtisVa,
+    Alikulkukorkeus,
+    Count
 };
 }
 namespace Form1Combo {
 enum : int {
-    SillanTyyppi = 0, SuunKuorma, Tiepiiri, YksikkohintojenIndeksi, Rahayksikko, LaatiSuunnittelija,
-    TarkastiSuunnittelija, PvmTarkastiSuunnittelija, PvmLaatiSuunnittelija, Kunta, KustannusIndeksi,
-    Yhteiskustannus, Alv, IndeksinPerusvuosi, PvmTarkastiUrakoitsija, PvmLaatiUrakoitsija,
-    TarkastiUrakoitsija, LaatiUrakoitsija, Count
+    SillanTyyppi = 0,
+    SuunKuorma,
+    Tiepiiri,
+    YksikkohintojenIndeksi,
+    Rahayksikko,
+    LaatiSuunnittelija,
+    TarkastiSuunnittelija,
+    PvmTarkastiSuunnittelija,
+    PvmLaatiSuunnittelija,
+    Kunta,
+    KustannusIndeksi,
+    Yhteiskustannus,
+    Alv,
+    IndeksinPerusvuosi,
+    PvmTarkastiUrakoitsija,
+    PvmLaatiUrakoitsija,
+    TarkastiUrakoitsija,
+    LaatiUrakoitsija,
+    Count
 };
 }
 namespace Form1List {

@@ -37,8 +37,15 @@ struct WindowPosition {
 
 constexpr int WindowSlotCount = 14;
 enum WindowSlot {
-    SlotMainWindow = 1, SlotRowEditor = 5, SlotUnitPriceList = 6, SlotRequirementBaseList = 7, SlotSettingsDialog = 8,
-    SlotTextEditor = 9, SlotHeadingIndex = 10, SlotPreview = 12, SlotPictureEditor = 13
+    SlotMainWindow = 1,
+    SlotRowEditor = 5,
+    SlotUnitPriceList = 6,
+    SlotRequirementBaseList = 7,
+    SlotSettingsDialog = 8,
+    SlotTextEditor = 9,
+    SlotHeadingIndex = 10,
+    SlotPreview = 12,
+    SlotPictureEditor = 13
 };
 
 struct ProgramSettings {

@@ -30,8 +30,8 @@ QString TextDocumentName(int slot) {
 
 ProjectData::ProjectData()
     : form1(ProjectWindowKind::Form1, Form1Text::Count, Form1Combo::Count, Form1List::Count, 0, 6),
-      form2(ProjectWindowKind::Form2, 1, 1, Form2List::Count, 2), form3(ProjectWindowKind::Form3, 62, 20, 1, 0),
-      form4(ProjectWindowKind::Form4, 9, 5, 1, 2) {}
+      form2(ProjectWindowKind::Form2, 1, 1, Form2List::Count, 2),
+      form3(ProjectWindowKind::Form3, 62, 20, 1, 0), form4(ProjectWindowKind::Form4, 9, 5, 1, 2) {}
 
 FormData& ProjectData::Form(ProjectWindowKind kind) {
     return const_cast<FormData&>(static_cast<const ProjectData*>(this)->Form(kind));

@@ -18,7 +18,11 @@ inline const QString UnitPriceListSuffix = QStringLiteral(" (Yksikköhintaluette
 inline const QString RequirementBaseListSuffix = QStringLiteral(" (Laatuvaatimusluettelo)");
 
 // The three text documents of a project, slots 1 to 3.
-enum class TextDocumentSlot { Rakennussuunnitelmaselostus = 1, Koodaussuunnitelma = 2, UrakanLaatusuunnitelma = 3 };
+enum class TextDocumentSlot {
+    Rakennussuunnitelmaselostus = 1,
+    Koodaussuunnitelma = 2,
+    UrakanLaatusuunnitelma = 3
+};
 QString TextDocumentName(int slot);
 
 class ProjectData {

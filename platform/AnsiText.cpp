@@ -79,8 +79,9 @@ bool ReadAnsiFile(const QString& path, QString& text, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.exists() ? QStringLiteral("Tiedostoa %1 ei voi avata: %2").arg(path, file.errorString())
-                                   : QStringLiteral("Tiedostoa: %1 ei löydy.").arg(path);
+            *error = file.exists()
+                         ? QStringLiteral("Tiedostoa %1 ei voi avata: %2").arg(path, file.errorString())
+                         : QStringLiteral("Tiedostoa: %1 ei löydy.").arg(path);
         return false;
     }
     if (file.size() > MaxTextFileBytes) {

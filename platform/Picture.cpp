@@ -18,13 +18,14 @@ quint16 Le16(const QByteArray& b, int at) {
 int DetectPictureType(const QByteArray& b) {
     if (b.size() < 4)
         return PictureNone;
-    if (b.startsWith("BM") || b.startsWith("\xFF\xD8\xFF") || b.startsWith("GIF87a") || b.startsWith("GIF89a") ||
-        b.startsWith("\x89PNG"))
+    if (b.startsWith("BM") || b.startsWith("\xFF\xD8\xFF") || b.startsWith("GIF87a") ||
+        b.startsWith("GIF89a") || b.startsWith("\x89PNG"))
         return PictureBitmap;
     if (Le32(b, 0) == 0x9AC6CDD7u) // placeable metafile
         return PictureMetafile;
     // A plain metafile header: type 1 (memory) or 2 (disk), header size 9 words.
-    if ((Le16(b, 0) == 1 || Le16(b, 0) == 2) && Le16(b, 2) == 9 && (Le16(b, 4) == 0x0100 || Le16(b, 4) == 0x0300))
+    if ((Le16(b, 0) == 1 || Le16(b, 0) == 2) && Le16(b, 2) == 9 &&
+        (Le16(b, 4) == 0x0100 || Le16(b, 4) == 0x0300))
         return PictureMetafile;
     if (Le32(b, 0) == 1 && Le32(b, 40) == 0x464D4520u) // EMR_HEADER with " EMF"
         return PictureEnhMetafile;

@@ -6,7 +6,13 @@
 
 namespace platform {
 
-enum PictureTypeCode { PictureNone = 0, PictureBitmap = 1, PictureMetafile = 2, PictureIcon = 3, PictureEnhMetafile = 4 };
+enum PictureTypeCode {
+    PictureNone = 0,
+    PictureBitmap = 1,
+    PictureMetafile = 2,
+    PictureIcon = 3,
+    PictureEnhMetafile = 4
+};
 
 struct Picture {
     int type = PictureNone;

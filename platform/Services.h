@@ -15,9 +15,9 @@ struct FileDialogRequest {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
     QString title;
-    QString filter;      // Qt filter text, ";;" between entries
-    QString directory;   // folder the dialog starts in
-    QString fileName;    // proposed file name
+    QString filter;    // Qt filter text, ";;" between entries
+    QString directory; // folder the dialog starts in
+    QString fileName;  // proposed file name
     bool multiSelect = false;
     bool overwritePrompt = true;
 };

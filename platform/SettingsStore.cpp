@@ -42,9 +42,13 @@ void IniSettingsStore::DeleteApplication() {
     settings->sync();
 }
 
-void IniSettingsStore::Flush() { settings->sync(); }
+void IniSettingsStore::Flush() {
+    settings->sync();
+}
 
-QString IniSettingsStore::FileName() const { return settings->fileName(); }
+QString IniSettingsStore::FileName() const {
+    return settings->fileName();
+}
 
 QString MemorySettingsStore::GetSetting(const QString& section, const QString& key,
                                         const QString& defaultValue) const {

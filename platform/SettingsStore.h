@@ -13,7 +13,8 @@ namespace platform {
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    virtual QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) const = 0;
+    virtual QString GetSetting(const QString& section, const QString& key,
+                               const QString& defaultValue) const = 0;
     virtual void SaveSetting(const QString& section, const QString& key, const QString& value) = 0;
     // Deletes every section and key of the application.
     virtual void DeleteApplication() = 0;
@@ -28,7 +29,8 @@ public:
     // For tests: an explicit file.
     static std::unique_ptr<IniSettingsStore> AtPath(const QString& iniPath);
     ~IniSettingsStore() override;
-    QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) const override;
+    QString GetSetting(const QString& section, const QString& key,
+                       const QString& defaultValue) const override;
     void SaveSetting(const QString& section, const QString& key, const QString& value) override;
     void DeleteApplication() override;
     void Flush() override;
@@ -41,7 +43,8 @@ private:
 
 class MemorySettingsStore : public SettingsStore {
 public:
-    QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) const override;
+    QString GetSetting(const QString& section, const QString& key,
+                       const QString& defaultValue) const override;
     void SaveSetting(const QString& section, const QString& key, const QString& value) override;
     void DeleteApplication() override { values.clear(); }
     bool Contains(const QString& section, const QString& key) const;

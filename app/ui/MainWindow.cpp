@@ -69,8 +69,8 @@ void MDIForm1::CreateMenus() {
     QMenu* file = addMenu(QStringLiteral("&Tiedosto"));
     const auto fileClick = [this](int i) { MDIForm1_SubMenu0_Click(i); };
     const QStringList fileItems = {
-        "&Uusi", "&Avaa...", "&Tallenna", "Tallenna &nimellä...", "-", "&Sulje", "-", "Tu&losta", "Läh&etä", "-",
-        "Tuo ainostataan teksi...", "&Vie", "-"};
+        "&Uusi",    "&Avaa...", "&Tallenna", "Tallenna &nimellä...",     "-",    "&Sulje", "-",
+        "Tu&losta", "Läh&etä",  "-",         "Tuo ainostataan teksi...", "&Vie", "-"};
     for (const QString& caption : fileItems)
         AddItem(file, SubMenu0, caption, {}, fileClick);
     SubMenu0[11]->setVisible(false);
@@ -83,7 +83,8 @@ void MDIForm1::CreateMenus() {
     AddItem(file, SubMenu0, QStringLiteral("L&opeta"), {}, fileClick);
 
     QMenu* settingsMenu = addMenu(QStringLiteral("&Asetukset"));
-    AddItem(settingsMenu, SubMenu1, QStringLiteral("&Asetukset"), {}, [this](int i) { MDIForm1_SubMenu1_Click(i); });
+    AddItem(settingsMenu, SubMenu1, QStringLiteral("&Asetukset"), {},
+            [this](int i) { MDIForm1_SubMenu1_Click(i); });
     QMenu* modeMenu = settingsMenu->addMenu(QStringLiteral("&Ohjelman moodi"));
     SubMenu1.append(modeMenu->menuAction());
     for (const char* caption : {"&1 Suunnittelija", "&2 Urakoitsija", "&3 Rakennuttaja"}) {
@@ -120,22 +121,26 @@ void MDIForm1::CreateMenus() {
     AddItem(view, Submenu3, QStringLiteral("&Perustiedot"), QKeySequence(Qt::CTRL | Qt::Key_Q), viewClick);
     AddItem(view, Submenu3, QStringLiteral("&Yksityiskohtaiset tiedot"), QKeySequence(Qt::CTRL | Qt::Key_W),
             viewClick);
-    AddItem(view, Submenu3, QStringLiteral("&Ominaistietokortti"), QKeySequence(Qt::CTRL | Qt::Key_E), viewClick);
-    AddItem(view, Submenu3, QStringLiteral("P&anostilakortti"), QKeySequence(Qt::CTRL | Qt::Key_R), viewClick);
+    AddItem(view, Submenu3, QStringLiteral("&Ominaistietokortti"), QKeySequence(Qt::CTRL | Qt::Key_E),
+            viewClick);
+    AddItem(view, Submenu3, QStringLiteral("P&anostilakortti"), QKeySequence(Qt::CTRL | Qt::Key_R),
+            viewClick);
     AddItem(view, Submenu3, QStringLiteral("-"), {}, viewClick);
     QMenu* documents = view->addMenu(QStringLiteral("&Tekstiasiakirjat..."));
     Submenu3.append(documents->menuAction());
-    for (const char* caption : {"&1 Rakennussuunnitelmaselostus", "&2 Koodaussuunnitelma", "&3 Urakan laatusuunnitelma"}) {
+    for (const char* caption :
+         {"&1 Rakennussuunnitelmaselostus", "&2 Koodaussuunnitelma", "&3 Urakan laatusuunnitelma"}) {
         QAction* a = AddItem(documents, Submenu30, QString::fromUtf8(caption), {},
                              [this](int i) { MDIForm1_Submenu30_Click(i); });
         a->setCheckable(true);
     }
     AddItem(view, Submenu3, QStringLiteral("-"), {}, viewClick);
     AddItem(view, Submenu3, QStringLiteral("&Yksikköhintaluettelo"), QKeySequence(Qt::Key_F7), viewClick);
-    AddItem(view, Submenu3, QStringLiteral("&Laatuvaatimusten perusluettelo"), QKeySequence(Qt::Key_F8), viewClick);
-    AddItem(view, Submenu3, QStringLiteral("Teksti&editori"), QKeySequence(Qt::Key_F9), viewClick);
-    AddItem(view, Submenu3, QStringLiteral("Laatu&vaatimusten yhteenveto"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+    AddItem(view, Submenu3, QStringLiteral("&Laatuvaatimusten perusluettelo"), QKeySequence(Qt::Key_F8),
             viewClick);
+    AddItem(view, Submenu3, QStringLiteral("Teksti&editori"), QKeySequence(Qt::Key_F9), viewClick);
+    AddItem(view, Submenu3, QStringLiteral("Laatu&vaatimusten yhteenveto"),
+            QKeySequence(Qt::SHIFT | Qt::Key_F8), viewClick);
     AddItem(view, Submenu3, QStringLiteral("-"), {}, viewClick);
     QMenu* windows = view->addMenu(QStringLiteral("&Ikkuna"));
     Submenu3.append(windows->menuAction());
@@ -154,11 +159,13 @@ void MDIForm1::CreateMenus() {
     });
 
     QMenu* help = addMenu(QStringLiteral("&Ohjeet"));
-    AddItem(help, SubMenu4, QStringLiteral("Käyttäjän opas"), {}, [this](int i) { MDIForm1_SubMenu4_Click(i); });
+    AddItem(help, SubMenu4, QStringLiteral("Käyttäjän opas"), {},
+            [this](int i) { MDIForm1_SubMenu4_Click(i); });
     QMenu* helpFiles = help->addMenu(QStringLiteral("Erilliset ohjetiedostot"));
     SubMenu4.append(helpFiles->menuAction());
     for (int i = 0; i < 20; ++i) {
-        QAction* a = AddItem(helpFiles, SubMenu41, QStringLiteral(" "), {}, [this](int k) { MDIForm1_SubMenu41_Click(k); });
+        QAction* a = AddItem(helpFiles, SubMenu41, QStringLiteral(" "), {},
+                             [this](int k) { MDIForm1_SubMenu41_Click(k); });
         a->setVisible(i == 0);
     }
     // Until the help-file list is read, the first item stands for no files.
@@ -166,7 +173,8 @@ void MDIForm1::CreateMenus() {
     SubMenu41[0]->setEnabled(false);
     HelpFiles = QVector<QString>(21);
     AddItem(help, SubMenu4, QStringLiteral("-"), {}, [this](int i) { MDIForm1_SubMenu4_Click(i); });
-    AddItem(help, SubMenu4, QStringLiteral("&Tietoja ohjelmasta..."), {}, [this](int i) { MDIForm1_SubMenu4_Click(i); });
+    AddItem(help, SubMenu4, QStringLiteral("&Tietoja ohjelmasta..."), {},
+            [this](int i) { MDIForm1_SubMenu4_Click(i); });
 }
 
 void MDIForm1::CreateToolbar() {
@@ -179,13 +187,26 @@ void MDIForm1::CreateToolbar() {
         const char* tip;
     };
     const Button buttons[] = {
-        {nullptr, nullptr},         {"New", "Uusi"},         {"Open", "Avaa..."},
-        {"Save", "Tallenna"},       {nullptr, nullptr},      {"Cut", "Leikkaa"},
-        {"Copy", "Kopio"},          {"Paste", "Liitä"},      {"Del", "Poista"},
-        {nullptr, nullptr},         {nullptr, nullptr},      {"Print", "Tulosta..."},
-        {nullptr, nullptr},         {"Bridge", "Perustiedot"}, {"Rulers", "Yksityiskohtaiset tiedot"},
-        {"Card", "Ominaistietokortti"}, {"Dynamite", "Panostilakortti"}, {nullptr, nullptr},
-        {"Find", "Siirry kohtaan..."}, {nullptr, nullptr},
+        {nullptr, nullptr},
+        {"New", "Uusi"},
+        {"Open", "Avaa..."},
+        {"Save", "Tallenna"},
+        {nullptr, nullptr},
+        {"Cut", "Leikkaa"},
+        {"Copy", "Kopio"},
+        {"Paste", "Liitä"},
+        {"Del", "Poista"},
+        {nullptr, nullptr},
+        {nullptr, nullptr},
+        {"Print", "Tulosta..."},
+        {nullptr, nullptr},
+        {"Bridge", "Perustiedot"},
+        {"Rulers", "Yksityiskohtaiset tiedot"},
+        {"Card", "Ominaistietokortti"},
+        {"Dynamite", "Panostilakortti"},
+        {nullptr, nullptr},
+        {"Find", "Siirry kohtaan..."},
+        {nullptr, nullptr},
     };
     for (const Button& b : buttons) {
         if (!b.key) {
@@ -376,7 +397,9 @@ void MDIForm1::MDIForm1_Submenu10_Click(int index) {
     EnableControlsMDI();
 }
 
-void MDIForm1::MDIForm1_SubMenu2_Click(int index) { EditMenuActions(index); }
+void MDIForm1::MDIForm1_SubMenu2_Click(int index) {
+    EditMenuActions(index);
+}
 
 void MDIForm1::MDIForm1_Submenu3_Click(int index) {
     static const char* keys[] = {"Bridge", "Rulers", "Card", "Dynamite"};
@@ -505,7 +528,9 @@ ProjectWindowSet* MDIForm1::ProjectOf(const QWidget* window) const {
     return nullptr;
 }
 
-ProjectWindowSet* MDIForm1::ActiveProject() const { return ProjectOf(mdiArea->currentSubWindow()); }
+ProjectWindowSet* MDIForm1::ActiveProject() const {
+    return ProjectOf(mdiArea->currentSubWindow());
+}
 
 QString MDIForm1::ActiveCaption() const {
     QMdiSubWindow* w = mdiArea->currentSubWindow();
@@ -544,9 +569,10 @@ void MDIForm1::FormTouched(QWidget& window, bool& cancel) {
     cancel = false;
     if (window.windowTitle().endsWith(UnchangedMark))
         return;
-    const MsgAnswer answer = ctx.Messages().Show(QStringLiteral("Perusluettelotiedostoa: ") + window.windowTitle() +
-                                                     QStringLiteral("\non muutettu. Jatka tallentamatta tiedostoa?"),
-                                                 MsgButtons::YesNo, MsgIcon::Exclamation, 1);
+    const MsgAnswer answer =
+        ctx.Messages().Show(QStringLiteral("Perusluettelotiedostoa: ") + window.windowTitle() +
+                                QStringLiteral("\non muutettu. Jatka tallentamatta tiedostoa?"),
+                            MsgButtons::YesNo, MsgIcon::Exclamation, 1);
     if (answer == MsgAnswer::No) {
         cancel = true;
         Tag.clear();
@@ -615,18 +641,18 @@ void MDIForm1::UnloadActiveProject(bool& cancel) {
     if (set) {
         const ProjectData& data = *set->data;
         if (!data.unchanged) {
-            const MsgAnswer answer = ctx.Messages().Show(
-                QStringLiteral("Tiedostoa: ") + data.captionBase +
-                    QStringLiteral("\non muutettu. Tallennetaanko tiedosto:"),
-                MsgButtons::YesNoCancel, MsgIcon::Exclamation, 1);
+            const MsgAnswer answer =
+                ctx.Messages().Show(QStringLiteral("Tiedostoa: ") + data.captionBase +
+                                        QStringLiteral("\non muutettu. Tallennetaanko tiedosto:"),
+                                    MsgButtons::YesNoCancel, MsgIcon::Exclamation, 1);
             if (answer == MsgAnswer::Cancel) {
                 cancel = true;
             } else if (answer == MsgAnswer::Yes) {
                 platform::FileDialogRequest request;
                 request.kind = platform::FileDialogRequest::Kind::Save;
                 request.filter = QStringLiteral("Projektitiedostot (*.rq);;Kaikki tiedostot (*)");
-                const auto names = ctx.services.fileDialogs ? ctx.services.fileDialogs->GetFileNames(request)
-                                                            : std::nullopt;
+                const auto names =
+                    ctx.services.fileDialogs ? ctx.services.fileDialogs->GetFileNames(request) : std::nullopt;
                 if (!names || names->isEmpty() || names->first().isEmpty() ||
                     !WriteRqFile(names->first(), names->first()))
                     cancel = true;

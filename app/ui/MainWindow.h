@@ -118,8 +118,8 @@ private:
     void EnableControlsMDI();
     void ApplyMenuTicks();
     void SplashProgress(int value);
-    QAction* AddItem(QMenu* menu, QVector<QAction*>& items, const QString& caption, const QKeySequence& shortcut,
-                     std::function<void(int)> handler);
+    QAction* AddItem(QMenu* menu, QVector<QAction*>& items, const QString& caption,
+                     const QKeySequence& shortcut, std::function<void(int)> handler);
 
     AppContext& ctx;
     std::vector<std::unique_ptr<ProjectWindowSet>> projects;

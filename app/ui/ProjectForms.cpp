@@ -22,7 +22,8 @@ QSize DesignSize(ProjectWindowKind kind) {
 
 } // namespace
 
-ProjectForm::ProjectForm(ProjectWindowKind k, ProjectData& d, QWidget* parent) : QWidget(parent), kind(k), data(d) {
+ProjectForm::ProjectForm(ProjectWindowKind k, ProjectData& d, QWidget* parent)
+    : QWidget(parent), kind(k), data(d) {
     resize(DesignSize(k));
 }
 

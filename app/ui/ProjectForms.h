@@ -28,22 +28,26 @@ private:
 class Form1 : public ProjectForm {
     Q_OBJECT
 public:
-    explicit Form1(ProjectData& data, QWidget* parent = nullptr) : ProjectForm(ProjectWindowKind::Form1, data, parent) {}
+    explicit Form1(ProjectData& data, QWidget* parent = nullptr)
+        : ProjectForm(ProjectWindowKind::Form1, data, parent) {}
 };
 class Form2 : public ProjectForm {
     Q_OBJECT
 public:
-    explicit Form2(ProjectData& data, QWidget* parent = nullptr) : ProjectForm(ProjectWindowKind::Form2, data, parent) {}
+    explicit Form2(ProjectData& data, QWidget* parent = nullptr)
+        : ProjectForm(ProjectWindowKind::Form2, data, parent) {}
 };
 class Form3 : public ProjectForm {
     Q_OBJECT
 public:
-    explicit Form3(ProjectData& data, QWidget* parent = nullptr) : ProjectForm(ProjectWindowKind::Form3, data, parent) {}
+    explicit Form3(ProjectData& data, QWidget* parent = nullptr)
+        : ProjectForm(ProjectWindowKind::Form3, data, parent) {}
 };
 class Form4 : public ProjectForm {
     Q_OBJECT
 public:
-    explicit Form4(ProjectData& data, QWidget* parent = nullptr) : ProjectForm(ProjectWindowKind::Form4, data, parent) {}
+    explicit Form4(ProjectData& data, QWidget* parent = nullptr)
+        : ProjectForm(ProjectWindowKind::Form4, data, parent) {}
 };
 
 // A project: its data and its four child windows, created and closed together.

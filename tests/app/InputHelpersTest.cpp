@@ -17,8 +17,8 @@ TEST(InputHelpers, EnterMovesOnOnlyFromSingleLineBoxes) {
     auto* combo = new QComboBox;
     combo->setEditable(true);
     auto* last = new QLineEdit;
-    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(multi), static_cast<QWidget*>(combo),
-                       static_cast<QWidget*>(last)})
+    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(multi),
+                       static_cast<QWidget*>(combo), static_cast<QWidget*>(last)})
         layout->addWidget(w);
     window.show();
     window.activateWindow();

@@ -1,6 +1,6 @@
+#include "app/ui/MainWindow.h"
 #include "app/AppContext.h"
 #include "app/Captions.h"
-#include "app/ui/MainWindow.h"
 #include "common/TestSupport.h"
 
 #include <QCoreApplication>
@@ -47,10 +47,10 @@ TEST(Startup, FirstProjectAndCaption) {
     Started s;
     EXPECT_EQ(s.window->windowTitle(), "ORIVEK 2006");
     EXPECT_EQ(s.window->startupProgress, QVector<int>({10, 20, 80, 100}));
-    EXPECT_EQ(s.Captions(), QStringList({"Projekti1 (Perustiedot) Ei muutettu",
-                                         "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu",
-                                         "Projekti1 (Ominaistietokortti) Ei muutettu",
-                                         "Projekti1 (Panostilakortti) Ei muutettu"}));
+    EXPECT_EQ(s.Captions(),
+              QStringList(
+                  {"Projekti1 (Perustiedot) Ei muutettu", "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu",
+                   "Projekti1 (Ominaistietokortti) Ei muutettu", "Projekti1 (Panostilakortti) Ei muutettu"}));
     EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Perustiedot) Ei muutettu");
     for (QMdiSubWindow* w : s.window->mdiArea->subWindowList())
         EXPECT_TRUE(w->isVisible()) << w->windowTitle().toStdString();
@@ -153,7 +153,8 @@ TEST(Exit, ChangedProjectQuestion) {
     s.ctx->testMessages->Queue(MsgAnswer::No);
     s.ctx->testMessages->Queue(MsgAnswer::No);
     EXPECT_TRUE(s.window->close());
-    EXPECT_EQ(s.ctx->testMessages->Texts(), QStringList({ChangedQuestion("Projekti2"), ChangedQuestion("Projekti1")}));
+    EXPECT_EQ(s.ctx->testMessages->Texts(),
+              QStringList({ChangedQuestion("Projekti2"), ChangedQuestion("Projekti1")}));
     EXPECT_EQ(s.window->ProjectCount(), 0);
     EXPECT_TRUE(s.ctx->testFileDialogs->asked.isEmpty());
 }
@@ -174,8 +175,9 @@ TEST(Exit, DuringAFileOperation) {
     s.ctx->testMessages->Queue(MsgAnswer::No);
     EXPECT_FALSE(s.window->close());
     ASSERT_EQ(s.ctx->testMessages->asked.size(), 1);
-    EXPECT_EQ(s.ctx->testMessages->asked[0].text,
-              "Tiedoston käsittely kesken. Tallentamattomat tiedot menetetään jos jatkat.\r\nHaluatko jatkaa?");
+    EXPECT_EQ(
+        s.ctx->testMessages->asked[0].text,
+        "Tiedoston käsittely kesken. Tallentamattomat tiedot menetetään jos jatkat.\r\nHaluatko jatkaa?");
     EXPECT_EQ(s.ctx->testMessages->asked[0].icon, MsgIcon::Critical);
     EXPECT_EQ(s.ctx->testMessages->asked[0].defaultButton, 2);
     EXPECT_EQ(s.window->ProjectCount(), 1);
@@ -242,7 +244,8 @@ TEST(Captions, TouchAndSingleWindowMarks) {
     EXPECT_TRUE(cancel);
     EXPECT_TRUE(s.window->Tag.isEmpty());
     EXPECT_EQ(s.ctx->testMessages->asked.last().text,
-              "Perusluettelotiedostoa: /a/b.rq1 (Yksikköhintaluettelo)\non muutettu. Jatka tallentamatta tiedostoa?");
+              "Perusluettelotiedostoa: /a/b.rq1 (Yksikköhintaluettelo)\non muutettu. Jatka tallentamatta "
+              "tiedostoa?");
     MDIForm1::FormUntouch(w);
     MDIForm1::FormUntouch(w);
     EXPECT_EQ(w.windowTitle(), "/a/b.rq1 (Yksikköhintaluettelo) Ei muutettu");

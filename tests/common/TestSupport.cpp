@@ -25,7 +25,9 @@ QByteArray ReadBytes(const QString& path) {
     return f.readAll();
 }
 
-QString BinFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+QString BinFolder() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
 
 } // namespace testsupport
 

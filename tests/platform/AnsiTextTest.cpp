@@ -1,5 +1,5 @@
-#include "common/TestSupport.h"
 #include "platform/AnsiText.h"
+#include "common/TestSupport.h"
 
 #include <QTemporaryDir>
 
