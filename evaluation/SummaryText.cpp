@@ -6,8 +6,9 @@
 #include "lists/TextHelpers.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace evaluation {
 
@@ -22,12 +23,15 @@ QString Dashes(int n) {
     return QString(std::max(n, 0), QLatin1Char('-'));
 }
 
-// Nearest whole number, halves to even, as plain digits.
+// Nearest whole number, halves to even, as plain digits: every digit, however large the sum.
 QString IntText(double x) {
-    const double rounded = std::isnan(x) ? 0.0 : std::nearbyint(x);
-    const double clamped = std::clamp(rounded, double(std::numeric_limits<qint32>::min()),
-                                      double(std::numeric_limits<qint32>::max()));
-    return QString::number(qint32(clamped));
+    if (!std::isfinite(x))
+        return QStringLiteral("0");
+    // Adding zero turns a rounded -0 into 0, which has no sign.
+    const double rounded = std::nearbyint(x) + 0.0;
+    std::array<char, 400> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), rounded, std::chars_format::fixed, 0);
+    return QString::fromLatin1(buf.data(), res.ptr - buf.data());
 }
 
 QString R(int width, const QString& text) {

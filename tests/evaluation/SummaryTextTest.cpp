@@ -148,6 +148,28 @@ TEST(SummaryText, ShortNamesAndLongCodes) {
     EXPECT_EQ(lines[21], "");
 }
 
+// Sums beyond the 32-bit range are written with all their digits, not cut to the range's end.
+TEST(SummaryText, LargeSumsWrittenWhole) {
+    LocaleScope scope(QLocale::c());
+    QualityIndexResult r;
+    r.Clear();
+    r.PointsTotal = 3e9f;
+    r.MaxPointsTotal = 5e9f;
+    r.QualityNumber = 60.0f;
+    r.GroupCount = 1;
+    r.MaxNameLength = 5;
+    r.GroupLittera = {"", "S"};
+    r.GroupName = {"", "SILTA"};
+    r.GroupMaxPoints = {0, 5e9f};
+    r.GroupPoints = {0, 3e9f};
+    const QStringList lines = RequirementSummaryText(r, "x", Printed).split("\r\n");
+    EXPECT_EQ(lines[13], "Toteutunut painoarvojen summa (TotPA) koko sillalle: 3000000000 (5000000000)");
+    EXPECT_EQ(lines[19], "S       SILTA    10030000000005000000000     60");
+    r.PointsTotal = -0.4f; // rounds to zero: no sign
+    EXPECT_EQ(RequirementSummaryText(r, "x", Printed).split("\r\n")[13],
+              "Toteutunut painoarvojen summa (TotPA) koko sillalle: 0 (5000000000)");
+}
+
 TEST(SummaryText, FromProject) {
     app::ProjectData project;
     project.captionBase = "/tmp/Silta.rq";
