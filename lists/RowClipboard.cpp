@@ -14,6 +14,11 @@ namespace {
 constexpr QChar LineBreakMark(1);
 constexpr QChar TabMark(2);
 
+// Every column but the last, "Rivi"; a list of "Rivi" alone has none.
+int DataColumns(const ListView& list) {
+    return std::max(list.ColumnCount() - 1, 0);
+}
+
 int SelectedRow(const ListView& list) {
     if (list.IsSelected(list.CurrentRow()))
         return list.CurrentRow();
@@ -36,7 +41,7 @@ QString DecodeClipCell(QString cell) {
 }
 
 QString GridClipText(const ListView& list, const QVector<int>& rows) {
-    const int dataColumns = std::max(list.ColumnCount() - 1, 1);
+    const int dataColumns = DataColumns(list);
     QString clip;
     for (int row : rows) {
         for (int col = 0; col < dataColumns; ++col) {
@@ -115,7 +120,7 @@ void ListViewCutCopyDelSelection(ListView& list, int mode, app::AppContext& cont
     const QVector<int> selected = list.SelectedRows();
     const QString clip = GridClipText(list, selected);
     if (mode != CopyAction) {
-        const int dataColumns = std::max(list.ColumnCount() - 1, 1);
+        const int dataColumns = DataColumns(list);
         list.BeginBatch();
         for (int row : selected) {
             QStringList cells = list.RowCells(row);

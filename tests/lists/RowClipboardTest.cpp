@@ -70,6 +70,15 @@ TEST_F(RowClipboard, CutAndDeleteEmptyCellsButNotRowNumbers) {
     EXPECT_EQ(Clip(), "untouched");
 }
 
+TEST_F(RowClipboard, RowNumbersAreNeverCopiedNorCleared) {
+    // A list whose only column is "Rivi" has no data cells: its rows copy as empty lines.
+    auto list = MakeList(DocumentKindTag::ChangeList, 0, {{}, {}});
+    list->SelectAll();
+    ListViewCutCopyDelSelection(*list, CutAction, *context);
+    EXPECT_EQ(Clip(), "\r\r");
+    EXPECT_EQ(Column(*list, 0), (QStringList{"00001", "00002"}));
+}
+
 TEST_F(RowClipboard, PasteRoundTripsCellsAndRenumbers) {
     auto source = Quantities();
     source->SetSelected(0, true);
