@@ -14,15 +14,6 @@ using evaltest::AppendRow;
 
 namespace {
 
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : previous(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-
-private:
-    QLocale previous;
-};
-
 void MakeQuantityList(lists::ListView& list) {
     evaltest::MakeColumns(list, 7, QStringLiteral("Määräluettelo ja kustannusarvio"));
 }
@@ -60,7 +51,7 @@ void FillWorkedList(lists::ListView& list) {
 } // namespace
 
 TEST(CostEstimate, WorkedBillOfQuantities) {
-    LocaleScope scope(QLocale(QLocale::Finnish, QLocale::Finland));
+    testsupport::LocaleScope scope(QLocale(QLocale::Finnish, QLocale::Finland));
     const QString sep = QLocale().groupSeparator();
     app::ProjectData project;
     SetParameters(project.form1, "100", "104", "25", "24");

@@ -13,22 +13,12 @@ using namespace evaluation;
 
 namespace {
 
-// Sets a default locale for one test and restores the previous one.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : previous(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-
-private:
-    QLocale previous;
-};
-
 const QLocale Finnish(QLocale::Finnish, QLocale::Finland);
 
 } // namespace
 
 TEST(Numbers, MoneySTwoDecimalsFinnish) {
-    LocaleScope scope(Finnish);
+    testsupport::LocaleScope scope(Finnish);
     // Finnish groups thousands with a (no-break) space; the test states it rather than asking Qt.
     const QString sep = QLocale().groupSeparator();
     ASSERT_TRUE(sep == QString(QChar(0x00A0)) || sep == QString(QChar(0x202F)) || sep == " ")
@@ -65,7 +55,7 @@ TEST(Numbers, MoneySTwoDecimalsFinnish) {
 
 TEST(Numbers, MoneySTwoDecimalsCAndEnglish) {
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        LocaleScope scope(locale);
+        testsupport::LocaleScope scope(locale);
         // The decimal separator is a comma whatever the locale; grouping takes the locale's.
         EXPECT_EQ(MoneyS(1234.5f, 2), "1,234,50");
         EXPECT_EQ(MoneyS(123456.78f, 2), "123,456,80");
@@ -92,13 +82,13 @@ TEST(Numbers, MoneySNoDecimals) {
         {std::numeric_limits<float>::quiet_NaN(), ""},
         {std::numeric_limits<float>::infinity(), ""},
     };
-    LocaleScope scope(Finnish);
+    testsupport::LocaleScope scope(Finnish);
     for (const Case& c : cases)
         EXPECT_EQ(MoneyS(c.value, 0), c.expected) << c.value;
 }
 
 TEST(Numbers, DecimalS) {
-    LocaleScope scope(QLocale::c()); // never grouped, whatever the locale
+    testsupport::LocaleScope scope(QLocale::c()); // never grouped, whatever the locale
     struct Case {
         float value;
         int decimals;

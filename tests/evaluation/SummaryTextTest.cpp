@@ -13,15 +13,6 @@ using namespace evaluation;
 
 namespace {
 
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : previous(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-
-private:
-    QLocale previous;
-};
-
 QString Lines(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
@@ -31,7 +22,7 @@ const QDateTime Printed(QDate(2024, 3, 5), QTime(9, 7, 41));
 } // namespace
 
 TEST(SummaryText, WorkedList) {
-    LocaleScope scope(QLocale::c());
+    testsupport::LocaleScope scope(QLocale::c());
     lists::ListView list;
     evaltest::FillWorkedRequirementList(list);
     QualityIndexResult r;
@@ -66,7 +57,7 @@ TEST(SummaryText, WorkedList) {
 }
 
 TEST(SummaryText, NoRequirements) {
-    LocaleScope scope(QLocale(QLocale::Finnish, QLocale::Finland));
+    testsupport::LocaleScope scope(QLocale(QLocale::Finnish, QLocale::Finland));
     lists::ListView list;
     evaltest::MakeColumns(list, 24, QStringLiteral("Laatuvaatimukset"));
     QualityIndexResult r;
@@ -99,7 +90,7 @@ TEST(SummaryText, NoRequirements) {
 }
 
 TEST(SummaryText, SharesAndQualityNumber) {
-    LocaleScope scope(QLocale::c());
+    testsupport::LocaleScope scope(QLocale::c());
     struct Case {
         int count;
         int inspected;
@@ -128,7 +119,7 @@ TEST(SummaryText, SharesAndQualityNumber) {
 }
 
 TEST(SummaryText, ShortNamesAndLongCodes) {
-    LocaleScope scope(QLocale::c());
+    testsupport::LocaleScope scope(QLocale::c());
     QualityIndexResult r;
     r.Clear();
     r.MaxPointsTotal = 10;
@@ -150,7 +141,7 @@ TEST(SummaryText, ShortNamesAndLongCodes) {
 
 // Sums beyond the 32-bit range are written with all their digits, not cut to the range's end.
 TEST(SummaryText, LargeSumsWrittenWhole) {
-    LocaleScope scope(QLocale::c());
+    testsupport::LocaleScope scope(QLocale::c());
     QualityIndexResult r;
     r.Clear();
     r.PointsTotal = 3e9f;
