@@ -131,6 +131,7 @@ void ListView::ReplaceCell(Row& r, int col, const QString& text) {
         cells[col] = text;
         Row packed = PackRow(cells);
         r.data = std::move(packed.data);
+        r.wide = packed.wide; // the repacked row may have become Latin-1
         r.longEnds = packed.longEnds;
         return;
     }

@@ -29,6 +29,14 @@ TEST(ListViewStore, CellsRoundTripInEveryEncoding) {
     EXPECT_EQ(list->Cell(1, 3), "y");
 }
 
+TEST(ListViewStore, ReplacingTheOnlyWideCellWithALongOneKeepsTheRow) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2);
+    list->AppendRow({"a", QStringLiteral("Ω"), "c"});
+    const QString big(70000, u'x');
+    list->SetCell(0, 1, big);
+    EXPECT_EQ(list->RowCells(0), (QStringList{"a", big, "c"}));
+}
+
 TEST(ListViewStore, ReadingBeyondARowGivesEmptyText) {
     auto list = MakeList(DocumentKindTag::ChangeList, 2);
     list->SetAllRows({{"only"}, {}});
