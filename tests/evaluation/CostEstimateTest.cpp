@@ -107,8 +107,9 @@ TEST(CostEstimate, WorkedBillOfQuantities) {
     // The look-ahead agrees with the tags written.
     EXPECT_EQ(RoadWorksRow(list), 10);
     for (int row = 0; row < list.RowCount(); ++row) {
-        if (IsCostRow(list, row))
+        if (IsCostRow(list, row)) {
             EXPECT_EQ(NextIsCaption1(list, row, 10), !list.RowTag(row).isEmpty()) << row;
+        }
     }
 }
 

@@ -183,8 +183,9 @@ TEST_F(RowOperations, NoEditListAllowsOnlyCopy) {
             context->testMessages->asked.clear();
             EXPECT_FALSE(ListViewEditEnabled(*list, action, *context)) << action;
             EXPECT_EQ(Texts(), m.text.isEmpty() ? QStringList() : QStringList{m.text}) << action;
-            if (!m.text.isEmpty())
+            if (!m.text.isEmpty()) {
                 EXPECT_EQ(context->testMessages->asked[0].icon, platform::MsgIcon::Information);
+            }
         }
         context->testMessages->asked.clear();
         EXPECT_TRUE(ListViewEditEnabled(*list, CopyRowsAction, *context));
