@@ -770,10 +770,15 @@ bool MDIForm1::MDIForm1_MDIForm_QueryUnload() {
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(watched); window && ProjectOf(window)) {
-            // A project window's close box closes its whole project, with the save question.
+            // A project window's close box closes its whole project, with the save question; never
+            // while a read or write fills or takes the project's data (the toolbar is disabled then).
             event->ignore();
+            if (!Toolbar1->isEnabled())
+                return true;
             mdiArea->setActiveSubWindow(window);
             QTimer::singleShot(0, this, [this] {
+                if (!Toolbar1->isEnabled())
+                    return;
                 bool cancel = false;
                 UnloadActiveProject(cancel);
             });

@@ -282,3 +282,18 @@ TEST(HelpFiles, TwentyItemsAndPathRules) {
     s.window->MDIForm1_SubMenu41_Click(1);
     EXPECT_EQ(s.ctx->testShell->opened, QStringList({"https://example.invalid/ohje"}));
 }
+
+TEST(Exit, ProjectWindowCloseBoxWaitsForARunningFileOperation) {
+    Started s;
+    ProjectWindowSet* set = s.window->ActiveProject();
+    ASSERT_NE(set, nullptr);
+    // The reader or writer is filling this project's data: closing it now would pull the data away.
+    s.window->BeginFileOperation();
+    set->Window(ProjectWindowKind::Form1)->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.window->ProjectCount(), 1);
+    s.window->EndFileOperation();
+    set->Window(ProjectWindowKind::Form1)->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.window->ProjectCount(), 0);
+}
