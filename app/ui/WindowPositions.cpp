@@ -2,7 +2,11 @@
 
 #include "app/Settings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -17,6 +21,26 @@ int PixelsToTwips(int pixels) {
 
 int TwipsToPixels(int twips) {
     return settingsconv::RoundHalfEven(double(twips) / TwipsPerPixel).value_or(0);
+}
+
+// A damaged or hand-edited store may hold places far off every screen or sizes no screen holds; the
+// window is then fitted to the desktop, with its top-left corner on it.
+void KeepWithinReach(QWidget& window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableVirtualGeometry();
+    if (area.isEmpty())
+        return;
+    if (window.width() > area.width() || window.height() > area.height())
+        window.resize(std::min(window.width(), area.width()), std::min(window.height(), area.height()));
+    const QPoint pos = window.pos();
+    // Enough of the title bar stays on the desktop to take hold of it.
+    const int grip = std::min(100, std::max(window.width(), 1));
+    const QPoint reachable(std::clamp(pos.x(), area.left(), area.right() + 1 - grip),
+                           std::clamp(pos.y(), area.top(), area.bottom()));
+    if (reachable != pos)
+        window.move(reachable);
 }
 
 } // namespace
@@ -46,6 +70,8 @@ void GetWinPos(const ProgramSettings& settings, int slot, QWidget& window) {
         window.resize(window.width(), TwipsToPixels(p.height));
     if (p.width > 0)
         window.resize(TwipsToPixels(p.width), window.height());
+    if (p != WindowPosition{})
+        KeepWithinReach(window);
 }
 
 } // namespace app

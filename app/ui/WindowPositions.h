@@ -16,6 +16,7 @@ constexpr int TwipsPerPixel = 15;
 void UpdateWinPosTable(ProgramSettings& settings, int slot, const QWidget& window);
 
 // Applies the slot's top, left, height and width, in this order, each only when it is not 0.
+// A place off the desktop or a size larger than it is brought back within reach.
 void GetWinPos(const ProgramSettings& settings, int slot, QWidget& window);
 
 } // namespace app

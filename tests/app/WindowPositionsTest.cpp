@@ -1,5 +1,7 @@
 #include "app/ui/WindowPositions.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -46,4 +48,20 @@ TEST(WindowPositions, ZerosAndBadSlotsLeaveTheWindowsOwnValues) {
     settings.WindowPositionTable[SlotMainWindow] = {3000, 3000, 3000, 3000};
     GetWinPos(settings, 14, window);
     EXPECT_EQ(window.size(), QSize(24, 22));
+}
+
+TEST(WindowPositions, DamagedValuesKeepTheWindowWithinReach) {
+    // A hand-edited or damaged store must not put the window off every screen or make it huge.
+    const QRect area = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    const WindowPosition cases[] = {{2000000000, -2000000000, 2000000000, 2000000000},
+                                    {-2000000000, 2000000000, 1500, 1500}};
+    for (const WindowPosition& p : cases) {
+        ProgramSettings settings;
+        settings.WindowPositionTable[SlotMainWindow] = p;
+        QWidget window;
+        GetWinPos(settings, SlotMainWindow, window);
+        EXPECT_LE(window.width(), area.width());
+        EXPECT_LE(window.height(), area.height());
+        EXPECT_TRUE(area.contains(window.pos())) << window.pos().x() << "," << window.pos().y();
+    }
 }
