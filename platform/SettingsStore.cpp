@@ -30,7 +30,12 @@ IniSettingsStore::~IniSettingsStore() {
 QString IniSettingsStore::GetSetting(const QString& section, const QString& key,
                                      const QString& defaultValue) const {
     const QVariant value = settings->value(SettingsKey(section, key));
-    return value.isValid() ? value.toString() : defaultValue;
+    if (!value.isValid())
+        return defaultValue;
+    // An unquoted comma in a hand-edited file makes the INI reader split the text into a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
 }
 
 void IniSettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
