@@ -98,7 +98,11 @@ void FormatListView(ListView& list, const app::ProgramSettings& settings, int fi
     FormatListView(list, settings.BlankLines, firstRow, lastRow);
 }
 
-void FormatListView(ListView& list, const std::array<int, 6>& blankLines, int firstRow, int lastRow) {
+void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLines, int firstRow, int lastRow) {
+    // Counts come from the settings store; a damaged one must not make formatting add millions of rows.
+    std::array<int, 6> blankLines = requestedBlankLines;
+    for (int& count : blankLines)
+        count = std::min(count, MaxBlankLines);
     const int n = list.RowCount();
     const Classifier classify(list);
     const int first = std::max(firstRow, 0);

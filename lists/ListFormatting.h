@@ -24,6 +24,9 @@ enum class FormatRowClass {
 };
 FormatRowClass FormatClassOf(const ListView& list, int row);
 
+// Blank-row counts above this are taken as this many.
+inline constexpr int MaxBlankLines = 1000;
+
 // Formats rows firstRow to lastRow (0-based; lastRow -1: the last row); the blank rows at the top are set
 // only when firstRow is 0. blankLines are the six counts of the settings. Asks no permission and marks
 // nothing changed.

@@ -148,6 +148,11 @@ TEST(ListFormatting, DefaultCounts) {
     auto empty2 = MakeList(DocumentKindTag::QuantityList, 7);
     FormatListView(*empty2, std::array<int, 6>{1, 1, 0, 1, 1, 2});
     EXPECT_EQ(empty2->RowCount(), 2);
+
+    // A count from a damaged settings store adds no more than the cap.
+    auto huge = MakeList(DocumentKindTag::QuantityList, 7);
+    FormatListView(*huge, std::array<int, 6>{1, 1, 0, 1, 1, 2000000000});
+    EXPECT_EQ(huge->RowCount(), MaxBlankLines);
 }
 
 TEST(ListFormatting, LastSelectedBlankRowRemoved) {
