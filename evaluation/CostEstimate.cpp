@@ -58,6 +58,16 @@ struct PartCosts {
     float rounded = 0;
 };
 
+// The result keeps each part's chain in five fields of its own.
+void StorePart(const PartCosts& part, float& build, float& general, float& cost, float& indexed,
+               float& rounded) {
+    build = part.build;
+    general = part.general;
+    cost = part.cost;
+    indexed = part.indexed;
+    rounded = part.rounded;
+}
+
 PartCosts ClosePart(float sum, const CostParameters& p) {
     PartCosts part;
     part.build = sum;
@@ -128,12 +138,9 @@ void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstim
         pending = -1;
     };
     auto endBridgePart = [&](int rowsInPart) {
-        const PartCosts bridge = ClosePart(partSum, ReadParameters(result));
-        result.BridgeBuildCost = bridge.build;
-        result.BridgeGeneralCost = bridge.general;
-        result.BridgeCost = bridge.cost;
-        result.BridgeCostIndexed = bridge.indexed;
-        result.BridgeCostRounded = bridge.rounded;
+        StorePart(ClosePart(partSum, ReadParameters(result)), result.BridgeBuildCost,
+                  result.BridgeGeneralCost, result.BridgeCost, result.BridgeCostIndexed,
+                  result.BridgeCostRounded);
         result.CostSummary1Row = rowsInPart;
         result.CostSummary1Lines = 12;
         partSum = 0;
@@ -179,12 +186,9 @@ void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstim
     if (!partEnded && rowCount > 0)
         endBridgePart(rowCount);
 
-    const PartCosts roadWorks = ClosePart(partSum, ReadParameters(result));
-    result.RoadWorksBuildCost = roadWorks.build;
-    result.RoadWorksGeneralCost = roadWorks.general;
-    result.RoadWorksCost = roadWorks.cost;
-    result.RoadWorksCostIndexed = roadWorks.indexed;
-    result.RoadWorksCostRounded = roadWorks.rounded;
+    StorePart(ClosePart(partSum, ReadParameters(result)), result.RoadWorksBuildCost,
+              result.RoadWorksGeneralCost, result.RoadWorksCost, result.RoadWorksCostIndexed,
+              result.RoadWorksCostRounded);
     result.CostSummary2Lines = 29;
 }
 
