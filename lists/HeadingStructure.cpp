@@ -25,6 +25,14 @@ CaptionInfo FindCaption(const ListView& list, int row) {
     auto codeBlank = [&](int r) { return BlankText(list.CellView(r, 0)); };
     auto keyBlank = [&](int r) { return BlankText(list.CellView(r, cols.key)); };
     auto caption = [&](int r) { return list.Cell(r, cols.caption); };
+    // A heading gives its row, code and caption, and the part text when no item row below gave one.
+    auto takeHeading = [&](int r, int& headingRow, QString& code, QString& text) {
+        headingRow = r;
+        code = list.Cell(r, 0);
+        text = caption(r);
+        if (info.PartText.isEmpty())
+            info.PartText = list.Cell(r, cols.part);
+    };
 
     bool subFound = false;
     bool itemFound = false;
@@ -32,20 +40,12 @@ CaptionInfo FindCaption(const ListView& list, int row) {
         const QAnyStringView cap = list.CellView(r, cols.caption);
         const bool capitals = CapitalText(cap);
         if (cap == SiteWorksCaption || (!codeBlank(r) && capitals)) {
-            info.MainRow = r;
-            info.MainCode = list.Cell(r, 0);
-            info.MainText = caption(r);
-            if (info.PartText.isEmpty())
-                info.PartText = list.Cell(r, cols.part);
+            takeHeading(r, info.MainRow, info.MainCode, info.MainText);
             break;
         }
         if (!subFound && !codeBlank(r) && !capitals) {
             subFound = true;
-            info.SubRow = r;
-            info.SubCode = list.Cell(r, 0);
-            info.SubText = caption(r);
-            if (info.PartText.isEmpty())
-                info.PartText = list.Cell(r, cols.part);
+            takeHeading(r, info.SubRow, info.SubCode, info.SubText);
             continue;
         }
         if (!subFound && !itemFound && !keyBlank(r)) {
