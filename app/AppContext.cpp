@@ -17,28 +17,11 @@ AppContext::AppContext(const QString& appPath, const Services& s) : services(s) 
         WithTrailingSlash(appPath.isEmpty() ? QCoreApplication::applicationDirPath() : appPath);
 }
 
-std::unique_ptr<AppContext> AppContext::ForTests(const QString& appPath) {
-    auto store = std::make_shared<platform::MemorySettingsStore>();
-    auto messages = std::make_shared<platform::ScriptedMessages>();
-    auto dialogs = std::make_shared<platform::ScriptedFileDialogs>();
-    auto clipboard = std::make_shared<platform::MemoryClipboard>();
-    auto shell = std::make_shared<platform::ScriptedShell>();
-    auto help = std::make_shared<platform::ScriptedHelp>();
-    Services s{store.get(), messages.get(), dialogs.get(), clipboard.get(), shell.get(), help.get()};
-    auto context = std::make_unique<AppContext>(appPath, s);
-    context->testStore = store.get();
-    context->testMessages = messages.get();
-    context->testFileDialogs = dialogs.get();
-    context->testClipboard = clipboard.get();
-    context->testShell = shell.get();
-    context->testHelp = help.get();
-    context->ownedServices = {store, messages, dialogs, clipboard, shell, help};
-    return context;
-}
+AppContext::~AppContext() = default;
 
 QString AppContext::TempFolder() {
     if (!tempDir) {
-        // The Windows program used TEMP; the private folder lies under it when it is set.
+        // The folder named by TEMP holds the private folder when it is set; otherwise the system's.
         const QString base = settings.TempPath.isEmpty() ? QDir::tempPath() : settings.TempPath;
         tempDir = std::make_unique<QTemporaryDir>(WithTrailingSlash(base) + QStringLiteral("orivek-XXXXXX"));
         if (!tempDir->isValid())

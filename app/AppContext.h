@@ -1,11 +1,12 @@
 #pragma once
-// What the original kept in global variables, owned in one place: the settings, the editing state and
-// the services through which the program asks the user and reaches outside programs. The main window
-// creates one; each test makes a fresh one.
+// The program's shared state, owned in one place: the settings, the editing state, the last
+// evaluation's results and the services through which the program asks the user and reaches outside
+// programs. The program makes one at start; each test makes a fresh one.
 
 #include "app/ProgramSettings.h"
 #include "evaluation/CostEstimate.h"
 #include "evaluation/QualityIndex.h"
+#include "lists/EditEnv.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
@@ -39,8 +40,7 @@ class AppContext {
 public:
     // appPath: the program's folder; the services must outlive the context.
     AppContext(const QString& appPath, const Services& services);
-    // A context with in-memory and scripted services, for tests.
-    static std::unique_ptr<AppContext> ForTests(const QString& appPath = {});
+    virtual ~AppContext();
 
     ProgramSettings settings;
     EditingState editing;
@@ -51,21 +51,17 @@ public:
 
     platform::Messages& Messages() const { return *services.messages; }
     platform::SettingsStore& Store() const { return *services.settingsStore; }
+    // What the list actions need: the mode, the message boxes, the clipboard, the rich-text key flag.
+    lists::EditEnv EditEnv() {
+        return lists::EditEnv{settings.ProgramMode, *services.messages, services.clipboard,
+                              &editing.RichTextKeyHandled};
+    }
 
     // The private folder of this run's temporary files (created on first use, removed at exit).
     QString TempFolder();
 
-    // Test services, when made by ForTests.
-    platform::MemorySettingsStore* testStore = nullptr;
-    platform::ScriptedMessages* testMessages = nullptr;
-    platform::ScriptedFileDialogs* testFileDialogs = nullptr;
-    platform::MemoryClipboard* testClipboard = nullptr;
-    platform::ScriptedShell* testShell = nullptr;
-    platform::ScriptedHelp* testHelp = nullptr;
-
 private:
     std::unique_ptr<QTemporaryDir> tempDir;
-    std::vector<std::shared_ptr<void>> ownedServices;
 };
 
 // The folder as the program's paths use it: "/" separators and a trailing "/".

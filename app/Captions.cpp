@@ -1,8 +1,10 @@
 #include "app/Captions.h"
 
-#include "app/ProjectData.h"
+#include "project/ProjectData.h"
 
 namespace app {
+
+using namespace project;
 
 ParsedCaption ParseFileName(const QString& caption) {
     ParsedCaption parsed;

@@ -2,6 +2,7 @@
 // The program's settings as the program holds them while it runs; read from the settings store at
 // start and written back at exit.
 
+#include "lists/EditEnv.h"
 #include "platform/Picture.h"
 
 #include <QString>
@@ -24,7 +25,8 @@ inline const QString HelpFileName = QStringLiteral("Orivek2006.hlp");
 inline const QString OfficeTextFileName = QStringLiteral("Orivek2000_office.txt");
 inline const QString QualityPlanTemplateName = QStringLiteral("Urakan laatusuunnitelma.txt");
 
-enum ProgramModeValue { Designer = 1, Contractor = 2, Client = 3 };
+using lists::ProgramModeValue;
+using enum lists::ProgramModeValue;
 
 // One slot of the window-position table, in twips; 0 keeps the window's own value.
 struct WindowPosition {

@@ -6,7 +6,7 @@
 #include "evaluation/SummaryText.h"
 #include "lists/ListView.h"
 
-#include "app/FormData.h"
+#include "project/FormData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,12 +129,12 @@ void BM_QualityIndexBaselineRead(benchmark::State& state) {
 
 void BM_CostEstimate(benchmark::State& state) {
     lists::ListView& list = QuantityList();
-    app::FormData form1(app::ProjectWindowKind::Form1, 14, 18, 3, 0);
-    form1.SetComboText(app::Form1Combo::Rahayksikko, QStringLiteral("€"));
-    form1.SetComboText(app::Form1Combo::YksikkohintojenIndeksi, QStringLiteral("104"));
-    form1.SetComboText(app::Form1Combo::KustannusIndeksi, QStringLiteral("110"));
-    form1.SetComboText(app::Form1Combo::Yhteiskustannus, QStringLiteral("25"));
-    form1.SetComboText(app::Form1Combo::Alv, QStringLiteral("24"));
+    project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
+    form1.SetComboText(project::Form1Combo::Rahayksikko, QStringLiteral("€"));
+    form1.SetComboText(project::Form1Combo::YksikkohintojenIndeksi, QStringLiteral("104"));
+    form1.SetComboText(project::Form1Combo::KustannusIndeksi, QStringLiteral("110"));
+    form1.SetComboText(project::Form1Combo::Yhteiskustannus, QStringLiteral("25"));
+    form1.SetComboText(project::Form1Combo::Alv, QStringLiteral("24"));
     evaluation::CostEstimateResult result;
     for (auto _ : state) {
         evaluation::CalculateCosts(form1, list, result);

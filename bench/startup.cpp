@@ -1,7 +1,7 @@
 // Start-up in-process: settings read, main window with menus and toolbar, the first project's four
 // windows, shown offscreen. The baseline is a bare main window with an MDI area, shown the same way.
 
-#include "app/AppContext.h"
+#include "support/TestContext.h"
 #include "app/ui/MainWindow.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ BENCHMARK(BM_BareMainWindowShown)->Unit(benchmark::kMillisecond);
 
 static void BM_StartupToMainWindowShown(benchmark::State& state) {
     for (auto _ : state) {
-        auto ctx = app::AppContext::ForTests(QCoreApplication::applicationDirPath());
+        auto ctx = testsupport::MakeTestContext(QCoreApplication::applicationDirPath());
         app::MDIForm1 window(*ctx);
         window.MDIForm1_MDIForm_Load();
         window.show();

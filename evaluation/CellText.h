@@ -30,26 +30,6 @@ template <class F> decltype(auto) WithUtf16(QAnyStringView cell, F&& f) {
     });
 }
 
-inline bool Blank(QAnyStringView cell) {
-    return cell.visit([](auto view) {
-        using View = std::decay_t<decltype(view)>;
-        if constexpr (std::is_same_v<View, QLatin1StringView>) {
-            // The blank test of lists::BlankString, on the bytes: spaces only.
-            for (char c : view) {
-                if (c != ' ')
-                    return false;
-            }
-            return true;
-        } else {
-            return WithUtf16(view, [](QStringView s) { return lists::BlankString(s); });
-        }
-    });
-}
-
-inline bool Capital(QAnyStringView cell) {
-    return WithUtf16(cell, [](QStringView s) { return lists::CapitalString(s); });
-}
-
 inline double Value(QAnyStringView cell) {
     return WithUtf16(cell, [](QStringView s) { return CustomVal(s); });
 }

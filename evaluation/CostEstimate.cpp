@@ -1,14 +1,16 @@
 #include "evaluation/CostEstimate.h"
 
-#include "app/ProjectData.h"
+#include "project/ProjectData.h"
 #include "evaluation/CellText.h"
+#include "lists/ListLayouts.h"
+#include "lists/RowKinds.h"
 #include "evaluation/QualityIndex.h"
 
 namespace evaluation {
 
 namespace {
 
-using namespace QuantityColumn;
+using namespace lists::QuantityListLayout;
 
 void Add(float& sum, float amount) {
     sum = ToSingle(double(sum) + double(amount));
@@ -18,11 +20,11 @@ void Add(float& sum, float amount) {
 bool NamesRoadWorks(QAnyStringView caption) {
     if (!detail::HoldsLatin1(caption, u'ö') && !detail::HoldsLatin1(caption, u'Ö'))
         return false;
-    return caption.toString().toUpper().contains(RoadWorksCaption);
+    return caption.toString().toUpper().contains(lists::SiteWorksCaption);
 }
 
 bool IsCostRow(QAnyStringView quantity, QAnyStringView price) {
-    return !detail::Blank(quantity) && !detail::Blank(price);
+    return !lists::BlankText(quantity) && !lists::BlankText(price);
 }
 
 float RowCost(QAnyStringView quantity, QAnyStringView price) {
@@ -85,11 +87,11 @@ PartCosts ClosePart(float sum, const CostParameters& p) {
 } // namespace
 
 bool IsCostRow(const lists::ListView& list, int row) {
-    return IsCostRow(list.CellView(row, Maara), list.CellView(row, Yksikkohinta));
+    return IsCostRow(list.CellView(row, Quantity), list.CellView(row, UnitPrice));
 }
 
 float RowCost(const lists::ListView& list, int row) {
-    return RowCost(list.CellView(row, Maara), list.CellView(row, Yksikkohinta));
+    return RowCost(list.CellView(row, Quantity), list.CellView(row, UnitPrice));
 }
 
 bool NextIsCaption1(const lists::ListView& list, int row, int partEndRow) {
@@ -98,7 +100,7 @@ bool NextIsCaption1(const lists::ListView& list, int row, int partEndRow) {
             return true;
         if (IsCostRow(list, j))
             return false;
-        if (detail::Capital(list.CellView(j, Caption)))
+        if (lists::CapitalText(list.CellView(j, Text)))
             return true;
     }
     return true;
@@ -106,14 +108,14 @@ bool NextIsCaption1(const lists::ListView& list, int row, int partEndRow) {
 
 int RoadWorksRow(const lists::ListView& list) {
     for (int row = 0; row < list.RowCount(); ++row) {
-        if (NamesRoadWorks(list.CellView(row, Caption)))
+        if (NamesRoadWorks(list.CellView(row, Text)))
             return row;
     }
     return -1;
 }
 
-void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstimateResult& result) {
-    using namespace app::Form1Combo;
+void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostEstimateResult& result) {
+    using namespace project::Form1Combo;
     result = CostEstimateResult();
     result.ProjectCurrency = form1.ComboText(Rahayksikko);
     result.ProjectPriceIndex = form1.ComboText(YksikkohintojenIndeksi);
@@ -149,7 +151,7 @@ void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstim
     };
 
     for (int row = 0; row < rowCount; ++row) {
-        const QAnyStringView caption = list.CellView(row, Caption);
+        const QAnyStringView caption = list.CellView(row, Text);
         // The first row naming the road works ends the bridge part, before its own cost; a group
         // still open there closes on the part's last cost row.
         if (!partEnded && NamesRoadWorks(caption)) {
@@ -157,7 +159,7 @@ void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstim
             endBridgePart(row);
         }
 
-        const QAnyStringView code = list.CellView(row, Littera);
+        const QAnyStringView code = list.CellView(row, Code);
         if (!code.isEmpty()) {
             detail::WithUtf16(code, [&](QStringView text) {
                 const QStringView code4 = text.left(4);
@@ -166,8 +168,8 @@ void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstim
             });
         }
 
-        const QAnyStringView quantity = list.CellView(row, Maara);
-        const QAnyStringView price = list.CellView(row, Yksikkohinta);
+        const QAnyStringView quantity = list.CellView(row, Quantity);
+        const QAnyStringView price = list.CellView(row, UnitPrice);
         if (IsCostRow(quantity, price)) {
             const float cost = RowCost(quantity, price);
             Add(groupSum, cost);
@@ -175,7 +177,7 @@ void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstim
             if (in7170)
                 Add(result.Code7170Cost, cost);
             pending = row;
-        } else if (pending >= 0 && detail::Capital(caption)) {
+        } else if (pending >= 0 && lists::CapitalText(caption)) {
             closeGroup();
         }
         // A closing row gets its subtotal later, when its group ends.
@@ -192,8 +194,8 @@ void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstim
     result.CostSummary2Lines = 29;
 }
 
-void CalculateCosts(app::ProjectData& project, CostEstimateResult& result) {
-    lists::ListView* list = project.form2.List(app::Form2List::Maaraluettelo);
+void CalculateCosts(project::ProjectData& project, CostEstimateResult& result) {
+    lists::ListView* list = project.form2.List(project::Form2List::Maaraluettelo);
     if (!list) {
         lists::ListView empty;
         CalculateCosts(project.form1, empty, result);

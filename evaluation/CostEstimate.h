@@ -6,20 +6,15 @@
 
 #include <QString>
 
-namespace app {
+namespace project {
 class FormData;
 class ProjectData;
-} // namespace app
+} // namespace project
 namespace lists {
 class ListView;
 }
 
 namespace evaluation {
-
-// Column positions of the bill of quantities that the cost estimate reads.
-namespace QuantityColumn {
-enum : int { Littera = 0, Caption = 1, Osa = 2, Maara = 3, Yksikko = 4, Yksikkohinta = 5, Huomautukset = 6 };
-}
 
 struct CostEstimateResult {
     // Inputs, the texts of the basic-information window's fields.
@@ -76,9 +71,9 @@ int RoadWorksRow(const lists::ListView& list);
 
 // Copies the cost parameters from the basic-information window's data, clears the result and fills it
 // from the bill of quantities, and rewrites the tag of every row (the subtotal on closing rows).
-void CalculateCosts(const app::FormData& form1, lists::ListView& list, CostEstimateResult& result);
+void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostEstimateResult& result);
 // The same for a project's basic information and bill of quantities.
-void CalculateCosts(app::ProjectData& project, CostEstimateResult& result);
+void CalculateCosts(project::ProjectData& project, CostEstimateResult& result);
 
 CostVatBreakdown CalculateVatBreakdown(const CostEstimateResult& result);
 

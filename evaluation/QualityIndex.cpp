@@ -1,7 +1,10 @@
 #include "evaluation/QualityIndex.h"
 
-#include "app/ProjectData.h"
+#include "project/ProjectData.h"
 #include "evaluation/CellText.h"
+#include "lists/ListLayouts.h"
+#include "lists/RowKinds.h"
+#include "lists/RowKinds.h"
 
 #include <algorithm>
 
@@ -36,21 +39,17 @@ int ListViewCaption(const lists::ListView& list, int row, QString& littera, QStr
     name.clear();
     const QAnyStringView caption = list.CellView(row, col);
     const QAnyStringView code = list.CellView(row, 0);
-    if (caption == RoadWorksCaption) {
-        littera = code.isEmpty() ? QStringLiteral(" ") : code.toString();
-        name = RoadWorksCaption;
-        return 1;
-    }
-    if (!detail::Blank(code)) {
-        littera = code.toString();
-        name = caption.toString();
-        return detail::Capital(caption) ? 1 : 2;
-    }
-    return 0;
+    const int level = lists::HeadingLevel(code, caption);
+    if (level == 0)
+        return 0;
+    // The road-works heading may stand without a code; its littera is then one space.
+    littera = code.isEmpty() ? QStringLiteral(" ") : code.toString();
+    name = caption.toString();
+    return level;
 }
 
 void CalculateQualityIndex(const lists::ListView& requirements, QualityIndexResult& result) {
-    using namespace RequirementColumn;
+    using namespace lists::RequirementListLayout;
     result.Clear();
     int n = 0;
     Sums level1;
@@ -74,7 +73,7 @@ void CalculateQualityIndex(const lists::ListView& requirements, QualityIndexResu
     QString name;
     const int rowCount = requirements.RowCount();
     for (int row = 0; row < rowCount; ++row) {
-        const int level = ListViewCaption(requirements, row, littera, name, Caption);
+        const int level = ListViewCaption(requirements, row, littera, name, Text);
         if (level == 1) {
             // Level-1 sums first, so that where both point at one element the level-2 sums stay.
             store(l1, level1);
@@ -91,28 +90,28 @@ void CalculateQualityIndex(const lists::ListView& requirements, QualityIndexResu
             l2 = n;
         }
 
-        if (detail::Blank(requirements.CellView(row, Nro)))
+        if (lists::BlankText(requirements.CellView(row, Number)))
             continue;
-        const QChar type = FirstChar(requirements.CellView(row, Tyyppi));
+        const QChar type = FirstChar(requirements.CellView(row, Type));
         if (type != u'1' && type != u'2') {
             ++result.CountTy3;
-            const QChar done = FirstChar(requirements.CellView(row, Tayttaa));
+            const QChar done = FirstChar(requirements.CellView(row, Fulfils));
             if (done == u'K' || done == u'E')
                 ++result.InspectedTy3;
             continue;
         }
         const bool type1 = type == u'1';
         ++(type1 ? result.CountTy1 : result.CountTy2);
-        const float weight = ToSingle(detail::Value(requirements.CellView(row, Painoarvo)));
+        const float weight = ToSingle(detail::Value(requirements.CellView(row, Weight)));
         Add(result.MaxPointsTotal, weight);
         Add(level1.maxPoints, weight);
         Add(level2.maxPoints, weight);
-        const QChar done = FirstChar(requirements.CellView(row, Tayttaa));
+        const QChar done = FirstChar(requirements.CellView(row, Fulfils));
         double points = 0.0;
         if (done == u'K') {
             points = weight;
         } else if (done == u'E') {
-            const float factor = ToSingle(detail::Value(requirements.CellView(row, Kerroin)));
+            const float factor = ToSingle(detail::Value(requirements.CellView(row, WeightFactor)));
             points = double(factor) * double(weight);
         } else {
             continue;
@@ -130,8 +129,8 @@ void CalculateQualityIndex(const lists::ListView& requirements, QualityIndexResu
         result.QualityNumber = ToSingle(double(result.PointsTotal) / double(result.MaxPointsTotal) * 100.0);
 }
 
-void CalculateQualityIndex(const app::ProjectData& project, QualityIndexResult& result) {
-    const lists::ListView* list = project.form2.List(app::Form2List::Laatuvaatimukset);
+void CalculateQualityIndex(const project::ProjectData& project, QualityIndexResult& result) {
+    const lists::ListView* list = project.form2.List(project::Form2List::Laatuvaatimukset);
     if (!list) {
         result.Clear();
         return;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-namespace app {
+namespace project {
 class ProjectData;
 }
 namespace lists {
@@ -13,13 +13,6 @@ class ListView;
 }
 
 namespace evaluation {
-
-inline const QString RoadWorksCaption = QStringLiteral("TIETYÖT SILTAPAIKALLA");
-
-// Column positions of the requirement list that the quality number reads.
-namespace RequirementColumn {
-enum : int { Littera = 0, Nro = 1, Caption = 2, Tyyppi = 3, Painoarvo = 10, Tayttaa = 20, Kerroin = 23 };
-}
 
 struct QualityIndexResult {
     int InspectedTy1 = 0;
@@ -51,6 +44,6 @@ int ListViewCaption(const lists::ListView& list, int row, QString& littera, QStr
 // Clears result and fills it from a requirement list.
 void CalculateQualityIndex(const lists::ListView& requirements, QualityIndexResult& result);
 // The same for a project's requirement list (detailed-information window, list 1).
-void CalculateQualityIndex(const app::ProjectData& project, QualityIndexResult& result);
+void CalculateQualityIndex(const project::ProjectData& project, QualityIndexResult& result);
 
 } // namespace evaluation

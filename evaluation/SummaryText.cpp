@@ -1,6 +1,6 @@
 #include "evaluation/SummaryText.h"
 
-#include "app/ProjectData.h"
+#include "project/ProjectData.h"
 #include "evaluation/Numbers.h"
 #include "evaluation/QualityIndex.h"
 #include "lists/TextHelpers.h"
@@ -149,8 +149,8 @@ QString RequirementSummaryText(const QualityIndexResult& r, const QString& proje
     return text;
 }
 
-void MakeSummaryText(const app::ProjectData& project, const QualityIndexResult& result, QString& Text) {
-    Text = RequirementSummaryText(result, project.captionBase, QDateTime::currentDateTime());
+void MakeSummaryText(const project::ProjectData& project, const QualityIndexResult& result, QString& Text) {
+    Text = RequirementSummaryText(result, project.CaptionBase(), QDateTime::currentDateTime());
 }
 
 } // namespace evaluation

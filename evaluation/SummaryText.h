@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace app {
+namespace project {
 class ProjectData;
 }
 
@@ -21,7 +21,7 @@ QString RequirementSummaryText(const QualityIndexResult& result, const QString& 
                                const QDateTime& printed);
 
 // The summary of a project whose quality number the caller has just calculated, stamped now.
-void MakeSummaryText(const app::ProjectData& project, const QualityIndexResult& result, QString& Text);
+void MakeSummaryText(const project::ProjectData& project, const QualityIndexResult& result, QString& Text);
 
 // The locale's separator between hours and minutes (":" when its time format shows none).
 QString TimeSeparator(const QLocale& locale);

@@ -1,7 +1,7 @@
 // Fuzzes pasting clipboard text from other programs into a list: grid size, cell splitting and the
 // paste itself must take any text.
 
-#include "app/AppContext.h"
+#include "support/TestContext.h"
 #include "lists/ListView.h"
 #include "lists/RowClipboard.h"
 #include "platform/AnsiText.h"
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    auto context = app::AppContext::ForTests(QStringLiteral("/tmp"));
+    auto context = testsupport::MakeTestContext(QStringLiteral("/tmp"));
     context->settings.ProgramMode = mode;
     lists::ListView list;
     list.SetKindTag(QStringLiteral("Määräluettelo ja kustannusarvio"));
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     list.AppendRow({"", "Kaivu", "", "1", "m3", "2", "", "00002"});
     list.SelectOnly(1);
     context->testClipboard->SetText(text);
-    lists::PasteSelection(list, *context);
+    lists::PasteSelection(list, context->EditEnv());
     for (int r = 0; r < list.RowCount(); ++r)
         lists::GridClipText(list, {r});
     return 0;

@@ -37,13 +37,12 @@ CaptionInfo FindCaption(const ListView& list, int row) {
     bool subFound = false;
     bool itemFound = false;
     for (int r = row; r >= 0; --r) {
-        const QAnyStringView cap = list.CellView(r, cols.caption);
-        const bool capitals = CapitalText(cap);
-        if (cap == SiteWorksCaption || (!codeBlank(r) && capitals)) {
+        const int level = HeadingLevel(list.CellView(r, 0), list.CellView(r, cols.caption));
+        if (level == 1) {
             takeHeading(r, info.MainRow, info.MainCode, info.MainText);
             break;
         }
-        if (!subFound && !codeBlank(r) && !capitals) {
+        if (!subFound && level == 2) {
             subFound = true;
             takeHeading(r, info.SubRow, info.SubCode, info.SubText);
             continue;

@@ -1,6 +1,5 @@
 #include "lists/ListFormatting.h"
 
-#include "app/ProgramSettings.h"
 #include "lists/ListLayouts.h"
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
@@ -92,10 +91,6 @@ struct GapRow {
 
 FormatRowClass FormatClassOf(const ListView& list, int row) {
     return Classifier(list)(row);
-}
-
-void FormatListView(ListView& list, const app::ProgramSettings& settings, int firstRow, int lastRow) {
-    FormatListView(list, settings.BlankLines, firstRow, lastRow);
 }
 
 void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLines, int firstRow, int lastRow) {

@@ -6,10 +6,6 @@
 
 #include <array>
 
-namespace app {
-struct ProgramSettings;
-}
-
 namespace lists {
 
 // Classes of rows as formatting sees them.
@@ -31,6 +27,5 @@ inline constexpr int MaxBlankLines = 1000;
 // only when firstRow is 0. blankLines are the six counts of the settings. Asks no permission and marks
 // nothing changed.
 void FormatListView(ListView& list, const std::array<int, 6>& blankLines, int firstRow = 0, int lastRow = -1);
-void FormatListView(ListView& list, const app::ProgramSettings& settings, int firstRow = 0, int lastRow = -1);
 
 } // namespace lists

@@ -1,6 +1,5 @@
 #include "lists/RowClipboard.h"
 
-#include "app/AppContext.h"
 #include "lists/RowKinds.h"
 #include "lists/RowOperations.h"
 #include "lists/TextHelpers.h"
@@ -112,10 +111,10 @@ QString ParseClipData(const QString& clip, int row, int col, int cols) {
     return index < cells.size() ? cells[index] : QString();
 }
 
-void ListViewCutCopyDelSelection(ListView& list, int mode, app::AppContext& context) {
+void ListViewCutCopyDelSelection(ListView& list, int mode, const EditEnv& env) {
     if (mode != CutAction && mode != CopyAction && mode != DeleteAction)
         return;
-    if (!ListViewEditEnabled(list, 10 + mode, context))
+    if (!ListViewEditEnabled(list, 10 + mode, env))
         return;
     const QVector<int> selected = list.SelectedRows();
     const QString clip = GridClipText(list, selected);
@@ -130,22 +129,22 @@ void ListViewCutCopyDelSelection(ListView& list, int mode, app::AppContext& cont
         }
         list.EndBatch();
     }
-    if (mode != DeleteAction && context.services.clipboard) {
-        context.services.clipboard->Clear();
-        context.services.clipboard->SetText(clip);
+    if (mode != DeleteAction && env.clipboard) {
+        env.clipboard->Clear();
+        env.clipboard->SetText(clip);
     }
 }
 
-void PasteSelection(ListView& list, app::AppContext& context) {
-    QString clip = context.services.clipboard ? context.services.clipboard->Text() : QString();
+void PasteSelection(ListView& list, const EditEnv& env) {
+    QString clip = env.clipboard ? env.clipboard->Text() : QString();
     if (clip.isEmpty())
         return;
-    if (!ListViewEditEnabled(list, PasteRowsAction, context))
+    if (!ListViewEditEnabled(list, PasteRowsAction, env))
         return;
     const ClipGridSize size = ClipSize(clip);
     const int at = SelectedRow(list);
     if (at < 0 || size.rows <= 0 || size.cols > list.ColumnCount() - 1) {
-        context.Messages().Show(InvalidPasteAreaMessage, platform::MsgButtons::Ok,
+        env.messages.Show(InvalidPasteAreaMessage, platform::MsgButtons::Ok,
                                 platform::MsgIcon::Information);
         return;
     }
@@ -175,14 +174,14 @@ void PasteSelection(ListView& list, app::AppContext& context) {
     list.EndBatch();
 }
 
-void CutCopyPasteDelSelection(TextSelectionTarget* active, int mode, app::AppContext& context) {
-    if (context.editing.RichTextKeyHandled) {
-        context.editing.RichTextKeyHandled = false;
+void CutCopyPasteDelSelection(TextSelectionTarget* active, int mode, const EditEnv& env) {
+    if (env.richTextKeyHandled && *env.richTextKeyHandled) {
+        *env.richTextKeyHandled = false;
         return;
     }
     if (!active || (active->Locked() && mode != CopyAction))
         return;
-    platform::Clipboard* clipboard = context.services.clipboard;
+    platform::Clipboard* clipboard = env.clipboard;
     switch (mode) {
     case CutAction:
     case CopyAction:

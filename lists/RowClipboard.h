@@ -2,15 +2,13 @@
 // Cut, copy, paste and delete: whole rows in a list (a grid of TAB-separated cells on the clipboard,
 // readable from spreadsheets and other programs too) and selected text in a text control.
 
+#include "lists/EditEnv.h"
 #include "lists/ListView.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-namespace app {
-class AppContext;
-}
 
 namespace lists {
 
@@ -38,9 +36,9 @@ QString ParseClipData(const QString& clip, int row, int col, int cols);
 
 // Cut (0), copy (1) or delete (3) the selected rows: cells but "Rivi" are emptied except on copy, the
 // rows stay; the clipboard gets the rows except on delete.
-void ListViewCutCopyDelSelection(ListView& list, int mode, app::AppContext& context);
+void ListViewCutCopyDelSelection(ListView& list, int mode, const EditEnv& env);
 // Pastes the clipboard grid as new rows above the selected row.
-void PasteSelection(ListView& list, app::AppContext& context);
+void PasteSelection(ListView& list, const EditEnv& env);
 
 inline const QString InvalidPasteAreaMessage = QStringLiteral("Virheellinen alue. Liitä toiminto keskeytty.");
 
@@ -61,6 +59,6 @@ public:
 
 // Cut, copy, paste or delete the selected text of the active text control (nullptr: no such control).
 // A pending rich-text key (the control handled Ctrl+C, Ctrl+V or Ctrl+X itself) is only cleared.
-void CutCopyPasteDelSelection(TextSelectionTarget* active, int mode, app::AppContext& context);
+void CutCopyPasteDelSelection(TextSelectionTarget* active, int mode, const EditEnv& env);
 
 } // namespace lists

@@ -22,6 +22,14 @@ int KeyColumn(const QString& tag) {
     return -1;
 }
 
+int HeadingLevel(QAnyStringView code, QAnyStringView caption) {
+    if (caption == SiteWorksCaption)
+        return 1;
+    if (BlankText(code))
+        return 0;
+    return CapitalText(caption) ? 1 : 2;
+}
+
 BlankItem BlankListItem(const ListView& list, int row) {
     if (row < 0 || row >= list.RowCount())
         return {};
@@ -42,12 +50,14 @@ ListRowKind ClassifyRow(const ListView& list, int row) {
     const QString tag = list.Tag();
     const QAnyStringView code = list.CellView(row, 0);
     const QAnyStringView caption = list.CellView(row, ListViewHotSubItem(list));
-    const bool codeBlank = BlankText(code);
-    const bool capitals = CapitalText(caption);
-    if (caption == SiteWorksCaption || (!codeBlank && capitals))
+    switch (HeadingLevel(code, caption)) {
+    case 1:
         return ListRowKind::Level1Heading;
-    if (!codeBlank)
+    case 2:
         return ListRowKind::Level2Heading;
+    default:
+        break;
+    }
     const BlankItem blank = BlankListItem(list, row);
     if (blank.isBlank)
         return ListRowKind::BlankRow;

@@ -12,6 +12,11 @@ namespace lists {
 // The caption that ends the bridge's part of a list, a level-1 heading whatever its code.
 inline const QString SiteWorksCaption = QStringLiteral("TIETYÖT SILTAPAIKALLA");
 
+// The heading level of a row from its code (column 0) and its caption: 1 for a main work phase (a
+// code with a caption in capitals, or the caption "TIETYÖT SILTAPAIKALLA"), 2 for a sub-phase (a code
+// with any other caption), 0 for a row that is no heading.
+int HeadingLevel(QAnyStringView code, QAnyStringView caption);
+
 // The caption column: 2 in the two requirement lists, 1 in every other list ("No edit" included).
 int ListViewHotSubItem(const ListView& list);
 // The key column of a list kind (the column whose content starts a record), -1 for lists without

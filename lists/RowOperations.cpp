@@ -1,12 +1,12 @@
 #include "lists/RowOperations.h"
 
-#include "app/AppContext.h"
 #include "lists/HeadingStructure.h"
 #include "lists/ListLayouts.h"
 #include "lists/RowClipboard.h"
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
 #include "platform/Messages.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 #include <numeric>
@@ -48,22 +48,22 @@ void SelectRow(ListView& list, int row) {
     list.SetCurrentRow(row);
 }
 
-bool Refuse(app::AppContext& context) {
-    ShowDeny(context);
+bool Refuse(const EditEnv& env) {
+    ShowDeny(env);
     return false;
 }
 
 } // namespace
 
 void ShowDeny(int programMode, platform::Messages& messages) {
-    if (programMode == app::Designer)
+    if (programMode == Designer)
         messages.Show(DenyDesignerText, platform::MsgButtons::Ok, platform::MsgIcon::Information);
-    else if (programMode == app::Contractor)
+    else if (programMode == Contractor)
         messages.Show(DenyContractorText, platform::MsgButtons::Ok, platform::MsgIcon::Information);
 }
 
-void ShowDeny(app::AppContext& context) {
-    ShowDeny(context.settings.ProgramMode, context.Messages());
+void ShowDeny(const EditEnv& env) {
+    ShowDeny(env.programMode, env.messages);
 }
 
 int PermissionTestRow(const ListView& list, int row) {
@@ -77,10 +77,10 @@ int PermissionTestRow(const ListView& list, int row) {
     return row;
 }
 
-bool ListViewEditEnabled(const ListView& list, int action, app::AppContext& context, int editRow) {
+bool ListViewEditEnabled(const ListView& list, int action, const EditEnv& env, int editRow) {
     if (list.Tag() == NoEditTag)
-        return action == CopyRowsAction ? true : Refuse(context);
-    if (list.Tag() != DocumentKindTag::RequirementList || context.settings.ProgramMode != app::Contractor)
+        return action == CopyRowsAction ? true : Refuse(env);
+    if (list.Tag() != DocumentKindTag::RequirementList || env.programMode != Contractor)
         return true;
     switch (action) {
     case DeleteRowsAction:
@@ -88,14 +88,14 @@ bool ListViewEditEnabled(const ListView& list, int action, app::AppContext& cont
     case ClearRowsAction:
         for (int row : list.SelectedRows()) {
             if (ProtectedRow(list, row) && !BlankListItem(list, row).isBlank)
-                return Refuse(context);
+                return Refuse(env);
         }
         return true;
     case PasteRowsAction: {
         const int at = SelectedRow(list);
         if (at >= 0 && ProtectedRow(list, at))
-            return Refuse(context);
-        QString clip = context.services.clipboard ? context.services.clipboard->Text() : QString();
+            return Refuse(env);
+        QString clip = env.clipboard ? env.clipboard->Text() : QString();
         if (clip.isEmpty())
             return true;
         const ClipGridSize size = ClipSize(clip);
@@ -104,7 +104,7 @@ bool ListViewEditEnabled(const ListView& list, int action, app::AppContext& cont
             for (int r = 0; r < size.rows; ++r) {
                 const qsizetype index = qsizetype(r) * size.cols + RequirementListLayout::Type;
                 if (index < cells.size() && BeginsWithType1Or2(DecodeClipCell(cells[index])))
-                    return Refuse(context);
+                    return Refuse(env);
             }
         }
         return true;
@@ -112,7 +112,7 @@ bool ListViewEditEnabled(const ListView& list, int action, app::AppContext& cont
     case EditCellAction: {
         const int row = editRow >= 0 ? editRow : SelectedRow(list);
         if (row >= 0 && row < list.RowCount() && ProtectedRow(list, row))
-            return Refuse(context);
+            return Refuse(env);
         return true;
     }
     default:
@@ -154,8 +154,8 @@ void AddListViewRow(ListView& list, int index, bool renumber) {
         UpdateRowNumbers(list, number);
 }
 
-void ListViewRowEdit(ListView& list, int action, app::AppContext& context) {
-    if (!ListViewEditEnabled(list, action, context))
+void ListViewRowEdit(ListView& list, int action, const EditEnv& env) {
+    if (!ListViewEditEnabled(list, action, env))
         return;
     if (list.RowCount() == 0) {
         if (action == DeleteRowsAction)

@@ -2,11 +2,9 @@
 // Row actions of every list with the program mode's permission rule, the hidden row numbers and
 // sorting. None of these marks the project changed; the callers do.
 
+#include "lists/EditEnv.h"
 #include "lists/ListView.h"
 
-namespace app {
-class AppContext;
-}
 namespace platform {
 class Messages;
 }
@@ -27,7 +25,7 @@ enum ListEditAction : int {
 
 // The refusal message of the program mode (information, OK); the client's refusals are silent.
 void ShowDeny(int programMode, platform::Messages& messages);
-void ShowDeny(app::AppContext& context);
+void ShowDeny(const EditEnv& env);
 
 // The row whose requirement type decides whether the contractor may change a row (0-based): the item
 // row of its record, else its level-2 heading, else its level-1 heading, else the row itself.
@@ -35,10 +33,10 @@ int PermissionTestRow(const ListView& list, int row);
 
 // Whether the action is allowed on the list in the program mode; a refusal shows ShowDeny once.
 // editRow is the row being edited in place (action 20), 0-based. Action 12 reads the clipboard.
-bool ListViewEditEnabled(const ListView& list, int action, app::AppContext& context, int editRow = -1);
+bool ListViewEditEnabled(const ListView& list, int action, const EditEnv& env, int editRow = -1);
 
 // Insert (1), append (2) or delete (3) rows when the permission rule allows it.
-void ListViewRowEdit(ListView& list, int action, app::AppContext& context);
+void ListViewRowEdit(ListView& list, int action, const EditEnv& env);
 
 // Inserts one empty row at index (0-based; RowCount() appends) with every cell up to "Rivi" present;
 // with renumber it takes the number of the row it displaces (or the next number at the end).

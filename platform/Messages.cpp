@@ -21,18 +21,4 @@ MsgAnswer DefaultAnswer(const MessageRequest& request) {
     return MsgAnswer::Ok;
 }
 
-MsgAnswer ScriptedMessages::Ask(const MessageRequest& request) {
-    asked.append(request);
-    if (answers.isEmpty())
-        return DefaultAnswer(request);
-    return answers.takeFirst();
-}
-
-QStringList ScriptedMessages::Texts() const {
-    QStringList texts;
-    for (const MessageRequest& r : asked)
-        texts.append(r.text);
-    return texts;
-}
-
 } // namespace platform

@@ -34,14 +34,4 @@ public:
     void Error(const QString& text) { Show(text, MsgButtons::Ok, MsgIcon::Critical); }
 };
 
-// Records every question; answers from the queue, or with the default button when it is empty.
-class ScriptedMessages : public Messages {
-public:
-    MsgAnswer Ask(const MessageRequest& request) override;
-    void Queue(MsgAnswer answer) { answers.append(answer); }
-    QStringList Texts() const;
-    QList<MessageRequest> asked;
-    QList<MsgAnswer> answers;
-};
-
 } // namespace platform

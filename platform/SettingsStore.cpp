@@ -55,17 +55,4 @@ QString IniSettingsStore::FileName() const {
     return settings->fileName();
 }
 
-QString MemorySettingsStore::GetSetting(const QString& section, const QString& key,
-                                        const QString& defaultValue) const {
-    return values.value(section + QLatin1Char('/') + key, defaultValue);
-}
-
-void MemorySettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
-    values.insert(section + QLatin1Char('/') + key, value);
-}
-
-bool MemorySettingsStore::Contains(const QString& section, const QString& key) const {
-    return values.contains(section + QLatin1Char('/') + key);
-}
-
 } // namespace platform

@@ -41,14 +41,4 @@ private:
     std::unique_ptr<QSettings> settings;
 };
 
-class MemorySettingsStore : public SettingsStore {
-public:
-    QString GetSetting(const QString& section, const QString& key,
-                       const QString& defaultValue) const override;
-    void SaveSetting(const QString& section, const QString& key, const QString& value) override;
-    void DeleteApplication() override { values.clear(); }
-    bool Contains(const QString& section, const QString& key) const;
-    QMap<QString, QString> values; // "section/key" -> value
-};
-
 } // namespace platform

@@ -12,7 +12,6 @@ namespace app {
 int RunApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProductTitle);
-    QApplication::setApplicationDisplayName(ProductTitle);
     QApplication::setApplicationVersion(QStringLiteral(ORIVEK_VERSION));
     platform::IniSettingsStore store(ApplicationName);
     platform::QtServices qt;

@@ -1,13 +1,18 @@
 #pragma once
 // The main window: the multiple-document frame holding every project's four windows, with the menus,
-// toolbar, status bar and progress bar that serve them all; start-up and exit run here.
+// toolbar, status bar and progress bar that serve them all; start-up and exit run here. The projects
+// themselves live in the workspace; the main window maps each to its four child windows.
 
 #include "app/AppContext.h"
-#include "app/ui/ProjectForms.h"
+#include "app/MenuItems.h"
+#include "app/Workspace.h"
+#include "documents/ui/ProjectForms.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -25,6 +30,18 @@ class frmSplash;
 
 inline const QString HardEndTag = QStringLiteral("HardEnd");
 
+// A project's four child windows, index kind - 1.
+struct ProjectWindowSet {
+    project::ProjectData* data = nullptr;
+    std::array<QMdiSubWindow*, 4> windows{};
+    std::array<documents::ProjectForm*, 4> forms{};
+
+    QMdiSubWindow* Window(project::ProjectWindowKind kind) const { return windows[int(kind) - 1]; }
+    documents::ProjectForm* Form(project::ProjectWindowKind kind) const { return forms[int(kind) - 1]; }
+    // Gives the four windows the captions of the data's base and mark.
+    void UpdateCaptions() const;
+};
+
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,13 +49,14 @@ public:
     ~MDIForm1() override;
 
     AppContext& Context() const { return ctx; }
+    Workspace& Projects() { return workspace; }
 
     // Start-up in its fixed order; the splash window shows the progress while it runs.
     void MDIForm1_MDIForm_Load();
     // The exit's questions and closing; true keeps the program running.
     bool MDIForm1_MDIForm_QueryUnload();
 
-    // Menus, by the indices the handlers receive.
+    // Menus, by the indices the handlers receive (app/MenuItems.h).
     void MDIForm1_SubMenu0_Click(int index);
     void MDIForm1_SubMenu1_Click(int index);
     void MDIForm1_Submenu10_Click(int index);
@@ -59,15 +77,16 @@ public:
     QString ActiveCaption() const;
     ProjectWindowSet* ActiveProject() const;
     ProjectWindowSet* ProjectOf(const QWidget* window) const;
-    int ProjectCount() const { return int(projects.size()); }
-    ProjectWindowSet* Project(int i) const { return projects[i].get(); }
+    ProjectWindowSet* WindowsOf(const project::ProjectData* project) const;
+    int ProjectCount() const { return workspace.ProjectCount(); }
     void ChangeFormCaptions(const QString& newBase, int markUnchanged);
     void Touch();
     static void FormTouch(QWidget& window);
     static void FormUntouch(QWidget& window);
     void FormTouched(QWidget& window, bool& cancel);
     void FormUnload(QWidget& window, bool& cancel);
-    void ShowFormByCaption(const QString& caption);
+    // Shows a project's window of a kind, filling the client area, and makes it active.
+    void ShowForm(ProjectWindowSet& set, project::ProjectWindowKind kind);
     void ShowDocumentPage(int page);
     void UnloadActiveProject(bool& cancel);
     void ClearStatusBar();
@@ -95,7 +114,7 @@ public:
     QVector<QMenu*> MainMenu;
     QVector<QAction*> SubMenu0, SubMenu1, Submenu10, SubMenu2, Submenu3, Submenu30, SubMenu4, SubMenu41;
     QVector<QString> HelpFiles;
-    frmSplash* splash = nullptr;
+    QPointer<frmSplash> splash;
     // Every progress value the last start-up showed.
     QVector<int> startupProgress;
 
@@ -108,21 +127,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The frame: menus, toolbar, status bar.
     void CreateMenus();
     void CreateToolbar();
     void CreateStatusBar();
-    void CreateProjectForm(ProjectWindowSet& set, ProjectWindowKind kind, const QString& caption);
-    void InitDocumentForm(ProjectWindowSet& set, ProjectWindowKind kind);
-    void CloseProject(ProjectWindowSet* set);
-    bool WriteRqFile(const QString& captionBase, const QString& fileName);
-    void EnableControlsMDI();
-    void ApplyMenuTicks();
-    void SplashProgress(int value);
     QAction* AddItem(QMenu* menu, QVector<QAction*>& items, const QString& caption,
                      const QKeySequence& shortcut, std::function<void(int)> handler);
+    void ApplyMenuTicks();
+    void SplashProgress(int value);
+
+    // The windows of the workspace's projects.
+    void CreateProjectWindows(project::ProjectData& project);
+    void RemoveProjectWindows(project::ProjectData* project);
+    void FollowActiveProject(project::ProjectData* project);
+    void InitDocumentForm(ProjectWindowSet& set, project::ProjectWindowKind kind);
+    void FieldEdited(project::ProjectData& project);
+    void EnableControlsMDI();
 
     AppContext& ctx;
-    std::vector<std::unique_ptr<ProjectWindowSet>> projects;
+    Workspace workspace;
+    std::vector<std::unique_ptr<ProjectWindowSet>> windowSets;
     bool exitAfterFileOperation = false;
     bool closing = false;
 };

@@ -1,6 +1,7 @@
 #include "app/ui/WindowPositions.h"
 
 #include "app/Settings.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,12 +16,11 @@ bool ValidSlot(int slot) {
     return slot >= 0 && slot < WindowSlotCount;
 }
 
-int PixelsToTwips(int pixels) {
-    return settingsconv::RoundHalfEven(double(pixels) * TwipsPerPixel).value_or(0);
-}
+using platform::PixelsToTwips;
 
+// Stored twips are rounded to the nearest pixel, halves to even.
 int TwipsToPixels(int twips) {
-    return settingsconv::RoundHalfEven(double(twips) / TwipsPerPixel).value_or(0);
+    return settingsconv::RoundHalfEven(double(twips) / platform::TwipsPerPixel).value_or(0);
 }
 
 // A damaged or hand-edited store may hold places far off every screen or sizes no screen holds; the
@@ -45,13 +45,15 @@ void KeepWithinReach(QWidget& window) {
 
 } // namespace
 
+// The place stored and the place applied are both the window's inside: the frame does not exist yet
+// when a window takes its place back, so a frame position would creep by the title bar on every start.
 void UpdateWinPosTable(ProgramSettings& settings, int slot, const QWidget& window) {
     if (!ValidSlot(slot))
         return;
-    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
     WindowPosition& p = settings.WindowPositionTable[slot];
-    p.top = PixelsToTwips(frame.y());
-    p.left = PixelsToTwips(frame.x());
+    p.top = PixelsToTwips(inside.y());
+    p.left = PixelsToTwips(inside.x());
     p.height = PixelsToTwips(window.height());
     p.width = PixelsToTwips(window.width());
 }
@@ -60,18 +62,20 @@ void GetWinPos(const ProgramSettings& settings, int slot, QWidget& window) {
     if (!ValidSlot(slot))
         return;
     const WindowPosition& p = settings.WindowPositionTable[slot];
-    // move() places the frame and resize() sizes the inside, matching what UpdateWinPosTable stores.
+    if (p == WindowPosition{})
+        return;
+    QRect inside = window.geometry();
     if (p.top != 0)
-        window.move(window.pos().x(), TwipsToPixels(p.top));
+        inside.moveTop(TwipsToPixels(p.top));
     if (p.left != 0)
-        window.move(TwipsToPixels(p.left), window.pos().y());
+        inside.moveLeft(TwipsToPixels(p.left));
     // A negative size read from a damaged store would hide the window; it keeps its own then.
     if (p.height > 0)
-        window.resize(window.width(), TwipsToPixels(p.height));
+        inside.setHeight(TwipsToPixels(p.height));
     if (p.width > 0)
-        window.resize(TwipsToPixels(p.width), window.height());
-    if (p != WindowPosition{})
-        KeepWithinReach(window);
+        inside.setWidth(TwipsToPixels(p.width));
+    window.setGeometry(inside);
+    KeepWithinReach(window);
 }
 
 } // namespace app

@@ -8,10 +8,7 @@ class QWidget;
 
 namespace app {
 
-// Screen pixels are 15 twips each.
-constexpr int TwipsPerPixel = 15;
-
-// Stores the window's top and left (of its frame) and height and width (of its inside) in twips into
+// Stores the window's top, left, height and width (of its inside, without the frame) in twips into
 // the slot. Slots outside 0 to 13 are ignored.
 void UpdateWinPosTable(ProgramSettings& settings, int slot, const QWidget& window);
 

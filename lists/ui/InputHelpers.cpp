@@ -1,6 +1,5 @@
 #include "lists/ui/InputHelpers.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,10 +12,9 @@ bool IsMultiLine(const QWidget& box) {
     return qobject_cast<const QPlainTextEdit*>(&box) || qobject_cast<const QTextEdit*>(&box);
 }
 
-// Disabling the focused control moves the focus to the next one in the tab order.
+// Disabling the focused control moves the focus to the next one in the tab order at once.
 void MoveFocusOn(QWidget& box) {
     box.setEnabled(false);
-    QApplication::processEvents();
     box.setEnabled(true);
 }
 

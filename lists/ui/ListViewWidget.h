@@ -4,6 +4,7 @@
 // the list windows wire to the in-place editor, dragging and menus are passed on as signals.
 
 #include "lists/ListView.h"
+#include "platform/Twips.h"
 
 #include <QPointer>
 #include <QTreeView>
@@ -16,7 +17,7 @@ namespace lists {
 
 class ListViewModel;
 
-inline constexpr int TwipsPerPixel = 15;
+using platform::TwipsPerPixel;
 
 class ListViewWidget : public QTreeView {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "app/Settings.h"
-#include "app/AppContext.h"
+#include "support/TestContext.h"
 #include "app/RecentFiles.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ namespace {
 // A program folder of its own, so that no company-text file or logo lies there unless a test puts it.
 struct SettingsFixture : ::testing::Test {
     QTemporaryDir dir;
-    std::unique_ptr<AppContext> ctx = AppContext::ForTests(dir.path());
+    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext(dir.path());
     QString AppPath() const { return ctx->settings.AppPath; }
     void Store(const QString& section, const QString& key, const QString& value) {
         ctx->testStore->SaveSetting(section, key, value);
@@ -97,7 +97,7 @@ TEST_F(SettingsFixture, EmptyStoreGivesEveryDefault) {
 }
 
 TEST(Settings, DefaultLogoBesideTheProgramLoadsAndPrints) {
-    auto ctx = AppContext::ForTests(testsupport::BinFolder());
+    auto ctx = testsupport::MakeTestContext(testsupport::BinFolder());
     ReadProgramSettings(*ctx);
     EXPECT_EQ(ctx->settings.LogoFile, ShippedLogo());
     EXPECT_TRUE(ctx->settings.PrintLogo);
@@ -122,7 +122,7 @@ TEST(Settings, ChangedValuesRoundTripThroughTheIniFile) {
     ProgramSettings written;
     {
         auto store = platform::IniSettingsStore::AtPath(ini);
-        auto ctx = AppContext::ForTests(dir.path());
+        auto ctx = testsupport::MakeTestContext(dir.path());
         ctx->services.settingsStore = store.get();
         ProgramSettings& s = ctx->settings;
         s.DefaultCurrency = "mk";
@@ -152,7 +152,7 @@ TEST(Settings, ChangedValuesRoundTripThroughTheIniFile) {
         EXPECT_EQ(store->GetSetting("Files", "File1", "<missing>"), "<missing>");
     }
     auto store = platform::IniSettingsStore::AtPath(ini);
-    auto ctx = AppContext::ForTests(dir.path());
+    auto ctx = testsupport::MakeTestContext(dir.path());
     ctx->services.settingsStore = store.get();
     ReadProgramSettings(*ctx);
     const ProgramSettings& r = ctx->settings;

@@ -1,9 +1,9 @@
 #include "evaluation/CostEstimate.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 #include "evaluation/Numbers.h"
 #include "tests/evaluation/ListBuilder.h"
 
-#include "app/ProjectData.h"
+#include "project/ProjectData.h"
 
 #include <QLocale>
 
@@ -18,9 +18,9 @@ void MakeQuantityList(lists::ListView& list) {
     evaltest::MakeColumns(list, 7, QStringLiteral("Määräluettelo ja kustannusarvio"));
 }
 
-void SetParameters(app::FormData& form1, const char* ui, const char* ci, const char* overhead,
+void SetParameters(project::FormData& form1, const char* ui, const char* ci, const char* overhead,
                    const char* vat) {
-    using namespace app::Form1Combo;
+    using namespace project::Form1Combo;
     form1.SetComboText(Rahayksikko, QStringLiteral("€"));
     form1.SetComboText(YksikkohintojenIndeksi, QString::fromUtf8(ui));
     form1.SetComboText(KustannusIndeksi, QString::fromUtf8(ci));
@@ -53,9 +53,9 @@ void FillWorkedList(lists::ListView& list) {
 TEST(CostEstimate, WorkedBillOfQuantities) {
     testsupport::LocaleScope scope(QLocale(QLocale::Finnish, QLocale::Finland));
     const QString sep = QLocale().groupSeparator();
-    app::ProjectData project;
+    project::ProjectData project;
     SetParameters(project.form1, "100", "104", "25", "24");
-    lists::ListView& list = *project.form2.List(app::Form2List::Maaraluettelo);
+    lists::ListView& list = *project.form2.List(project::Form2List::Maaraluettelo);
     FillWorkedList(list);
     for (int row = 0; row < list.RowCount(); ++row)
         list.SetRowTag(row, QStringLiteral("vanha"));
@@ -114,7 +114,7 @@ TEST(CostEstimate, WorkedBillOfQuantities) {
 }
 
 TEST(CostEstimate, OverheadAndIndexWithoutRoadWorks) {
-    app::FormData form1(app::ProjectWindowKind::Form1, 14, 18, 3, 0);
+    project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
     SetParameters(form1, "100", "104", "25", "24");
     lists::ListView list;
     MakeQuantityList(list);
@@ -136,7 +136,7 @@ TEST(CostEstimate, OverheadAndIndexWithoutRoadWorks) {
 }
 
 TEST(CostEstimate, EmptyListAndRoadWorksFirst) {
-    app::FormData form1(app::ProjectWindowKind::Form1, 14, 18, 3, 0);
+    project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
     SetParameters(form1, "104", "110", "20", "24");
     lists::ListView list;
     MakeQuantityList(list);
@@ -163,7 +163,7 @@ TEST(CostEstimate, EmptyListAndRoadWorksFirst) {
 
 TEST(CostEstimate, ZeroOrEmptyUnitPriceIndex) {
     for (const char* ui : {"", "0", "0,0", "ei"}) {
-        app::FormData form1(app::ProjectWindowKind::Form1, 14, 18, 3, 0);
+        project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
         SetParameters(form1, ui, "104", "25", "24");
         lists::ListView list;
         MakeQuantityList(list);
@@ -183,7 +183,7 @@ TEST(CostEstimate, ZeroOrEmptyUnitPriceIndex) {
 }
 
 TEST(CostEstimate, GroupsAndCode7170) {
-    app::FormData form1(app::ProjectWindowKind::Form1, 14, 18, 3, 0);
+    project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
     SetParameters(form1, "100", "100", "0", "24");
     lists::ListView list;
     MakeQuantityList(list);
@@ -215,7 +215,7 @@ TEST(CostEstimate, GroupsAndCode7170) {
 
 // Rows holding characters beyond Latin-1 are stored wide; the same tests must hold for them.
 TEST(CostEstimate, WideRows) {
-    app::FormData form1(app::ProjectWindowKind::Form1, 14, 18, 3, 0);
+    project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
     SetParameters(form1, "100", "100", "0", "24");
     lists::ListView list;
     MakeQuantityList(list);

@@ -1,5 +1,5 @@
 #include "evaluation/Numbers.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QLocale>
 

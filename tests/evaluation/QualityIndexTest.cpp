@@ -1,8 +1,8 @@
 #include "evaluation/QualityIndex.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 #include "tests/evaluation/ListBuilder.h"
 
-#include "app/ProjectData.h"
+#include "project/ProjectData.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +149,8 @@ TEST(QualityIndex, LevelTwoBeforeLevelOne) {
 }
 
 TEST(QualityIndex, FromProject) {
-    app::ProjectData project;
-    evaltest::FillWorkedRequirementList(*project.form2.List(app::Form2List::Laatuvaatimukset));
+    project::ProjectData project;
+    evaltest::FillWorkedRequirementList(*project.form2.List(project::Form2List::Laatuvaatimukset));
     QualityIndexResult r;
     CalculateQualityIndex(project, r);
     EXPECT_EQ(r.GroupCount, 5);

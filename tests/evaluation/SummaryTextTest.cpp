@@ -1,9 +1,9 @@
 #include "evaluation/SummaryText.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 #include "evaluation/QualityIndex.h"
 #include "tests/evaluation/ListBuilder.h"
 
-#include "app/ProjectData.h"
+#include "project/ProjectData.h"
 
 #include <QLocale>
 
@@ -162,9 +162,9 @@ TEST(SummaryText, LargeSumsWrittenWhole) {
 }
 
 TEST(SummaryText, FromProject) {
-    app::ProjectData project;
-    project.captionBase = "/tmp/Silta.rq";
-    evaltest::FillWorkedRequirementList(*project.form2.List(app::Form2List::Laatuvaatimukset));
+    project::ProjectData project;
+    project.SetIdentity("/tmp/Silta.rq", true);
+    evaltest::FillWorkedRequirementList(*project.form2.List(project::Form2List::Laatuvaatimukset));
     QualityIndexResult r;
     CalculateQualityIndex(project, r);
     QString text = "old";

@@ -1,6 +1,6 @@
 #include "lists/ListFormatting.h"
 #include "ListTestSupport.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ListTestSupport.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 #include "lists/RowClipboard.h"
 #include "ListTestSupport.h"
-#include "app/AppContext.h"
-#include "common/TestSupport.h"
+#include "support/TestContext.h"
+#include "support/TestSupport.h"
 #include "lists/RowOperations.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 
 class RowClipboard : public ::testing::Test {
 protected:
-    std::unique_ptr<app::AppContext> context = app::AppContext::ForTests();
+    std::unique_ptr<testsupport::TestContext> context = testsupport::MakeTestContext();
     QString& Clip() { return context->testClipboard->text; }
 
     std::unique_ptr<ListView> Quantities() {
@@ -46,7 +46,7 @@ TEST_F(RowClipboard, CopyWritesTheExactGrid) {
     auto list = Quantities();
     list->SetSelected(0, true);
     list->SetSelected(1, true);
-    ListViewCutCopyDelSelection(*list, CopyAction, *context);
+    ListViewCutCopyDelSelection(*list, CopyAction, context->EditEnv());
     EXPECT_EQ(Clip(), QString("7110\tKaivu\x01kalliossa\tP1\t10\tm3\t5\ta\x02"
                               "b\r"
                               "\trivi\t\t\t\t\t\r"));
@@ -56,7 +56,7 @@ TEST_F(RowClipboard, CopyWritesTheExactGrid) {
 TEST_F(RowClipboard, CutAndDeleteEmptyCellsButNotRowNumbers) {
     auto list = Quantities();
     list->SelectOnly(0);
-    ListViewCutCopyDelSelection(*list, CutAction, *context);
+    ListViewCutCopyDelSelection(*list, CutAction, context->EditEnv());
     EXPECT_TRUE(Clip().startsWith("7110\t"));
     EXPECT_EQ(list->RowCount(), 3);
     EXPECT_TRUE(BlankListItem(*list, 0).isBlank);
@@ -64,7 +64,7 @@ TEST_F(RowClipboard, CutAndDeleteEmptyCellsButNotRowNumbers) {
 
     Clip() = "untouched";
     list->SelectOnly(1);
-    ListViewCutCopyDelSelection(*list, DeleteAction, *context);
+    ListViewCutCopyDelSelection(*list, DeleteAction, context->EditEnv());
     EXPECT_TRUE(BlankListItem(*list, 1).isBlank);
     EXPECT_EQ(list->Cell(1, 7), "00002");
     EXPECT_EQ(Clip(), "untouched");
@@ -74,7 +74,7 @@ TEST_F(RowClipboard, RowNumbersAreNeverCopiedNorCleared) {
     // A list whose only column is "Rivi" has no data cells: its rows copy as empty lines.
     auto list = MakeList(DocumentKindTag::ChangeList, 0, {{}, {}});
     list->SelectAll();
-    ListViewCutCopyDelSelection(*list, CutAction, *context);
+    ListViewCutCopyDelSelection(*list, CutAction, context->EditEnv());
     EXPECT_EQ(Clip(), "\r\r");
     EXPECT_EQ(Column(*list, 0), (QStringList{"00001", "00002"}));
 }
@@ -82,10 +82,10 @@ TEST_F(RowClipboard, RowNumbersAreNeverCopiedNorCleared) {
 TEST_F(RowClipboard, PasteRoundTripsCellsAndRenumbers) {
     auto source = Quantities();
     source->SetSelected(0, true);
-    ListViewCutCopyDelSelection(*source, CopyAction, *context);
+    ListViewCutCopyDelSelection(*source, CopyAction, context->EditEnv());
     auto list = Quantities();
     list->SelectOnly(1);
-    PasteSelection(*list, *context);
+    PasteSelection(*list, context->EditEnv());
     ASSERT_EQ(list->RowCount(), 4);
     EXPECT_EQ(list->RowCells(1).mid(0, 7), source->RowCells(0).mid(0, 7)); // CR LF and TAB come back
     EXPECT_EQ(Numbers(*list), (QList<qint64>{1, 2, 3, 4}));
@@ -116,7 +116,7 @@ TEST_F(RowClipboard, PasteFromOtherPrograms) {
         auto list = MakeList(DocumentKindTag::QuantityList, 7, {{}, {"", "rivi"}, {"", "kolmas"}});
         list->SelectOnly(0);
         Clip() = QString::fromUtf8(c.clip);
-        PasteSelection(*list, *context);
+        PasteSelection(*list, context->EditEnv());
         EXPECT_EQ(Column(*list, 0), c.firstColumn) << c.clip;
         EXPECT_EQ(Column(*list, 3).mid(0, c.fourthColumn.size()), c.fourthColumn) << c.clip;
         const QList<qint64> numbers = Numbers(*list);
@@ -130,14 +130,14 @@ TEST_F(RowClipboard, PasteRefusals) {
     auto list = Quantities();
     Clip() = "1\t2\t3\t4\t5\t6\t7\r"; // seven cells fit the seven data columns
     list->SelectOnly(0);
-    PasteSelection(*list, *context);
+    PasteSelection(*list, context->EditEnv());
     EXPECT_EQ(list->RowCount(), 4);
     Clip() = "1\t2\t3\t4\t5\t6\t7\t8\r";
-    PasteSelection(*list, *context);
+    PasteSelection(*list, context->EditEnv());
     EXPECT_EQ(list->RowCount(), 4);
     list->ClearSelection();
     Clip() = "x";
-    PasteSelection(*list, *context);
+    PasteSelection(*list, context->EditEnv());
     EXPECT_EQ(list->RowCount(), 4);
     const QString message = "Virheellinen alue. Liitä toiminto keskeytty.";
     EXPECT_EQ(context->testMessages->Texts(), (QStringList{message, message}));
@@ -145,19 +145,19 @@ TEST_F(RowClipboard, PasteRefusals) {
 
     Clip().clear(); // an empty clipboard does nothing, silently
     list->SelectOnly(0);
-    PasteSelection(*list, *context);
+    PasteSelection(*list, context->EditEnv());
     EXPECT_EQ(list->RowCount(), 4);
     EXPECT_EQ(context->testMessages->asked.size(), 2);
 
     list->SetReadOnly(true); // read-only: copy only
     Clip() = "x";
-    PasteSelection(*list, *context);
-    ListViewCutCopyDelSelection(*list, CutAction, *context);
-    ListViewCutCopyDelSelection(*list, DeleteAction, *context);
+    PasteSelection(*list, context->EditEnv());
+    ListViewCutCopyDelSelection(*list, CutAction, context->EditEnv());
+    ListViewCutCopyDelSelection(*list, DeleteAction, context->EditEnv());
     EXPECT_EQ(context->testMessages->asked.size(), 2); // client mode refuses silently
     EXPECT_EQ(list->RowCount(), 4);
     EXPECT_EQ(list->Cell(0, 0), "1");
-    ListViewCutCopyDelSelection(*list, CopyAction, *context);
+    ListViewCutCopyDelSelection(*list, CopyAction, context->EditEnv());
     EXPECT_EQ(Clip(), "1\t2\t3\t4\t5\t6\t7\r");
 }
 
@@ -196,36 +196,36 @@ TEST_F(RowClipboard, TextControls) {
     box.text = "abcdef";
     box.selStart = 1;
     Clip() = "keep";
-    CutCopyPasteDelSelection(&box, CopyAction, *context); // nothing selected: clipboard stays
-    CutCopyPasteDelSelection(&box, CutAction, *context);
+    CutCopyPasteDelSelection(&box, CopyAction, context->EditEnv()); // nothing selected: clipboard stays
+    CutCopyPasteDelSelection(&box, CutAction, context->EditEnv());
     EXPECT_EQ(Clip(), "keep");
     box.selLength = 2;
-    CutCopyPasteDelSelection(&box, CutAction, *context);
+    CutCopyPasteDelSelection(&box, CutAction, context->EditEnv());
     EXPECT_EQ(Clip(), "bc");
     EXPECT_EQ(box.text, "adef");
-    CutCopyPasteDelSelection(&box, PasteAction, *context); // at the caret
+    CutCopyPasteDelSelection(&box, PasteAction, context->EditEnv()); // at the caret
     EXPECT_EQ(box.text, "abcdef");
     EXPECT_EQ(box.selStart, 3);
-    CutCopyPasteDelSelection(&box, DeleteAction, *context); // the character after the caret
+    CutCopyPasteDelSelection(&box, DeleteAction, context->EditEnv()); // the character after the caret
     EXPECT_EQ(box.text, "abcef");
     box.selStart = 5;
-    CutCopyPasteDelSelection(&box, DeleteAction, *context);
+    CutCopyPasteDelSelection(&box, DeleteAction, context->EditEnv());
     EXPECT_EQ(box.text, "abcef");
 
     box.locked = true;
     box.selStart = 0;
     box.selLength = 1;
-    CutCopyPasteDelSelection(&box, CutAction, *context);
-    CutCopyPasteDelSelection(&box, PasteAction, *context);
-    CutCopyPasteDelSelection(&box, DeleteAction, *context);
+    CutCopyPasteDelSelection(&box, CutAction, context->EditEnv());
+    CutCopyPasteDelSelection(&box, PasteAction, context->EditEnv());
+    CutCopyPasteDelSelection(&box, DeleteAction, context->EditEnv());
     EXPECT_EQ(box.text, "abcef");
-    CutCopyPasteDelSelection(&box, CopyAction, *context);
+    CutCopyPasteDelSelection(&box, CopyAction, context->EditEnv());
     EXPECT_EQ(Clip(), "a");
 
     context->editing.RichTextKeyHandled = true;
     box.locked = false;
-    CutCopyPasteDelSelection(&box, DeleteAction, *context);
+    CutCopyPasteDelSelection(&box, DeleteAction, context->EditEnv());
     EXPECT_EQ(box.text, "abcef");
     EXPECT_FALSE(context->editing.RichTextKeyHandled);
-    CutCopyPasteDelSelection(nullptr, PasteAction, *context); // no text control: nothing
+    CutCopyPasteDelSelection(nullptr, PasteAction, context->EditEnv()); // no text control: nothing
 }

@@ -1,7 +1,7 @@
 #include "lists/RowOperations.h"
 #include "ListTestSupport.h"
-#include "app/AppContext.h"
-#include "common/TestSupport.h"
+#include "support/TestContext.h"
+#include "support/TestSupport.h"
 #include "lists/RowClipboard.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ std::unique_ptr<ListView> Numbered(int rows) {
 
 class RowOperations : public ::testing::Test {
 protected:
-    std::unique_ptr<app::AppContext> context = app::AppContext::ForTests();
+    std::unique_ptr<testsupport::TestContext> context = testsupport::MakeTestContext();
     QStringList Texts() const { return context->testMessages->Texts(); }
 };
 
@@ -37,7 +37,7 @@ TEST_F(RowOperations, InsertBeforeSelectedRowsRenumbers) {
     auto list = Numbered(6);
     list->SetSelected(2, true);
     list->SetSelected(4, true);
-    ListViewRowEdit(*list, InsertRowsAction, *context);
+    ListViewRowEdit(*list, InsertRowsAction, context->EditEnv());
     EXPECT_EQ(Column(*list, 0), (QStringList{"r1", "r2", "", "r3", "r4", "", "r5", "r6"}));
     EXPECT_EQ(Numbers(*list), (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(list->SelectedRows(), QVector<int>{2});
@@ -47,7 +47,7 @@ TEST_F(RowOperations, InsertBeforeSelectedRowsRenumbers) {
 
     // Nothing selected: the last row is selected and nothing inserted.
     list->ClearSelection();
-    ListViewRowEdit(*list, InsertRowsAction, *context);
+    ListViewRowEdit(*list, InsertRowsAction, context->EditEnv());
     EXPECT_EQ(list->RowCount(), 8);
     EXPECT_EQ(list->SelectedRows(), QVector<int>{7});
     EXPECT_TRUE(Texts().isEmpty());
@@ -57,12 +57,12 @@ TEST_F(RowOperations, AppendAndDelete) {
     auto list = Numbered(3);
     list->SetCell(2, 2, "00012");
     list->SelectOnly(0);
-    ListViewRowEdit(*list, AppendRowAction, *context);
+    ListViewRowEdit(*list, AppendRowAction, context->EditEnv());
     EXPECT_EQ(Numbers(*list), (QList<qint64>{1, 2, 12, 13}));
     EXPECT_EQ(list->SelectedRows(), QVector<int>{3});
 
     auto empty = MakeList(DocumentKindTag::ChangeList, 2);
-    ListViewRowEdit(*empty, InsertRowsAction, *context); // becomes an append
+    ListViewRowEdit(*empty, InsertRowsAction, context->EditEnv()); // becomes an append
     ASSERT_EQ(empty->RowCount(), 1);
     EXPECT_EQ(empty->Cell(0, 2), "00001");
     EXPECT_EQ(empty->SelectedRows(), QVector<int>{0});
@@ -71,22 +71,22 @@ TEST_F(RowOperations, AppendAndDelete) {
     list->ClearSelection();
     list->SetSelected(2, true);
     list->SetSelected(3, true);
-    ListViewRowEdit(*list, DeleteRowsAction, *context);
+    ListViewRowEdit(*list, DeleteRowsAction, context->EditEnv());
     EXPECT_EQ(Numbers(*list), (QList<qint64>{1, 2}));
     EXPECT_EQ(list->SelectedRows(), QVector<int>{1});
     // Deleting a middle row selects the row that takes its place.
     auto five = Numbered(5);
     five->SelectOnly(1);
-    ListViewRowEdit(*five, DeleteRowsAction, *context);
+    ListViewRowEdit(*five, DeleteRowsAction, context->EditEnv());
     EXPECT_EQ(Numbers(*five), (QList<qint64>{1, 3, 4, 5}));
     EXPECT_EQ(five->SelectedRows(), QVector<int>{1});
     // Every row: an empty list with nothing selected.
     five->SelectAll();
-    ListViewRowEdit(*five, DeleteRowsAction, *context);
+    ListViewRowEdit(*five, DeleteRowsAction, context->EditEnv());
     EXPECT_EQ(five->RowCount(), 0);
     EXPECT_EQ(five->SelectedCount(), 0);
     EXPECT_EQ(five->CurrentRow(), -1);
-    ListViewRowEdit(*five, DeleteRowsAction, *context); // empty list: nothing
+    ListViewRowEdit(*five, DeleteRowsAction, context->EditEnv()); // empty list: nothing
     EXPECT_EQ(five->RowCount(), 0);
 }
 
@@ -94,7 +94,7 @@ TEST_F(RowOperations, DeleteManyScatteredRows) {
     auto list = Numbered(100);
     for (int r = 0; r < 100; r += 3)
         list->SetSelected(r, true);
-    ListViewRowEdit(*list, DeleteRowsAction, *context);
+    ListViewRowEdit(*list, DeleteRowsAction, context->EditEnv());
     EXPECT_EQ(list->RowCount(), 66);
     EXPECT_EQ(list->Cell(0, 0), "r2");
     EXPECT_EQ(list->SelectedRows(), QVector<int>{0});
@@ -174,22 +174,22 @@ TEST_F(RowOperations, NoEditListAllowsOnlyCopy) {
     };
     for (const ModeCase& m : {ModeCase{app::Designer, DenyDesigner},
                               ModeCase{app::Contractor, DenyContractor}, ModeCase{app::Client, QString()}}) {
-        context = app::AppContext::ForTests();
+        context = testsupport::MakeTestContext();
         context->settings.ProgramMode = m.mode;
         auto list = Numbered(2);
         list->SetReadOnly(true);
         list->SelectOnly(0);
         for (int action : {1, 2, 3, 10, 12, 13, 20}) {
             context->testMessages->asked.clear();
-            EXPECT_FALSE(ListViewEditEnabled(*list, action, *context)) << action;
+            EXPECT_FALSE(ListViewEditEnabled(*list, action, context->EditEnv())) << action;
             EXPECT_EQ(Texts(), m.text.isEmpty() ? QStringList() : QStringList{m.text}) << action;
             if (!m.text.isEmpty()) {
                 EXPECT_EQ(context->testMessages->asked[0].icon, platform::MsgIcon::Information);
             }
         }
         context->testMessages->asked.clear();
-        EXPECT_TRUE(ListViewEditEnabled(*list, CopyRowsAction, *context));
-        ListViewRowEdit(*list, DeleteRowsAction, *context);
+        EXPECT_TRUE(ListViewEditEnabled(*list, CopyRowsAction, context->EditEnv()));
+        ListViewRowEdit(*list, DeleteRowsAction, context->EditEnv());
         EXPECT_EQ(list->RowCount(), 2);
     }
 }
@@ -213,7 +213,7 @@ TEST_F(RowOperations, ContractorLimitsInRequirementList) {
         for (int r : rows)
             list->SetSelected(r, true);
         context->testMessages->asked.clear();
-        const bool enabled = ListViewEditEnabled(*list, action, *context, editRow);
+        const bool enabled = ListViewEditEnabled(*list, action, context->EditEnv(), editRow);
         EXPECT_EQ(Texts(), enabled ? QStringList() : QStringList{DenyContractor});
         return !enabled;
     };

@@ -1,5 +1,5 @@
 #include "platform/AnsiText.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "lists/ui/ListViewWidget.h"
-#include "ListTestSupport.h"
-#include "app/AppContext.h"
-#include "common/TestSupport.h"
+#include "lists/ListTestSupport.h"
+#include "support/TestContext.h"
+#include "support/TestSupport.h"
 #include "lists/ListFormatting.h"
 #include "lists/RowOperations.h"
 #include "lists/ui/ListViewModel.h"
@@ -30,7 +30,7 @@ protected:
         widget.resize(600, 300);
         widget.show();
     }
-    std::unique_ptr<app::AppContext> context = app::AppContext::ForTests();
+    std::unique_ptr<testsupport::TestContext> context = testsupport::MakeTestContext();
     std::unique_ptr<ListView> list;
     ListViewWidget widget;
     std::unique_ptr<QAbstractItemModelTester> tester;
@@ -84,7 +84,7 @@ TEST_F(ListViewWidgetTest, SelectionFollowsBothWays) {
     EXPECT_EQ(list->SelectedRows(), QVector<int>{0});
 
     // Row actions keep the view in step.
-    ListViewRowEdit(*list, InsertRowsAction, *context);
+    ListViewRowEdit(*list, InsertRowsAction, context->EditEnv());
     EXPECT_EQ(widget.model()->rowCount(), 6);
     EXPECT_TRUE(sel->isRowSelected(0, {}));
     EXPECT_FALSE(sel->isRowSelected(1, {}));

@@ -1,7 +1,7 @@
 #include "app/ui/MainWindow.h"
-#include "app/AppContext.h"
+#include "support/TestContext.h"
 #include "app/Captions.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace app;
+using namespace project;
 using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -20,7 +21,7 @@ using platform::MsgIcon;
 namespace {
 
 struct Started {
-    std::unique_ptr<AppContext> ctx = AppContext::ForTests(testsupport::BinFolder());
+    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext(testsupport::BinFolder());
     std::unique_ptr<MDIForm1> window;
     explicit Started(int mode = 3) {
         if (mode != 3)
@@ -193,7 +194,7 @@ TEST(Exit, DuringAFileOperation) {
 
 TEST(Exit, EndsWhenNoChildWindowIsActive) {
     Started s;
-    s.window->ActiveProject()->data->unchanged = false;
+    s.window->ActiveProject()->data->Touch();
     for (QMdiSubWindow* w : s.window->mdiArea->subWindowList())
         w->hide();
     s.ctx->testMessages->Queue(MsgAnswer::No);

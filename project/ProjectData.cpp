@@ -1,6 +1,6 @@
-#include "app/ProjectData.h"
+#include "project/ProjectData.h"
 
-namespace app {
+namespace project {
 
 QString WindowKindSuffix(ProjectWindowKind kind) {
     switch (kind) {
@@ -28,10 +28,11 @@ QString TextDocumentName(int slot) {
     return {};
 }
 
-ProjectData::ProjectData()
-    : form1(ProjectWindowKind::Form1, Form1Text::Count, Form1Combo::Count, Form1List::Count, 0, 6),
-      form2(ProjectWindowKind::Form2, 1, 1, Form2List::Count, 2),
-      form3(ProjectWindowKind::Form3, 62, 20, 1, 0), form4(ProjectWindowKind::Form4, 9, 5, 1, 2) {}
+ProjectData::ProjectData() {
+    // The charge-chamber card's two picture choices start ticked.
+    form4.SetCheck(Form4Check::KaytaSivukuvaa, 1);
+    form4.SetCheck(Form4Check::KaytaPoikkileikkauskuvaa, 1);
+}
 
 FormData& ProjectData::Form(ProjectWindowKind kind) {
     return const_cast<FormData&>(static_cast<const ProjectData*>(this)->Form(kind));
@@ -51,6 +52,14 @@ const FormData& ProjectData::Form(ProjectWindowKind kind) const {
     return form4;
 }
 
+void ProjectData::SetIdentity(const QString& base, bool isUnchanged) {
+    if (base == captionBase && isUnchanged == unchanged)
+        return;
+    captionBase = base;
+    unchanged = isUnchanged;
+    emit IdentityChanged();
+}
+
 QString ProjectData::Caption(ProjectWindowKind kind) const {
     return captionBase + WindowKindSuffix(kind) + (unchanged ? UnchangedMark : QString());
 }
@@ -59,4 +68,4 @@ bool ProjectData::HasFile() const {
     return captionBase.contains(QLatin1Char('/')) || captionBase.contains(QLatin1Char('\\'));
 }
 
-} // namespace app
+} // namespace project

@@ -1,4 +1,5 @@
-#include "common/TestSupport.h"
+#include "support/ScriptedServices.h"
+#include "support/TestSupport.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/QtMessages.h"
 #include "platform/ui/QtServices.h"
@@ -134,8 +135,8 @@ TEST(QtHelp, OpensTheHtmlPageAtTheContextAnchor) {
     EXPECT_EQ(page.fragment(), "2600");
     EXPECT_EQ(HelpPageAddress("/opt/orivek/Orivek2006.hlp", 0).fragment(), "200");
 
-    ScriptedShell shell;
-    ScriptedMessages messages;
+    testsupport::ScriptedShell shell;
+    testsupport::ScriptedMessages messages;
     QtHelp help(shell, &messages);
     help.ShowHelp("/opt/orivek/Orivek2006.hlp", 2200);
     EXPECT_EQ(shell.opened, QStringList({"file:///opt/orivek/Orivek2006.html#2200"}));
@@ -164,17 +165,4 @@ TEST(QtClipboard, TextAndPicture) {
     EXPECT_EQ(clipboard.Image().size(), QSize(4, 3));
     clipboard.Clear();
     EXPECT_TRUE(clipboard.Text().isEmpty());
-}
-
-TEST(IniSettingsStore, HandEditedValuesWithCommasReadAsText) {
-    // An INI file edited by hand holds texts unquoted; a comma in them must not lose the value.
-    QTemporaryDir dir;
-    const QString ini = dir.filePath("orivek.ini");
-    QFile file(ini);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ORIVEK_Office]\nRow_0=Siltatoimisto Oy, Oulu\nRow_1=\"Katu 1, 90100 Oulu\"\n");
-    file.close();
-    auto store = platform::IniSettingsStore::AtPath(ini);
-    EXPECT_EQ(store->GetSetting("Office", "Row_0", "?"), "Siltatoimisto Oy, Oulu");
-    EXPECT_EQ(store->GetSetting("Office", "Row_1", "?"), "Katu 1, 90100 Oulu");
 }

@@ -1,0 +1,244 @@
+#include "app/ui/MainWindow.h"
+
+#include "app/Captions.h"
+#include "app/ui/ToolbarIcons.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+// Each project of the workspace as four child windows of the frame: created and closed together,
+// captions derived from the project's identity, the active window telling the active project.
+
+namespace app {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using project::ProjectData;
+using project::ProjectWindowKind;
+using project::UnchangedMark;
+
+void ProjectWindowSet::UpdateCaptions() const {
+    for (int i = 0; i < 4; ++i) {
+        if (windows[i])
+            windows[i]->setWindowTitle(data->Caption(ProjectWindowKind(i + 1)));
+    }
+}
+
+QString MDIForm1::NewProject() {
+    ctx.editing.FileLoading = true;
+    ProjectData& project = workspace.NewProject();
+    ProjectWindowSet& set = *WindowsOf(&project);
+    if (ctx.settings.ProgramMode != Contractor)
+        ShowForm(set, ProjectWindowKind::Form4);
+    ShowForm(set, ProjectWindowKind::Form3);
+    ShowForm(set, ProjectWindowKind::Form2);
+    ShowForm(set, ProjectWindowKind::Form1);
+    EnableControlsMDI();
+    ctx.editing.FileLoading = false;
+    return project.CaptionBase();
+}
+
+void MDIForm1::CreateProjectWindows(ProjectData& project) {
+    auto owned = std::make_unique<ProjectWindowSet>();
+    ProjectWindowSet& set = *owned;
+    set.data = &project;
+    windowSets.push_back(std::move(owned));
+    static const char* icons[] = {"Bridge", "Rulers", "Card", "Dynamite"};
+    for (int k = 1; k <= 4; ++k) {
+        const auto kind = ProjectWindowKind(k);
+        documents::ProjectForm* form = documents::CreateProjectForm(
+            kind, project, [this, &project](project::FieldKind, int) { FieldEdited(project); });
+        auto* window = new QMdiSubWindow;
+        window->setWidget(form);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setWindowIcon(ToolbarIcon(QString::fromLatin1(icons[k - 1])));
+        mdiArea->addSubWindow(window);
+        window->hide();
+        set.windows[k - 1] = window;
+        set.forms[k - 1] = form;
+        // Closing a project window by its own close box closes the whole project.
+        window->installEventFilter(this);
+    }
+    set.UpdateCaptions();
+    connect(&project, &ProjectData::IdentityChanged, this, [this, &project] {
+        if (ProjectWindowSet* s = WindowsOf(&project))
+            s->UpdateCaptions();
+    });
+    for (int k = 1; k <= 4; ++k)
+        InitDocumentForm(set, ProjectWindowKind(k));
+}
+
+void MDIForm1::RemoveProjectWindows(ProjectData* project) {
+    auto it = std::find_if(windowSets.begin(), windowSets.end(),
+                           [project](const auto& s) { return s->data == project; });
+    if (it == windowSets.end())
+        return;
+    std::unique_ptr<ProjectWindowSet> owned = std::move(*it);
+    windowSets.erase(it);
+    disconnect(project, nullptr, this, nullptr);
+    for (int i = 3; i >= 0; --i) {
+        if (QMdiSubWindow* w = owned->windows[i]) {
+            w->removeEventFilter(this);
+            mdiArea->removeSubWindow(w);
+            delete w;
+        }
+    }
+}
+
+void MDIForm1::FollowActiveProject(ProjectData* project) {
+    ProjectWindowSet* set = WindowsOf(project);
+    if (!set || ProjectOf(mdiArea->currentSubWindow()) == set)
+        return;
+    // The workspace chose another project (at exit, one after the other): its windows come to front.
+    for (QMdiSubWindow* w : set->windows) {
+        if (w->isVisible()) {
+            mdiArea->setActiveSubWindow(w);
+            return;
+        }
+    }
+    QMdiSubWindow* first = set->Window(ProjectWindowKind::Form1);
+    first->show();
+    mdiArea->setActiveSubWindow(first);
+}
+
+void MDIForm1::InitDocumentForm(ProjectWindowSet&, ProjectWindowKind) {
+    // Filled from the list templates and drop-down item files with the new-project set-up.
+}
+
+void MDIForm1::FieldEdited(ProjectData& project) {
+    if (!ctx.editing.FileLoading)
+        project.Touch();
+}
+
+void MDIForm1::EnableControlsMDI() {
+    // The program mode's rules for menus and toolbar come with the enable and lock rules.
+}
+
+ProjectWindowSet* MDIForm1::WindowsOf(const ProjectData* project) const {
+    for (const auto& set : windowSets) {
+        if (set->data == project)
+            return set.get();
+    }
+    return nullptr;
+}
+
+ProjectWindowSet* MDIForm1::ProjectOf(const QWidget* window) const {
+    if (!window)
+        return nullptr;
+    for (const auto& set : windowSets) {
+        for (int i = 0; i < 4; ++i) {
+            if (set->windows[i] == window || set->forms[i] == window)
+                return set.get();
+        }
+    }
+    return nullptr;
+}
+
+ProjectWindowSet* MDIForm1::ActiveProject() const {
+    return WindowsOf(workspace.Active());
+}
+
+QString MDIForm1::ActiveCaption() const {
+    QMdiSubWindow* w = mdiArea->currentSubWindow();
+    return w ? w->windowTitle() : QString();
+}
+
+void MDIForm1::ChangeFormCaptions(const QString& newBase, int markUnchanged) {
+    if (ProjectData* project = workspace.Active())
+        Workspace::ChangeFormCaptions(*project, newBase, markUnchanged);
+}
+
+void MDIForm1::Touch() {
+    if (ProjectData* project = workspace.Active())
+        project->Touch();
+}
+
+// The base list windows keep their unchanged mark in their caption.
+void MDIForm1::FormTouch(QWidget& window) {
+    const QString caption = window.windowTitle();
+    if (caption.endsWith(UnchangedMark))
+        window.setWindowTitle(caption.left(caption.size() - UnchangedMark.size()));
+}
+
+void MDIForm1::FormUntouch(QWidget& window) {
+    const QString caption = window.windowTitle();
+    if (!caption.endsWith(UnchangedMark))
+        window.setWindowTitle(caption + UnchangedMark);
+}
+
+void MDIForm1::FormTouched(QWidget& window, bool& cancel) {
+    cancel = false;
+    if (window.windowTitle().endsWith(UnchangedMark))
+        return;
+    const MsgAnswer answer =
+        ctx.Messages().Show(QStringLiteral("Perusluettelotiedostoa: ") + window.windowTitle() +
+                                QStringLiteral("\non muutettu. Jatka tallentamatta tiedostoa?"),
+                            MsgButtons::YesNo, MsgIcon::Exclamation, 1);
+    if (answer == MsgAnswer::No) {
+        cancel = true;
+        Tag.clear();
+    }
+}
+
+void MDIForm1::FormUnload(QWidget& window, bool& cancel) {
+    cancel = false;
+    if (window.windowTitle().endsWith(UnchangedMark))
+        return;
+    const MsgAnswer answer =
+        ctx.Messages().Show(QStringLiteral("Tallentamattomat tiedot menetetään. Haluatko jatkaa?"),
+                            MsgButtons::YesNoCancel, MsgIcon::Question, 2);
+    cancel = answer != MsgAnswer::Yes;
+}
+
+void MDIForm1::ShowForm(ProjectWindowSet& set, ProjectWindowKind kind) {
+    QMdiSubWindow* w = set.Window(kind);
+    w->setGeometry(QRect(QPoint(0, 0), mdiArea->viewport()->size()));
+    w->show();
+    mdiArea->setActiveSubWindow(w);
+}
+
+void MDIForm1::ShowDocumentPage(int page) {
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    ProjectWindowSet* set = ProjectOf(active);
+    if (!active || !set || page < 1 || page > 4)
+        return;
+    if (set->Window(ProjectWindowKind(page)) == active)
+        return;
+    if (ctx.settings.ProgramMode == Contractor && page == 4)
+        return;
+    QMdiSubWindow* window = set->Window(ProjectWindowKind(page));
+    if (page == 4) {
+        // The card shows the municipality and the bridge type of the basic information.
+        project::FormData& card = set->data->form4;
+        const project::FormData& basic = set->data->form1;
+        const QString municipality = basic.ComboText(project::Form1Combo::Kunta);
+        const QString type = basic.ComboText(project::Form1Combo::SillanTyyppi);
+        if (card.Text(project::Form4Text::Kunta) != municipality ||
+            card.Text(project::Form4Text::Rakenne) != type) {
+            card.SetText(project::Form4Text::Kunta, municipality);
+            card.SetText(project::Form4Text::Rakenne, type);
+            if (!ctx.editing.FileLoading)
+                set->data->Touch();
+        }
+    }
+    window->hide();
+    window->showMaximized();
+    mdiArea->setActiveSubWindow(window);
+}
+
+void MDIForm1::UnloadActiveProject(bool& cancel) {
+    cancel = false;
+    if (ProjectData* project = workspace.Active())
+        cancel = !workspace.UnloadProject(*project);
+    ClearStatusBar();
+    EnableControlsMDI();
+}
+
+void MDIForm1::ClearStatusBar() {
+    for (int panel : {0, 2, 4})
+        StatusBarPanels[panel]->clear();
+}
+
+} // namespace app

@@ -1,0 +1,87 @@
+#pragma once
+// Scripted doubles of the platform services: they record every question and give the answers a test
+// queued. Only tests, benchmarks and fuzz targets link them.
+
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace testsupport {
+
+// Answers from the queue, or with the default button when it is empty.
+class ScriptedMessages : public platform::Messages {
+public:
+    platform::MsgAnswer Ask(const platform::MessageRequest& request) override;
+    void Queue(platform::MsgAnswer answer) { answers.append(answer); }
+    QStringList Texts() const;
+    QList<platform::MessageRequest> asked;
+    QList<platform::MsgAnswer> answers;
+};
+
+class ScriptedFileDialogs : public platform::FileDialogs {
+public:
+    std::optional<QStringList> GetFileNames(const platform::FileDialogRequest& request) override;
+    void Queue(const QStringList& names) { answers.append(names); }
+    void QueueCancel() { answers.append(std::nullopt); }
+    QList<platform::FileDialogRequest> asked;
+    QList<std::optional<QStringList>> answers; // empty queue: cancelled
+};
+
+class MemoryClipboard : public platform::Clipboard {
+public:
+    QString Text() const override { return text; }
+    void SetText(const QString& t) override { text = t, image = {}; }
+    QImage Image() const override { return image; }
+    void SetImage(const QImage& i) override { image = i, text.clear(); }
+    void Clear() override { text.clear(), image = {}; }
+    QString text;
+    QImage image;
+};
+
+class ScriptedShell : public platform::Shell {
+public:
+    bool OpenDocument(const QString& pathOrAddress, QString* error) override {
+        opened.append(pathOrAddress);
+        if (!succeed && error)
+            *error = failText;
+        return succeed;
+    }
+    QStringList opened;
+    bool succeed = true;
+    QString failText = QStringLiteral("File not found");
+};
+
+class ScriptedHelp : public platform::Help {
+public:
+    void ShowHelp(const QString& helpFile, int contextId) override { calls.append({helpFile, contextId}); }
+    QList<QPair<QString, int>> calls;
+};
+
+class MemorySettingsStore : public platform::SettingsStore {
+public:
+    QString GetSetting(const QString& section, const QString& key,
+                       const QString& defaultValue) const override {
+        return values.value(section + QLatin1Char('/') + key, defaultValue);
+    }
+    void SaveSetting(const QString& section, const QString& key, const QString& value) override {
+        values.insert(section + QLatin1Char('/') + key, value);
+    }
+    void DeleteApplication() override { values.clear(); }
+    void Flush() override { ++flushes; }
+    bool Contains(const QString& section, const QString& key) const {
+        return values.contains(section + QLatin1Char('/') + key);
+    }
+    QMap<QString, QString> values; // "section/key" -> value
+    int flushes = 0;
+};
+
+} // namespace testsupport
