@@ -241,7 +241,7 @@ void ReadProgramSettings(AppContext& ctx) {
         ReadOfficeTextFile(s.AppPath + OfficeTextFileName, s.OfficeText);
 }
 
-void WriteProgramSettings(AppContext& ctx) {
+bool WriteProgramSettings(AppContext& ctx, QString* error) {
     const ProgramSettings& s = ctx.settings;
     platform::SettingsStore& store = ctx.Store();
     const auto put = [&store](const QString& section, const QString& key, const QString& value) {
@@ -284,7 +284,7 @@ void WriteProgramSettings(AppContext& ctx) {
     if (s.StartUpDocument >= 0 && s.StartUpDocument < StartUpDocumentCount)
         put(Gui, QStringLiteral("StartUpDocument"), N(s.StartUpDocument));
 
-    store.Flush();
+    return store.Flush(error);
 }
 
 void LoadLogo(AppContext& ctx) {

@@ -18,8 +18,8 @@ class AppContext;
 void ReadProgramSettings(AppContext& ctx);
 
 // Writes the settings back to the store; the default list files and the remembered drop-down values
-// are not written here.
-void WriteProgramSettings(AppContext& ctx);
+// are not written here. False with a Finnish reason when the store could not be written.
+bool WriteProgramSettings(AppContext& ctx, QString* error = nullptr);
 
 // Loads settings.LogoFile into settings.Logo. An empty name switches logo printing off silently; a file
 // that can't be loaded is reported and switches it off.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -45,6 +46,11 @@ public:
     virtual ~Shell() = default;
     // False with the reason in error when nothing could be opened.
     virtual bool OpenDocument(const QString& pathOrAddress, QString* error) = 0;
+    // The same; onLateFailure runs later when the opener started but found no program for the document.
+    virtual bool OpenDocument(const QString& pathOrAddress, QString* error, std::function<void()> onLateFailure) {
+        (void)onLateFailure;
+        return OpenDocument(pathOrAddress, error);
+    }
 };
 
 // The program's help: a help file opened at a context id.

@@ -47,8 +47,14 @@ void IniSettingsStore::DeleteApplication() {
     settings->sync();
 }
 
-void IniSettingsStore::Flush() {
+bool IniSettingsStore::Flush(QString* error) {
     settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return true;
+    if (error)
+        *error = QStringLiteral("Ohjelman asetuksia ei voitu tallentaa tiedostoon ") + settings->fileName() +
+                 QStringLiteral(".");
+    return false;
 }
 
 QString IniSettingsStore::FileName() const {

@@ -18,8 +18,11 @@ public:
     virtual void SaveSetting(const QString& section, const QString& key, const QString& value) = 0;
     // Deletes every section and key of the application.
     virtual void DeleteApplication() = 0;
-    // Writes what is pending to its backing store.
-    virtual void Flush() {}
+    // Writes what is pending to its backing store; false with a Finnish reason when it could not.
+    virtual bool Flush(QString* error = nullptr) {
+        (void)error;
+        return true;
+    }
 };
 
 // INI file in the user's configuration folder, named for the application.
@@ -33,7 +36,7 @@ public:
                        const QString& defaultValue) const override;
     void SaveSetting(const QString& section, const QString& key, const QString& value) override;
     void DeleteApplication() override;
-    void Flush() override;
+    bool Flush(QString* error = nullptr) override;
     QString FileName() const;
 
 private:

@@ -154,7 +154,12 @@ bool MDIForm1::MDIForm1_MDIForm_QueryUnload() {
         Tag.clear();
     if (ctx.settings.SaveSettingsOnExit) {
         UpdateWinPosTable(ctx.settings, SlotMainWindow, *this);
-        WriteProgramSettings(ctx);
+        QString error;
+        if (!WriteProgramSettings(ctx, &error) && !settingsFailureReported) {
+            // Told once: an exit that is cancelled and tried again writes again but does not ask again.
+            settingsFailureReported = true;
+            ctx.Messages().Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
+        }
     }
     return cancel;
 }

@@ -149,6 +149,7 @@ private:
     std::vector<std::unique_ptr<ProjectWindowSet>> windowSets;
     bool exitAfterFileOperation = false;
     bool closing = false;
+    bool settingsFailureReported = false;
 };
 
 } // namespace app

@@ -59,7 +59,6 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::F
 }
 
 void frmSplash::SetProgress(int value) {
-    progressValues.append(value);
     ProgressBar1->setValue(value);
 }
 

@@ -18,7 +18,6 @@ public:
     explicit frmSplash(QWidget* parent = nullptr);
     void SetProgress(int value);
     // Every value start-up gave the progress bar, in order.
-    const QVector<int>& ProgressValues() const { return progressValues; }
     bool ClosedEarly() const { return closedEarly; }
 
     QLabel* lblProductName;
@@ -32,7 +31,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QVector<int> progressValues;
     bool closedEarly = false;
 };
 

@@ -1,9 +1,10 @@
 #include "platform/ui/QtShell.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -88,11 +89,33 @@ bool ResolveOpenTarget(const QString& pathOrAddress, QUrl& url, QString* error) 
 }
 
 bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error) {
+    return OpenDocument(pathOrAddress, error, {});
+}
+
+bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error, std::function<void()> onLateFailure) {
     QUrl url;
     if (!ResolveOpenTarget(pathOrAddress, url, error))
         return false;
-    if (!QDesktopServices::openUrl(url))
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
         return Fail(error, NoAssociation);
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, onLateFailure](int exitCode, QProcess::ExitStatus status) {
+                         // xdg-open ends with a non-zero code when no program takes the document.
+                         if ((status != QProcess::NormalExit || exitCode != 0) && onLateFailure)
+                             onLateFailure();
+                         process->deleteLater();
+                     });
+    process->start();
+    if (!process->waitForStarted(5000)) {
+        delete process;
+        return Fail(error, NoAssociation);
+    }
     return true;
 }
 
@@ -105,10 +128,25 @@ QUrl HelpPageAddress(const QString& helpFile, int contextId) {
     return url;
 }
 
+QString QtHelp::FailureText(const QUrl& page, const QString& reason) {
+    return QStringLiteral("Käyttäjän opasta ei voitu avata.\n") + page.toLocalFile() + QStringLiteral("\n") + reason;
+}
+
 void QtHelp::ShowHelp(const QString& helpFile, int contextId) {
+    const QUrl page = HelpPageAddress(helpFile, contextId);
+    Messages* to = messages;
+    const auto lateFailure = [to, page] {
+        if (to)
+            to->Show(FailureText(page, QStringLiteral("Ohjesivun näyttävää ohjelmaa ei löytynyt.")),
+                     MsgButtons::Ok, MsgIcon::Exclamation);
+    };
     QString error;
-    if (!shell.OpenDocument(HelpPageAddress(helpFile, contextId).toString(), &error) && messages)
-        messages->Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
+    if (shell.OpenDocument(page.toString(), &error, lateFailure) || !messages)
+        return;
+    const QString reason = error == FileNotFound || error == PathNotFound
+                               ? QStringLiteral("Ohjesivua ei löytynyt.")
+                               : QStringLiteral("Ohjesivun näyttävää ohjelmaa ei voitu käynnistää.");
+    messages->Show(FailureText(page, reason), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 } // namespace platform

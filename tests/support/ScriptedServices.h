@@ -55,8 +55,16 @@ public:
             *error = failText;
         return succeed;
     }
+    bool OpenDocument(const QString& pathOrAddress, QString* error, std::function<void()> onLateFailure) override {
+        const bool started = OpenDocument(pathOrAddress, error);
+        if (started && failLate && onLateFailure)
+            onLateFailure();
+        return started;
+    }
     QStringList opened;
     bool succeed = true;
+    // The opener starts but finds no program.
+    bool failLate = false;
     QString failText = QStringLiteral("File not found");
 };
 
@@ -76,12 +84,20 @@ public:
         values.insert(section + QLatin1Char('/') + key, value);
     }
     void DeleteApplication() override { values.clear(); }
-    void Flush() override { ++flushes; }
+    bool Flush(QString* error = nullptr) override {
+        ++flushes;
+        if (!failFlush)
+            return true;
+        if (error)
+            *error = QStringLiteral("Ohjelman asetuksia ei voitu tallentaa.");
+        return false;
+    }
     bool Contains(const QString& section, const QString& key) const {
         return values.contains(section + QLatin1Char('/') + key);
     }
     QMap<QString, QString> values; // "section/key" -> value
     int flushes = 0;
+    bool failFlush = false;
 };
 
 } // namespace testsupport

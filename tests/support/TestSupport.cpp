@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,33 @@
 #include <ostream>
 
 namespace testsupport {
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+int checkedModels = 0;
+
+void FailOnModelFinding(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && qstrcmp(context.category, "qt.modeltest") == 0 && type >= QtWarningMsg) {
+        ADD_FAILURE() << "Item model check: " << message.toStdString();
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+CheckedModel::CheckedModel(QAbstractItemModel* model) {
+    if (checkedModels++ == 0)
+        previousHandler = qInstallMessageHandler(FailOnModelFinding);
+    tester = std::make_unique<QAbstractItemModelTester>(model,
+                                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+}
+
+CheckedModel::~CheckedModel() {
+    tester.reset();
+    if (--checkedModels == 0)
+        qInstallMessageHandler(previousHandler);
+}
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());

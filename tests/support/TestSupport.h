@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 
 #include <iosfwd>
+#include <memory>
+
+class QAbstractItemModel;
+class QAbstractItemModelTester;
 
 namespace testsupport {
 
@@ -24,6 +28,19 @@ public:
 
 private:
     QLocale previous;
+};
+
+// Checks an item model with QAbstractItemModelTester for as long as it lives; every finding fails the
+// running test (the tester's own QtTest reporting says nothing under GoogleTest).
+class CheckedModel {
+public:
+    explicit CheckedModel(QAbstractItemModel* model);
+    ~CheckedModel();
+    CheckedModel(const CheckedModel&) = delete;
+    CheckedModel& operator=(const CheckedModel&) = delete;
+
+private:
+    std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 } // namespace testsupport

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace lists;
@@ -25,15 +26,14 @@ protected:
                         {{"71", "MAA"}, {"", "a", "", "", "m3"}, {"", "b"}, {"72", "BET"}, {"", "c"}});
         list->SetColumnWidth(1, 3000);
         widget.SetListView(list.get());
-        tester = std::make_unique<QAbstractItemModelTester>(
-            widget.Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tester = std::make_unique<testsupport::CheckedModel>(widget.Model());
         widget.resize(600, 300);
         widget.show();
     }
     std::unique_ptr<testsupport::TestContext> context = testsupport::MakeTestContext();
     std::unique_ptr<ListView> list;
     ListViewWidget widget;
-    std::unique_ptr<QAbstractItemModelTester> tester;
+    std::unique_ptr<testsupport::CheckedModel> tester;
 };
 
 } // namespace
@@ -135,4 +135,29 @@ TEST_F(ListViewWidgetTest, HeaderClickSortsAndEventsArePassedOn) {
     QTest::keyClick(&widget, Qt::Key_Down);
     EXPECT_EQ(list->CurrentRow(), 1);
     EXPECT_EQ(keys, 2);
+}
+
+namespace {
+// A model that announces no insert: the model check must catch it.
+class SilentInsertModel : public QAbstractListModel {
+public:
+    int rows = 1;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows; }
+    QVariant data(const QModelIndex&, int role) const override {
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("x")) : QVariant();
+    }
+    void AddRowBehindTheViewsBack() {
+        rows = 2;
+        beginResetModel(); // nothing wrong yet
+        endResetModel();
+        beginInsertRows({}, 2, 2); // says one row at 2; the model then holds 2 rows, not 3
+        endInsertRows();
+    }
+};
+} // namespace
+
+TEST(CheckedModel, AFindingFailsTheTest) {
+    SilentInsertModel model;
+    testsupport::CheckedModel check(&model);
+    EXPECT_NONFATAL_FAILURE(model.AddRowBehindTheViewsBack(), "Item model check");
 }

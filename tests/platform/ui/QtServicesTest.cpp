@@ -141,9 +141,22 @@ TEST(QtHelp, OpensTheHtmlPageAtTheContextAnchor) {
     help.ShowHelp("/opt/orivek/Orivek2006.hlp", 2200);
     EXPECT_EQ(shell.opened, QStringList({"file:///opt/orivek/Orivek2006.html#2200"}));
     EXPECT_TRUE(messages.asked.isEmpty());
-    shell.succeed = false;
+    // Whether the opener can't start or starts and finds no program, the user is told in Finnish.
+    shell.failLate = true;
     help.ShowHelp("/opt/orivek/Orivek2006.hlp", 2200);
-    EXPECT_EQ(messages.Texts(), QStringList({"File not found"}));
+    shell.failLate = false;
+    shell.succeed = false;
+    shell.failText = "No association for file extension";
+    help.ShowHelp("/opt/orivek/Orivek2006.hlp", 2200);
+    shell.failText = "File not found";
+    help.ShowHelp("/opt/orivek/Orivek2006.hlp", 2200);
+    EXPECT_EQ(messages.Texts(),
+              QStringList({"Käyttäjän opasta ei voitu avata.\n/opt/orivek/Orivek2006.html\n"
+                           "Ohjesivun näyttävää ohjelmaa ei löytynyt.",
+                           "Käyttäjän opasta ei voitu avata.\n/opt/orivek/Orivek2006.html\n"
+                           "Ohjesivun näyttävää ohjelmaa ei voitu käynnistää.",
+                           "Käyttäjän opasta ei voitu avata.\n/opt/orivek/Orivek2006.html\n"
+                           "Ohjesivua ei löytynyt."}));
 
     // The shipped page exists beside the program and holds every context the program asks for.
     QUrl url;

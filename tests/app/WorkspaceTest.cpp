@@ -1,0 +1,116 @@
+#include "app/Workspace.h"
+
+#include "support/TestContext.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace app;
+using platform::MsgAnswer;
+using project::ProjectData;
+
+namespace {
+
+QString ChangedQuestion(const QString& base) {
+    return QStringLiteral("Tiedostoa: ") + base + QStringLiteral("\non muutettu. Tallennetaanko tiedosto:");
+}
+
+struct WorkspaceFixture : ::testing::Test {
+    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext();
+    Workspace workspace{*ctx};
+};
+
+} // namespace
+
+TEST_F(WorkspaceFixture, NewProjectsAreNumberedForTheRunAndBecomeActive) {
+    QSignalSpy added(&workspace, &Workspace::ProjectAdded);
+    ProjectData& first = workspace.NewProject();
+    EXPECT_EQ(first.CaptionBase(), "Projekti1");
+    EXPECT_TRUE(first.Unchanged());
+    EXPECT_EQ(first.Caption(project::ProjectWindowKind::Form2), "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
+    EXPECT_EQ(workspace.Active(), &first);
+    ASSERT_TRUE(workspace.UnloadProject(first));
+    EXPECT_EQ(workspace.Active(), nullptr);
+    // The number goes on after a project was closed.
+    EXPECT_EQ(workspace.NewProject().CaptionBase(), "Projekti2");
+    EXPECT_EQ(added.count(), 2);
+    EXPECT_TRUE(ctx->testMessages->asked.isEmpty());
+}
+
+TEST_F(WorkspaceFixture, SaveQuestionOfAChangedProject) {
+    struct Case {
+        MsgAnswer answer;
+        bool chooseFile;
+        bool closed;
+        bool toldWhyNotSaved;
+    };
+    const Case cases[] = {
+        {MsgAnswer::Cancel, false, false, false},
+        {MsgAnswer::No, false, true, false},
+        // A cancelled file dialog keeps the project open.
+        {MsgAnswer::Yes, false, false, false},
+        // A save that fails keeps the project open and says why.
+        {MsgAnswer::Yes, true, false, true},
+    };
+    for (const Case& c : cases) {
+        ProjectData& p = workspace.NewProject();
+        p.Touch();
+        const QString base = p.CaptionBase();
+        ctx->testMessages->asked.clear();
+        ctx->testFileDialogs->asked.clear();
+        ctx->testMessages->Queue(c.answer);
+        if (c.chooseFile)
+            ctx->testFileDialogs->Queue({"/tmp/Silta.rq"});
+        EXPECT_EQ(workspace.UnloadProject(p), c.closed);
+        QStringList expected{ChangedQuestion(base)};
+        if (c.toldWhyNotSaved)
+            expected.append(workspace.WriteRqFile(p, "/tmp/Silta.rq").reason);
+        EXPECT_EQ(ctx->testMessages->Texts(), expected);
+        EXPECT_EQ(ctx->testFileDialogs->asked.size(), c.answer == MsgAnswer::Yes ? 1 : 0);
+        EXPECT_EQ(workspace.ProjectCount(), c.closed ? 0 : 1);
+        if (!c.closed) {
+            // Neither its name nor its changed state moved.
+            EXPECT_EQ(p.CaptionBase(), base);
+            EXPECT_FALSE(p.Unchanged());
+            workspace.RemoveProject(p);
+        }
+    }
+}
+
+TEST_F(WorkspaceFixture, ClosingAllAsksTheActiveFirstAndStopsAtCancel) {
+    ProjectData& one = workspace.NewProject();
+    ProjectData& two = workspace.NewProject();
+    ProjectData& three = workspace.NewProject();
+    one.Touch();
+    three.Touch();
+    workspace.SetActive(&one);
+    // The active project first, then the newest.
+    ctx->testMessages->Queue(MsgAnswer::No);     // Projekti1
+    ctx->testMessages->Queue(MsgAnswer::Cancel); // Projekti3
+    EXPECT_FALSE(workspace.UnloadAllProjects());
+    EXPECT_EQ(ctx->testMessages->Texts(), QStringList({ChangedQuestion("Projekti1"), ChangedQuestion("Projekti3")}));
+    EXPECT_EQ(workspace.ProjectCount(), 2);
+    EXPECT_EQ(workspace.Active(), &three);
+
+    // Projekti3 goes without saving; the unchanged Projekti2 asks nothing.
+    ctx->testMessages->asked.clear();
+    ctx->testMessages->Queue(MsgAnswer::No);
+    EXPECT_TRUE(workspace.UnloadAllProjects());
+    EXPECT_EQ(ctx->testMessages->Texts(), QStringList({ChangedQuestion("Projekti3")}));
+    (void)two;
+    EXPECT_EQ(workspace.ProjectCount(), 0);
+}
+
+TEST_F(WorkspaceFixture, IdentityChangesAreSignalledOnce) {
+    ProjectData& p = workspace.NewProject();
+    QSignalSpy changed(&p, &ProjectData::IdentityChanged);
+    p.Touch();
+    p.Touch();
+    EXPECT_EQ(changed.count(), 1);
+    Workspace::ChangeFormCaptions(p, "/home/u/Silta.rq (Perustiedot)", 1);
+    EXPECT_EQ(p.CaptionBase(), "/home/u/Silta.rq");
+    EXPECT_TRUE(p.Unchanged());
+    EXPECT_TRUE(p.HasFile());
+    EXPECT_EQ(changed.count(), 2);
+}
