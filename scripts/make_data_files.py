@@ -342,9 +342,9 @@ FORM4_COMBOS = [
 # ---------------------------------------------------------------------------------------------
 # Other files beside the program
 
+# Caption;file. Only files a desktop opens well: a Windows-1252 text would show its letters garbled.
 HELP_FILES = [
     "ORIVEK 2006 -käyttöohje;Orivek2006.html",
-    "Urakan laatusuunnitelman pohja;Urakan laatusuunnitelma.txt",
 ]
 
 OFFICE = [
