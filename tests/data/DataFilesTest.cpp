@@ -1,8 +1,8 @@
 // The files the build puts beside the program: present, in the program's byte format, shaped for the
 // lists and drop-downs that read them, and holding base lists the evaluation can work on.
 
-#include "app/FormData.h"
-#include "common/TestSupport.h"
+#include "project/FormData.h"
+#include "support/TestSupport.h"
 #include "evaluation/CostEstimate.h"
 #include "evaluation/Numbers.h"
 #include "evaluation/QualityIndex.h"
@@ -341,10 +341,10 @@ TEST(DataFiles, UnitPriceListPricesItsWorkItemsForEverySiteCondition) {
                      RowNumberText(row + 1)});
     }
     quantities.SetAllRows(rows);
-    app::FormData form1(app::ProjectWindowKind::Form1, 14, 18, 3, 0);
-    form1.SetComboText(app::Form1Combo::YksikkohintojenIndeksi, "104");
-    form1.SetComboText(app::Form1Combo::KustannusIndeksi, "104");
-    form1.SetComboText(app::Form1Combo::Yhteiskustannus, "25");
+    project::FormData form1(project::ProjectWindowKind::Form1);
+    form1.SetComboText(project::Form1Combo::YksikkohintojenIndeksi, "104");
+    form1.SetComboText(project::Form1Combo::KustannusIndeksi, "104");
+    form1.SetComboText(project::Form1Combo::Yhteiskustannus, "25");
     evaluation::CostEstimateResult costs;
     evaluation::CalculateCosts(form1, quantities, costs);
     EXPECT_GT(costs.BridgeBuildCost, 0.0f);
