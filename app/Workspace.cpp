@@ -12,7 +12,8 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using project::ProjectData;
 
-const QString Workspace::SaveQuestionFilter = QStringLiteral("Projektitiedostot (*.rq);;Kaikki tiedostot (*)");
+const QString Workspace::SaveQuestionFilter =
+    QStringLiteral("Projektitiedostot (*.rq);;Kaikki tiedostot (*)");
 
 Workspace::Workspace(AppContext& context, QObject* parent) : QObject(parent), ctx(context) {}
 
@@ -23,7 +24,8 @@ ProjectData* Workspace::Project(int i) const {
 }
 
 bool Workspace::Contains(const ProjectData* project) const {
-    return std::any_of(projects.begin(), projects.end(), [project](const auto& p) { return p.get() == project; });
+    return std::any_of(projects.begin(), projects.end(),
+                       [project](const auto& p) { return p.get() == project; });
 }
 
 void Workspace::SetActive(ProjectData* project) {
@@ -46,8 +48,9 @@ ProjectData& Workspace::NewProject() {
 }
 
 SaveResult Workspace::WriteRqFile(ProjectData&, const QString&) {
-    return {false, QStringLiteral("Projektia ei voi vielä tallentaa tiedostoon: tallennus ei ole käytettävissä "
-                                  "tässä versiossa.")};
+    return {false,
+            QStringLiteral("Projektia ei voi vielä tallentaa tiedostoon: tallennus ei ole käytettävissä "
+                           "tässä versiossa.")};
 }
 
 bool Workspace::UnloadProject(ProjectData& project) {
@@ -89,7 +92,8 @@ bool Workspace::UnloadAllProjects() {
 }
 
 void Workspace::RemoveProject(ProjectData& project) {
-    auto it = std::find_if(projects.begin(), projects.end(), [&](const auto& p) { return p.get() == &project; });
+    auto it =
+        std::find_if(projects.begin(), projects.end(), [&](const auto& p) { return p.get() == &project; });
     if (it == projects.end())
         return;
     emit ProjectAboutToBeRemoved(&project);

@@ -1,8 +1,8 @@
 // Start-up in-process: settings read, main window with menus and toolbar, the first project's four
 // windows, shown offscreen. The baseline is a bare main window with an MDI area, shown the same way.
 
-#include "support/TestContext.h"
 #include "app/ui/MainWindow.h"
+#include "support/TestContext.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #include "evaluation/CostEstimate.h"
 
-#include "project/ProjectData.h"
 #include "evaluation/CellText.h"
+#include "evaluation/QualityIndex.h"
 #include "lists/ListLayouts.h"
 #include "lists/RowKinds.h"
-#include "evaluation/QualityIndex.h"
+#include "project/ProjectData.h"
 
 namespace evaluation {
 

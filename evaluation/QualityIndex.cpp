@@ -1,10 +1,9 @@
 #include "evaluation/QualityIndex.h"
 
-#include "project/ProjectData.h"
 #include "evaluation/CellText.h"
 #include "lists/ListLayouts.h"
 #include "lists/RowKinds.h"
-#include "lists/RowKinds.h"
+#include "project/ProjectData.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "evaluation/SummaryText.h"
 
-#include "project/ProjectData.h"
 #include "evaluation/Numbers.h"
 #include "evaluation/QualityIndex.h"
 #include "lists/TextHelpers.h"
+#include "project/ProjectData.h"
 
 #include <algorithm>
 #include <array>

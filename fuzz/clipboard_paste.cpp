@@ -1,10 +1,10 @@
 // Fuzzes pasting clipboard text from other programs into a list: grid size, cell splitting and the
 // paste itself must take any text.
 
-#include "support/TestContext.h"
 #include "lists/ListView.h"
 #include "lists/RowClipboard.h"
 #include "platform/AnsiText.h"
+#include "support/TestContext.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -93,7 +93,8 @@ FormatRowClass FormatClassOf(const ListView& list, int row) {
     return Classifier(list)(row);
 }
 
-void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLines, int firstRow, int lastRow) {
+void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLines, int firstRow,
+                    int lastRow) {
     // Counts come from the settings store; a damaged one must not make formatting add millions of rows.
     std::array<int, 6> blankLines = requestedBlankLines;
     for (int& count : blankLines)

@@ -144,8 +144,7 @@ void PasteSelection(ListView& list, const EditEnv& env) {
     const ClipGridSize size = ClipSize(clip);
     const int at = SelectedRow(list);
     if (at < 0 || size.rows <= 0 || size.cols > list.ColumnCount() - 1) {
-        env.messages.Show(InvalidPasteAreaMessage, platform::MsgButtons::Ok,
-                                platform::MsgIcon::Information);
+        env.messages.Show(InvalidPasteAreaMessage, platform::MsgButtons::Ok, platform::MsgIcon::Information);
         return;
     }
     const QStringList cells = ClipCells(clip);

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVector>
 
-
 namespace lists {
 
 enum ClipboardAction : int { CutAction = 0, CopyAction = 1, PasteAction = 2, DeleteAction = 3 };

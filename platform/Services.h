@@ -47,7 +47,8 @@ public:
     // False with the reason in error when nothing could be opened.
     virtual bool OpenDocument(const QString& pathOrAddress, QString* error) = 0;
     // The same; onLateFailure runs later when the opener started but found no program for the document.
-    virtual bool OpenDocument(const QString& pathOrAddress, QString* error, std::function<void()> onLateFailure) {
+    virtual bool OpenDocument(const QString& pathOrAddress, QString* error,
+                              std::function<void()> onLateFailure) {
         (void)onLateFailure;
         return OpenDocument(pathOrAddress, error);
     }

@@ -269,7 +269,9 @@ signals:
     void FieldChanged(project::FieldKind kind, int index);
 
 private:
-    template <typename V> static bool InRange(int index, const V& v) { return index >= 0 && index < v.size(); }
+    template <typename V> static bool InRange(int index, const V& v) {
+        return index >= 0 && index < v.size();
+    }
 
     ProjectWindowKind kind;
     QVector<QString> texts;

@@ -5,8 +5,8 @@
 namespace documents {
 namespace {
 
-using project::ProjectWindowKind;
 using platform::TwipsToPixels;
+using project::ProjectWindowKind;
 
 // Design sizes of the windows in twips.
 QSize DesignSize(ProjectWindowKind kind) {

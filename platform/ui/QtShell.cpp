@@ -92,7 +92,8 @@ bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error) {
     return OpenDocument(pathOrAddress, error, {});
 }
 
-bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error, std::function<void()> onLateFailure) {
+bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error,
+                           std::function<void()> onLateFailure) {
     QUrl url;
     if (!ResolveOpenTarget(pathOrAddress, url, error))
         return false;
@@ -129,7 +130,8 @@ QUrl HelpPageAddress(const QString& helpFile, int contextId) {
 }
 
 QString QtHelp::FailureText(const QUrl& page, const QString& reason) {
-    return QStringLiteral("Käyttäjän opasta ei voitu avata.\n") + page.toLocalFile() + QStringLiteral("\n") + reason;
+    return QStringLiteral("Käyttäjän opasta ei voitu avata.\n") + page.toLocalFile() + QStringLiteral("\n") +
+           reason;
 }
 
 void QtHelp::ShowHelp(const QString& helpFile, int contextId) {

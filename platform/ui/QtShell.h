@@ -18,7 +18,8 @@ bool ResolveOpenTarget(const QString& pathOrAddress, QUrl& url, QString* error);
 class QtShell : public Shell {
 public:
     bool OpenDocument(const QString& pathOrAddress, QString* error) override;
-    bool OpenDocument(const QString& pathOrAddress, QString* error, std::function<void()> onLateFailure) override;
+    bool OpenDocument(const QString& pathOrAddress, QString* error,
+                      std::function<void()> onLateFailure) override;
 };
 
 // The help page that stands for a help file: the same name with ".html" in place of ".hlp", at the

@@ -1,6 +1,6 @@
 #include "app/Settings.h"
-#include "support/TestContext.h"
 #include "app/RecentFiles.h"
+#include "support/TestContext.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -28,7 +28,8 @@ TEST_F(WorkspaceFixture, NewProjectsAreNumberedForTheRunAndBecomeActive) {
     ProjectData& first = workspace.NewProject();
     EXPECT_EQ(first.CaptionBase(), "Projekti1");
     EXPECT_TRUE(first.Unchanged());
-    EXPECT_EQ(first.Caption(project::ProjectWindowKind::Form2), "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
+    EXPECT_EQ(first.Caption(project::ProjectWindowKind::Form2),
+              "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
     EXPECT_EQ(workspace.Active(), &first);
     ASSERT_TRUE(workspace.UnloadProject(first));
     EXPECT_EQ(workspace.Active(), nullptr);
@@ -89,7 +90,8 @@ TEST_F(WorkspaceFixture, ClosingAllAsksTheActiveFirstAndStopsAtCancel) {
     ctx->testMessages->Queue(MsgAnswer::No);     // Projekti1
     ctx->testMessages->Queue(MsgAnswer::Cancel); // Projekti3
     EXPECT_FALSE(workspace.UnloadAllProjects());
-    EXPECT_EQ(ctx->testMessages->Texts(), QStringList({ChangedQuestion("Projekti1"), ChangedQuestion("Projekti3")}));
+    EXPECT_EQ(ctx->testMessages->Texts(),
+              QStringList({ChangedQuestion("Projekti1"), ChangedQuestion("Projekti3")}));
     EXPECT_EQ(workspace.ProjectCount(), 2);
     EXPECT_EQ(workspace.Active(), &three);
 

@@ -1,6 +1,6 @@
 #include "evaluation/CostEstimate.h"
-#include "support/TestSupport.h"
 #include "evaluation/Numbers.h"
+#include "support/TestSupport.h"
 #include "tests/evaluation/ListBuilder.h"
 
 #include "project/ProjectData.h"

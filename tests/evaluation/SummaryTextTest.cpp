@@ -1,6 +1,6 @@
 #include "evaluation/SummaryText.h"
-#include "support/TestSupport.h"
 #include "evaluation/QualityIndex.h"
+#include "support/TestSupport.h"
 #include "tests/evaluation/ListBuilder.h"
 
 #include "project/ProjectData.h"

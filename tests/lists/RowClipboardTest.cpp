@@ -1,8 +1,8 @@
 #include "lists/RowClipboard.h"
 #include "ListTestSupport.h"
+#include "lists/RowOperations.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
-#include "lists/RowOperations.h"
 
 #include <gtest/gtest.h>
 

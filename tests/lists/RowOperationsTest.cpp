@@ -1,8 +1,8 @@
 #include "lists/RowOperations.h"
 #include "ListTestSupport.h"
+#include "lists/RowClipboard.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
-#include "lists/RowClipboard.h"
 
 #include <gtest/gtest.h>
 

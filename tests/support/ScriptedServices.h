@@ -55,7 +55,8 @@ public:
             *error = failText;
         return succeed;
     }
-    bool OpenDocument(const QString& pathOrAddress, QString* error, std::function<void()> onLateFailure) override {
+    bool OpenDocument(const QString& pathOrAddress, QString* error,
+                      std::function<void()> onLateFailure) override {
         const bool started = OpenDocument(pathOrAddress, error);
         if (started && failLate && onLateFailure)
             onLateFailure();

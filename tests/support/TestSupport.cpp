@@ -29,8 +29,8 @@ void FailOnModelFinding(QtMsgType type, const QMessageLogContext& context, const
 CheckedModel::CheckedModel(QAbstractItemModel* model) {
     if (checkedModels++ == 0)
         previousHandler = qInstallMessageHandler(FailOnModelFinding);
-    tester = std::make_unique<QAbstractItemModelTester>(model,
-                                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+    tester = std::make_unique<QAbstractItemModelTester>(
+        model, QAbstractItemModelTester::FailureReportingMode::Warning);
 }
 
 CheckedModel::~CheckedModel() {
