@@ -1,5 +1,7 @@
 #include "project/ProjectData.h"
 
+#include "project/FormLayouts.h"
+
 namespace project {
 
 QString WindowKindSuffix(ProjectWindowKind kind) {
@@ -29,6 +31,13 @@ QString TextDocumentName(int slot) {
 }
 
 ProjectData::ProjectData() {
+    // Each list carries its kind, as its window's design gives it.
+    for (FormData* form : {&form1, &form2, &form3, &form4}) {
+        for (const ControlSpec& c : LayoutOf(form->Kind()).controls) {
+            if (c.type == ControlType::List && form->List(c.index))
+                form->List(c.index)->SetKindTag(c.tag);
+        }
+    }
     // The charge-chamber card's two picture choices start ticked.
     form4.SetCheck(Form4Check::KaytaSivukuvaa, 1);
     form4.SetCheck(Form4Check::KaytaPoikkileikkauskuvaa, 1);

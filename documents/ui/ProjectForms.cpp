@@ -1,26 +1,44 @@
 #include "documents/ui/ProjectForms.h"
 
+#include "lists/ui/ListViewWidget.h"
 #include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace documents {
 namespace {
 
 using platform::TwipsToPixels;
+using project::ControlSpec;
+using project::ControlType;
 using project::ProjectWindowKind;
 
-// Design sizes of the windows in twips.
-QSize DesignSize(ProjectWindowKind kind) {
-    switch (kind) {
-    case ProjectWindowKind::Form1:
-        return {TwipsToPixels(9270), TwipsToPixels(8490)};
-    case ProjectWindowKind::Form2:
-        return {TwipsToPixels(8535), TwipsToPixels(7665)};
-    case ProjectWindowKind::Form3:
-        return {TwipsToPixels(9495), TwipsToPixels(8490)};
-    case ProjectWindowKind::Form4:
-        break;
-    }
-    return {TwipsToPixels(8835), TwipsToPixels(7380)};
+QRect ToPixels(const QRect& twips) {
+    return {TwipsToPixels(twips.left()), TwipsToPixels(twips.top()), TwipsToPixels(twips.width()),
+            TwipsToPixels(twips.height())};
+}
+
+// Locked, skipped by Tab, button-face background and dark grey text: computed or copied values.
+void ApplyReadOnlyLook(QWidget& w) {
+    if (auto* line = qobject_cast<QLineEdit*>(&w))
+        line->setReadOnly(true);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w))
+        plain->setReadOnly(true);
+    w.setFocusPolicy(Qt::ClickFocus);
+    QPalette p = w.palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    p.setColor(QPalette::Text, QColor(0x40, 0x40, 0x40));
+    w.setPalette(p);
 }
 
 } // namespace
@@ -28,7 +46,156 @@ QSize DesignSize(ProjectWindowKind kind) {
 ProjectForm::ProjectForm(ProjectWindowKind k, project::ProjectData& d,
                          std::function<void(project::FieldKind, int)> fieldEdited, QWidget* parent)
     : QWidget(parent), kind(k), data(d), binder(d.Form(k), std::move(fieldEdited), this) {
-    resize(DesignSize(k));
+    Build();
+}
+
+void ProjectForm::Build() {
+    const project::FormLayout& layout = project::LayoutOf(kind);
+    project::FormData& fields = data.Form(kind);
+    setWindowTitle(layout.caption);
+    // The designed window is the canvas; a smaller window scrolls over it.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* canvas = new QWidget;
+    canvas->setObjectName(QStringLiteral("canvas"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    QVector<QWidget*> frames;
+    for (const project::FrameSpec& spec : layout.frames) {
+        QWidget* container = spec.parent >= 0 ? frames[spec.parent] : canvas;
+        QWidget* frame = nullptr;
+        if (spec.border) {
+            auto* box = new QGroupBox(spec.caption, container);
+            frame = box;
+        } else {
+            frame = new QFrame(container);
+        }
+        frame->setObjectName(QStringLiteral("Frame1_%1").arg(spec.index));
+        frame->setGeometry(ToPixels(spec.rect));
+        frames.append(frame);
+    }
+
+    QSize extent(TwipsToPixels(layout.size.width()), TwipsToPixels(layout.size.height()));
+    for (const ControlSpec& spec : layout.controls) {
+        QWidget* container = spec.frame >= 0 ? frames[spec.frame] : canvas;
+        QWidget* w = nullptr;
+        switch (spec.type) {
+        case ControlType::Text: {
+            auto* box = new QLineEdit(container);
+            binder.BindText(spec.index, box);
+            w = box;
+            break;
+        }
+        case ControlType::MultiLineText: {
+            auto* box = new QPlainTextEdit(container);
+            box->setTabChangesFocus(true);
+            binder.BindText(spec.index, box);
+            w = box;
+            break;
+        }
+        case ControlType::Combo: {
+            auto* box = new QComboBox(container);
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            binder.BindCombo(spec.index, box);
+            w = box;
+            break;
+        }
+        case ControlType::List: {
+            if (spec.rect.isEmpty())
+                continue;
+            auto* list = new lists::ListViewWidget(container);
+            list->SetListView(fields.List(spec.index));
+            w = list;
+            break;
+        }
+        case ControlType::Check: {
+            auto* box = new QCheckBox(spec.caption, container);
+            binder.BindCheck(spec.index, box);
+            w = box;
+            break;
+        }
+        case ControlType::RichText:
+            w = new QTextEdit(container);
+            break;
+        case ControlType::Button:
+            w = new QPushButton(spec.caption, container);
+            break;
+        case ControlType::Label:
+            w = new QLabel(spec.caption, container);
+            break;
+        }
+        QRect px = ToPixels(spec.rect);
+        // Check boxes and buttons take at least the height their text needs.
+        if (spec.type == ControlType::Check || spec.type == ControlType::Button)
+            px.setHeight(std::max(px.height(), w->sizeHint().height()));
+        w->setGeometry(px);
+        w->setObjectName(QStringLiteral("%1_%2").arg(int(spec.type)).arg(spec.index));
+        if (spec.readOnlyLook)
+            ApplyReadOnlyLook(*w);
+        controls.insert(Key(spec.type, spec.index, spec.array), w);
+
+        const bool hasOwnCaption =
+            spec.type == ControlType::Check || spec.type == ControlType::Button || spec.type == ControlType::Label;
+        if (!hasOwnCaption && !spec.caption.isEmpty()) {
+            auto* label = new QLabel(spec.caption, container);
+            label->setBuddy(w);
+            const int textWidth = label->sizeHint().width();
+            if (spec.labelAbove) {
+                label->setGeometry(px.left(), px.top() - label->sizeHint().height() - 1, textWidth,
+                                   label->sizeHint().height());
+            } else {
+                const int right = px.left() - TwipsToPixels(60);
+                label->setGeometry(std::max(0, right - textWidth), px.top(), std::min(textWidth, right),
+                                   px.height());
+                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            labels.insert(Key(spec.type, spec.index, spec.array), label);
+        }
+        if (!spec.unitLabel.isEmpty()) {
+            auto* unit = new QLabel(spec.unitLabel, container);
+            unit->setGeometry(px.right() + 1 + TwipsToPixels(45), px.top(), unit->sizeHint().width(), px.height());
+            unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    for (QWidget* frame : frames) {
+        if (frame->parentWidget() == canvas)
+            extent = extent.expandedTo(QSize(frame->geometry().right() + 1, frame->geometry().bottom() + 1));
+    }
+    canvas->resize(extent);
+    scroll->setWidget(canvas);
+
+    // Tab moves through the fields in the designed order.
+    QWidget* previous = nullptr;
+    for (const ControlSpec* spec : layout.TabChain()) {
+        QWidget* w = Control(spec->type, spec->index);
+        if (spec->type == ControlType::Button)
+            w = controls.value(Key(spec->type, spec->index, spec->array));
+        if (!w)
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+    resize(extent);
+}
+
+QWidget* ProjectForm::Control(ControlType type, int index) const {
+    return controls.value(Key(type, index));
+}
+
+lists::ListViewWidget* ProjectForm::ListWidget(int index) const {
+    return qobject_cast<lists::ListViewWidget*>(Control(ControlType::List, index));
+}
+
+QLabel* ProjectForm::LabelOf(ControlType type, int index) const {
+    return labels.value(Key(type, index));
+}
+
+QTextEdit* ProjectForm::TextDocumentBox() const {
+    return qobject_cast<QTextEdit*>(Control(ControlType::RichText, 0));
 }
 
 ProjectForm* CreateProjectForm(ProjectWindowKind kind, project::ProjectData& data,

@@ -5,9 +5,19 @@
 #include "documents/ui/FieldBinder.h"
 #include "project/ProjectData.h"
 
+#include "project/FormLayouts.h"
+
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
+
+class QLabel;
+class QTextEdit;
+
+namespace lists {
+class ListViewWidget;
+}
 
 namespace documents {
 
@@ -22,10 +32,25 @@ public:
     project::FormData& Fields() const { return data.Form(kind); }
     FieldBinder& Binder() { return binder; }
 
+    // The controls built from the window's layout table, by type and index; nullptr when none.
+    QWidget* Control(project::ControlType type, int index) const;
+    lists::ListViewWidget* ListWidget(int index) const;
+    // The label beside or above a control (stored controls and the text-document box).
+    QLabel* LabelOf(project::ControlType type, int index) const;
+    // The box that shows the chosen text document (detailed-information window only).
+    QTextEdit* TextDocumentBox() const;
+
 private:
+    void Build();
+    static quint64 Key(project::ControlType type, int index, int array = 1) {
+        return (quint64(type) << 40) | (quint64(array) << 32) | quint32(index);
+    }
+
     project::ProjectWindowKind kind;
     project::ProjectData& data;
     FieldBinder binder;
+    QHash<quint64, QWidget*> controls;
+    QHash<quint64, QLabel*> labels;
 };
 
 class Form1 : public ProjectForm {
