@@ -1,5 +1,6 @@
 // The list engine on lists of 50,000 rows, each figure against a plain baseline in the same run:
-// sorting against sorting the same texts with no list, formatting against one pass reading every cell,
+// sorting against sorting row indices by keys made beforehand (the comparisons alone), formatting against
+// one copy-free pass over every cell,
 // showing a list against showing an empty one, and the store's memory against the bytes of its text.
 
 #include "lists/ListFormatting.h"
@@ -17,6 +18,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -67,20 +69,38 @@ ListView& RequirementList() {
     return list;
 }
 
-void BM_SortBaseline_SortTextsAlone(benchmark::State& state) {
+// The floor of a sort: row indices stably sorted by keys made once beforehand, with no key making and no
+// rows moved. The column sort's texts are case folded; the row number sort starts from the column order.
+void BM_SortBaseline_IndicesByPrecomputedTextKeys(benchmark::State& state) {
     const ListView& list = RequirementList();
-    QStringList texts;
+    QVector<QString> keys(list.RowCount());
     for (int r = 0; r < list.RowCount(); ++r)
-        texts.append(list.Cell(r, 2));
+        keys[r] = list.Cell(r, RequirementListLayout::Text).toCaseFolded();
     for (auto _ : state) {
-        QStringList copy = texts;
-        std::stable_sort(copy.begin(), copy.end(), [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
-        benchmark::DoNotOptimize(copy.data());
+        QVector<int> order(keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return QStringView(keys[a]).compare(keys[b]) < 0; });
+        benchmark::DoNotOptimize(order.data());
     }
 }
-BENCHMARK(BM_SortBaseline_SortTextsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortBaseline_IndicesByPrecomputedTextKeys)->Unit(benchmark::kMillisecond);
+
+void BM_SortBaseline_IndicesByPrecomputedNumbers(benchmark::State& state) {
+    ListView& list = RequirementList();
+    SortRowsByColumn(list, RequirementListLayout::Text);
+    QVector<qint64> numbers(list.RowCount());
+    for (int r = 0; r < list.RowCount(); ++r)
+        numbers[r] = RowNumberValue(list.CellView(r, RequirementListLayout::Rivi));
+    SortRowsByColumn(list, RequirementListLayout::Rivi);
+    for (auto _ : state) {
+        QVector<int> order(numbers.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return numbers[a] < numbers[b]; });
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+BENCHMARK(BM_SortBaseline_IndicesByPrecomputedNumbers)->Unit(benchmark::kMillisecond);
 
 void BM_SortRequirementRowsOnColumn(benchmark::State& state) {
     ListView& list = RequirementList();
@@ -104,7 +124,8 @@ void BM_SortRequirementRowsOnRowNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_SortRequirementRowsOnRowNumbers)->Unit(benchmark::kMillisecond);
 
-// A bill of quantities to be formatted: headings, work rows and remarks, no blank rows at all.
+// A bill of quantities to be formatted: headings, work rows and remarks, with blank rows as hand-kept
+// lists have them: too many under a heading, stray ones between work rows (formatting wants none there).
 QVector<QStringList> QuantityRows() {
     QVector<QStringList> rows;
     rows.reserve(Rows);
@@ -114,6 +135,8 @@ QVector<QStringList> QuantityRows() {
         if (phase == 0) {
             cells[0] = QString::number(7000 + i / 25);
             cells[1] = QStringLiteral("MAATYÖT");
+        } else if (phase == 1 || phase == 2 || phase == 6 || phase == 14 || phase == 15) {
+            // blank
         } else if (phase % 8 == 1) {
             cells[0] = QString::number(70000 + i);
             cells[1] = QStringLiteral("Kaivu ja täyttö");
@@ -129,7 +152,8 @@ QVector<QStringList> QuantityRows() {
     return rows;
 }
 
-void BM_FormatBaseline_ReadEveryCell(benchmark::State& state) {
+// The floor of formatting: looking once at every cell of the same rows, without copying any.
+void BM_FormatBaseline_ViewEveryCell(benchmark::State& state) {
     ListView list;
     list.SetColumns(Columns(7));
     list.SetKindTag(DocumentKindTag::QuantityList);
@@ -138,12 +162,13 @@ void BM_FormatBaseline_ReadEveryCell(benchmark::State& state) {
         qsizetype total = 0;
         for (int r = 0; r < list.RowCount(); ++r) {
             for (int c = 0; c < list.ColumnCount(); ++c)
-                total += list.Cell(r, c).size();
+                total += list.CellView(r, c).size();
         }
         benchmark::DoNotOptimize(total);
     }
+    state.counters["rows"] = list.RowCount();
 }
-BENCHMARK(BM_FormatBaseline_ReadEveryCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatBaseline_ViewEveryCell)->Unit(benchmark::kMillisecond);
 
 void BM_FormatListView(benchmark::State& state) {
     const QVector<QStringList> rows = QuantityRows();

@@ -17,13 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int mode = 1 + data[0] % 3;
     const QString text = (data[0] & 4) ? QString::fromUtf8(bytes) : platform::FromAnsi(bytes);
 
+    // The text is split once, as pasting does; the one-cell reader is tried on the last cell and past it.
     QString clip = text;
     const lists::ClipGridSize grid = lists::ClipSize(clip);
-    if (grid.rows > 0 && grid.cols > 0 && qint64(grid.rows) * grid.cols < 4096) {
-        for (int r = 0; r < grid.rows; ++r) {
-            for (int c = 0; c < grid.cols; ++c)
-                lists::ParseClipData(clip, r, c, grid.cols);
-        }
+    const QStringList cells = lists::ClipCells(clip);
+    for (const QString& cell : cells)
+        lists::DecodeClipCell(cell);
+    if (grid.cols > 0) {
+        const qsizetype last = cells.size() - 1;
+        lists::ParseClipData(clip, int(last / grid.cols), int(last % grid.cols), grid.cols);
+        lists::ParseClipData(clip, grid.rows, 0, grid.cols);
     }
 
     auto context = testsupport::MakeTestContext(QStringLiteral("/tmp"));

@@ -38,6 +38,9 @@ bool FitsLatin1(QStringView text) {
 }
 
 void WriteChars(char* out, bool wide, QStringView text) {
+    // An empty text may have no data at all, and memcpy from null is undefined even for no bytes.
+    if (text.isEmpty())
+        return;
     if (wide) {
         std::memcpy(out, text.utf16(), size_t(text.size()) * 2);
         return;
