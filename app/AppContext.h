@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -56,6 +57,10 @@ public:
         return lists::EditEnv{settings.ProgramMode, *services.messages, services.clipboard,
                               &editing.RichTextKeyHandled};
     }
+
+    // Today's date; tests set a fixed one.
+    QDate Today() const { return today.isValid() ? today : QDate::currentDate(); }
+    QDate today;
 
     // The private folder of this run's temporary files (created on first use, removed at exit).
     QString TempFolder();

@@ -88,6 +88,13 @@ public:
     // Shows a project's window of a kind, filling the client area, and makes it active.
     void ShowForm(ProjectWindowSet& set, project::ProjectWindowKind kind);
     void ShowDocumentPage(int page);
+    // The program mode's enable and lock rule of each page.
+    void EnableControlsPage1(ProjectWindowSet& set);
+    void EnableControlsPage2(ProjectWindowSet& set);
+    void EnableControlsPage3(ProjectWindowSet& set);
+    void EnableControlsPage4(ProjectWindowSet& set);
+    // Shows in the detailed-information windows the text document ticked in the View menu.
+    void UpdateTextDocuments(int mode);
     void UnloadActiveProject(bool& cancel);
     void ClearStatusBar();
 

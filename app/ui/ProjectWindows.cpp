@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Captions.h"
+#include "project/NewProjectSetup.h"
 #include "app/ui/ToolbarIcons.h"
 
 #include <QLabel>
@@ -103,9 +104,48 @@ void MDIForm1::FollowActiveProject(ProjectData* project) {
     mdiArea->setActiveSubWindow(first);
 }
 
-void MDIForm1::InitDocumentForm(ProjectWindowSet&, ProjectWindowKind) {
-    // Filled from the list templates and drop-down item files with the new-project set-up.
+void MDIForm1::InitDocumentForm(ProjectWindowSet& set, ProjectWindowKind kind) {
+    const ProgramSettings& s = ctx.settings;
+    project::NewProjectInputs in;
+    in.appPath = s.AppPath;
+    in.programMode = s.ProgramMode;
+    in.defaultCurrency = s.DefaultCurrency;
+    in.defaultPriceIndex = s.DefaultPriceIndex;
+    in.defaultOverhead = s.DefaultOverhead;
+    in.defaultVat = s.DefaultVat;
+    in.defaultIndexYear = s.DefaultIndexYear;
+    in.officeText = s.OfficeText;
+    for (int k = 0; k < 5; ++k)
+        in.rememberedCombos[size_t(k)] =
+            ctx.Store().GetSetting(QStringLiteral("General"), QStringLiteral("DefaultComboData_") + QString::number(k),
+                                   QString());
+    in.today = ctx.Today();
+    // List columns are as wide as their captions in the basic-information window's font.
+    in.listFont = set.Form(ProjectWindowKind::Form1)->font();
+    project::InitDocumentForm(*set.data, kind, in, ctx.Messages());
+    switch (kind) {
+    case ProjectWindowKind::Form1:
+        EnableControlsPage1(set);
+        break;
+    case ProjectWindowKind::Form2:
+        UpdateTextDocuments(0);
+        EnableControlsPage2(set);
+        break;
+    case ProjectWindowKind::Form3:
+        EnableControlsPage3(set);
+        break;
+    case ProjectWindowKind::Form4:
+        EnableControlsPage4(set);
+        break;
+    }
 }
+
+// The mode's rules for each page and the shown text document come with the enable and lock rules.
+void MDIForm1::EnableControlsPage1(ProjectWindowSet&) {}
+void MDIForm1::EnableControlsPage2(ProjectWindowSet&) {}
+void MDIForm1::EnableControlsPage3(ProjectWindowSet&) {}
+void MDIForm1::EnableControlsPage4(ProjectWindowSet&) {}
+void MDIForm1::UpdateTextDocuments(int) {}
 
 void MDIForm1::FieldEdited(ProjectData& project) {
     if (!ctx.editing.FileLoading)
@@ -224,6 +264,20 @@ void MDIForm1::ShowDocumentPage(int page) {
         }
     }
     window->hide();
+    switch (ProjectWindowKind(page)) {
+    case ProjectWindowKind::Form1:
+        EnableControlsPage1(*set);
+        break;
+    case ProjectWindowKind::Form2:
+        EnableControlsPage2(*set);
+        break;
+    case ProjectWindowKind::Form3:
+        EnableControlsPage3(*set);
+        break;
+    case ProjectWindowKind::Form4:
+        EnableControlsPage4(*set);
+        break;
+    }
     window->showMaximized();
     mdiArea->setActiveSubWindow(window);
 }
