@@ -49,39 +49,83 @@ void Set(ListFileError* error, ListFileError value) {
         *error = std::move(value);
 }
 
-// Appends one caption or cell as Windows-1252, each ";" and line end turned into a space so that the
-// file keeps one line per row.
-template <typename Char> void AppendField(QByteArray& out, const Char* chars, qsizetype size) {
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t u = char16_t(chars[i]);
-        if (u == u';' || u == u'\n') {
-            out.append(' ');
-        } else if (u == u'\r') {
-            out.append(' ');
-            if (i + 1 < size && char16_t(chars[i + 1]) == u'\n')
-                ++i; // CR LF is one line end, one space
-        } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
-        } else if (QChar::isHighSurrogate(u) && i + 1 < size &&
-                   QChar::isLowSurrogate(char16_t(chars[i + 1]))) {
-            out.append('?'); // one character the code page lacks
-            ++i;
-        } else {
-            out.append(platform::ToAnsiChar(QChar(u)));
-        }
-    }
+// Latin-1 character to the byte written: ";" and LF become a space, CR is marked 0 for the caller
+// (CR LF is one line end, one space), and the C1 controls Windows-1252 lacks become "?".
+const std::array<char, 256>& Latin1ToAnsi() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[c] = platform::ToAnsiChar(QChar(char16_t(c)));
+        t[uchar(';')] = ' ';
+        t[uchar('\n')] = ' ';
+        t[uchar('\r')] = 0;
+        return t;
+    }();
+    return table;
 }
 
-void AppendField(QByteArray& out, QAnyStringView text) {
-    text.visit([&](auto view) {
+// The same for a text without CR: NUL, which no text file holds, becomes "?".
+const std::array<char, 256>& Latin1ToAnsiNoCr() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t = Latin1ToAnsi();
+        t[0] = '?';
+        return t;
+    }();
+    return table;
+}
+
+// Writes one caption or cell as Windows-1252 at out, each ";" and line end turned into a space so
+// that the file keeps one line per row; returns the end. Never writes more bytes than size.
+template <typename Char> char* PutField(char* out, const Char* chars, qsizetype size) {
+    static const std::array<char, 256>& table = Latin1ToAnsi();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = char16_t(chars[i]);
+        if (u < 0x100) {
+            const char b = table[u];
+            if (b != 0) {
+                *out++ = b;
+                continue;
+            }
+            if (u == u'\r') {
+                *out++ = ' ';
+                if (i + 1 < size && char16_t(chars[i + 1]) == u'\n')
+                    ++i;
+                continue;
+            }
+            *out++ = '?'; // NUL, which no text file holds
+        } else if (QChar::isHighSurrogate(u) && i + 1 < size &&
+                   QChar::isLowSurrogate(char16_t(chars[i + 1]))) {
+            *out++ = '?'; // one character the code page lacks
+            ++i;
+        } else {
+            *out++ = platform::ToAnsiChar(QChar(u));
+        }
+    }
+    return out;
+}
+
+char* PutField(char* out, QAnyStringView text) {
+    if (text.size() == 0)
+        return out;
+    return text.visit([out](auto view) {
         using View = decltype(view);
         if constexpr (std::is_same_v<View, QLatin1StringView>) {
-            AppendField(out, reinterpret_cast<const uchar*>(view.data()), view.size());
+            // Every character is one byte unless a CR LF pair folds into one space: copy through the
+            // table and redo the rare cell that held a CR.
+            static const std::array<char, 256>& table = Latin1ToAnsiNoCr();
+            const uchar* chars = reinterpret_cast<const uchar*>(view.data());
+            const qsizetype size = view.size();
+            bool hasCr = false;
+            for (qsizetype i = 0; i < size; ++i) {
+                out[i] = table[chars[i]];
+                hasCr |= chars[i] == '\r';
+            }
+            return hasCr ? PutField(out, chars, size) : out + size;
         } else if constexpr (std::is_same_v<View, QStringView>) {
-            AppendField(out, view.utf16(), view.size());
+            return PutField(out, view.utf16(), view.size());
         } else {
             const QString s = view.toString();
-            AppendField(out, s.utf16(), s.size());
+            return PutField(out, s.utf16(), s.size());
         }
     });
 }
@@ -206,29 +250,39 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
 }
 
 QByteArray ListFileBytes(const ListView& list) {
-    const int stored = list.ColumnCount() - 1;
+    const int stored = std::max(list.ColumnCount() - 1, 0);
     QByteArray out;
-    qsizetype estimate = 64;
-    for (int r = 0; r < list.RowCount(); ++r) {
-        for (int c = 0; c < stored; ++c)
-            estimate += list.CellView(r, c).size() + 1;
-        estimate += 2;
-    }
-    out.reserve(estimate);
-    for (int c = 0; c < stored; ++c) {
-        if (c > 0)
-            out.append(';');
-        AppendField(out, QAnyStringView(list.Columns()[c].caption));
-    }
-    out.append("\r\n", 2);
-    for (int r = 0; r < list.RowCount(); ++r) {
-        for (int c = 0; c < stored; ++c) {
+    qsizetype used = 0;
+    // Every character gives at most one byte, so a line's text bounds its bytes.
+    const auto ensure = [&](qsizetype more) {
+        if (used + more > out.size())
+            out.resize(std::max(out.size() * 2, used + more + 4096));
+    };
+    const auto putLine = [&](const QVector<QAnyStringView>& fields) {
+        qsizetype bound = 2 + fields.size();
+        for (const QAnyStringView& f : fields)
+            bound += f.size();
+        ensure(bound);
+        char* start = out.data() + used;
+        char* p = start;
+        for (qsizetype c = 0; c < fields.size(); ++c) {
             if (c > 0)
-                out.append(';');
-            AppendField(out, list.CellView(r, c));
+                *p++ = ';';
+            p = PutField(p, fields[c]);
         }
-        out.append("\r\n", 2);
+        *p++ = '\r';
+        *p++ = '\n';
+        used += p - start;
+    };
+    QVector<QAnyStringView> fields(stored);
+    for (int c = 0; c < stored; ++c)
+        fields[c] = list.Columns()[c].caption;
+    putLine(fields);
+    for (int r = 0; r < list.RowCount(); ++r) {
+        list.RowCellViews(r, fields.data(), stored);
+        putLine(fields);
     }
+    out.truncate(used);
     return out;
 }
 
