@@ -243,6 +243,27 @@ QAnyStringView ListView::CellView(int row, int col) const {
     return RowCellView(rows[row], col);
 }
 
+void ListView::RowCellViews(int row, QAnyStringView* out, int count) const {
+    int col = 0;
+    if (row >= 0 && row < rows.size()) {
+        const Row& r = rows[row];
+        const int held = std::min<int>(count, r.cellCount);
+        const char* d = r.data.constData();
+        const char* chars = d + qsizetype(r.cellCount) * (r.longEnds ? 4 : 2);
+        qsizetype start = 0;
+        for (; col < held; ++col) {
+            const qsizetype end = ReadEnd(d, r.longEnds, col);
+            if (r.wide)
+                out[col] = QStringView(reinterpret_cast<const char16_t*>(chars) + start, end - start);
+            else
+                out[col] = QLatin1StringView(chars + start, end - start);
+            start = end;
+        }
+    }
+    for (; col < count; ++col)
+        out[col] = QAnyStringView(u"");
+}
+
 void ListView::SetCell(int row, int col, const QString& text) {
     if (row < 0 || row >= rows.size() || col < 0 || col >= MaxCells)
         return;

@@ -47,6 +47,8 @@ public:
     QString Cell(int row, int col) const;
     // The cell without copying it; valid until the row changes. Empty beyond the row's cells.
     QAnyStringView CellView(int row, int col) const;
+    // Views of the row's first count cells in one walk (empty beyond its cells), as CellView gives.
+    void RowCellViews(int row, QAnyStringView* out, int count) const;
     void SetCell(int row, int col, const QString& text);
     // Rewrites one column: newText(row) gives the row's new text, or nullopt to leave it. Signals one
     // change covering the rows it changed.

@@ -1,0 +1,377 @@
+#include "lists/ListFiles.h"
+
+#include "lists/ListLayouts.h"
+#include "lists/RowKinds.h"
+#include "lists/XlsImport.h"
+#include "platform/AnsiText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace lists {
+
+namespace {
+
+// Windows-1252 byte to character, one table lookup per byte on the hot path of loading.
+const std::array<char16_t, 256>& AnsiTable() {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = platform::FromAnsiChar(uchar(b)).unicode();
+        return t;
+    }();
+    return table;
+}
+
+QString Decode(const char* data, qsizetype size) {
+    if (size == 0)
+        return QString();
+    const auto& table = AnsiTable();
+    QString text(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = table[uchar(data[i])];
+    return text;
+}
+
+ListFileError Problem(const QString& text, platform::MsgIcon icon = platform::MsgIcon::None) {
+    return ListFileError{text, icon};
+}
+
+void Set(ListFileError* error, ListFileError value) {
+    if (error)
+        *error = std::move(value);
+}
+
+// Latin-1 character to the byte written: ";" and LF become a space, CR is marked 0 for the caller
+// (CR LF is one line end, one space), and the C1 controls Windows-1252 lacks become "?".
+const std::array<char, 256>& Latin1ToAnsi() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[c] = platform::ToAnsiChar(QChar(char16_t(c)));
+        t[uchar(';')] = ' ';
+        t[uchar('\n')] = ' ';
+        t[uchar('\r')] = 0;
+        return t;
+    }();
+    return table;
+}
+
+// The same for a text without CR: NUL, which no text file holds, becomes "?".
+const std::array<char, 256>& Latin1ToAnsiNoCr() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t = Latin1ToAnsi();
+        t[0] = '?';
+        return t;
+    }();
+    return table;
+}
+
+// Writes one caption or cell as Windows-1252 at out, each ";" and line end turned into a space so
+// that the file keeps one line per row; returns the end. Never writes more bytes than size.
+template <typename Char> char* PutField(char* out, const Char* chars, qsizetype size) {
+    static const std::array<char, 256>& table = Latin1ToAnsi();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = char16_t(chars[i]);
+        if (u < 0x100) {
+            const char b = table[u];
+            if (b != 0) {
+                *out++ = b;
+                continue;
+            }
+            if (u == u'\r') {
+                *out++ = ' ';
+                if (i + 1 < size && char16_t(chars[i + 1]) == u'\n')
+                    ++i;
+                continue;
+            }
+            *out++ = '?'; // NUL, which no text file holds
+        } else if (QChar::isHighSurrogate(u) && i + 1 < size &&
+                   QChar::isLowSurrogate(char16_t(chars[i + 1]))) {
+            *out++ = '?'; // one character the code page lacks
+            ++i;
+        } else {
+            *out++ = platform::ToAnsiChar(QChar(u));
+        }
+    }
+    return out;
+}
+
+char* PutField(char* out, QAnyStringView text) {
+    if (text.size() == 0)
+        return out;
+    return text.visit([out](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            // Every character is one byte unless a CR LF pair folds into one space: copy through the
+            // table and redo the rare cell that held a CR.
+            static const std::array<char, 256>& table = Latin1ToAnsiNoCr();
+            const uchar* chars = reinterpret_cast<const uchar*>(view.data());
+            const qsizetype size = view.size();
+            bool hasCr = false;
+            for (qsizetype i = 0; i < size; ++i) {
+                out[i] = table[chars[i]];
+                hasCr |= chars[i] == '\r';
+            }
+            return hasCr ? PutField(out, chars, size) : out + size;
+        } else if constexpr (std::is_same_v<View, QStringView>) {
+            return PutField(out, view.utf16(), view.size());
+        } else {
+            const QString s = view.toString();
+            return PutField(out, s.utf16(), s.size());
+        }
+    });
+}
+
+} // namespace
+
+int CaptionColumnWidth(const QString& caption, const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(caption) * ListTwipsPerPixel + 200;
+}
+
+QString FileErrorReason(QFileDevice::FileError error) {
+    switch (error) {
+    case QFileDevice::NoError:
+        return QStringLiteral("tuntematon virhe");
+    case QFileDevice::ReadError:
+        return QStringLiteral("lukuvirhe");
+    case QFileDevice::WriteError:
+        return QStringLiteral("kirjoitusvirhe (levy voi olla täynnä)");
+    case QFileDevice::ResourceError:
+        return QStringLiteral("levytila tai muut resurssit loppuivat");
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("käyttöoikeus puuttuu");
+    case QFileDevice::RenameError:
+        return QStringLiteral("uutta tiedostoa ei voitu siirtää vanhan tilalle");
+    case QFileDevice::OpenError:
+        return QStringLiteral("tiedostoa tai sen kansiota ei voi avata");
+    default:
+        return QStringLiteral("tiedostovirhe");
+    }
+}
+
+bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContents& contents,
+                   ListFileError* error, const QFont& font, char separator) {
+    if (bytes.isEmpty()) {
+        Set(error,
+            Problem(QStringLiteral("Tiedosto %1 on tyhjä: siinä ei ole luettelon otsikkoriviä.").arg(path)));
+        return false;
+    }
+    if (std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr) {
+        Set(error, Problem(QStringLiteral("Tiedosto %1 ei ole luettelotiedosto.").arg(path)));
+        return false;
+    }
+    if (bytes.size() > MaxListFileBytes) {
+        Set(error, Problem(QStringLiteral("Tiedosto %1 on liian suuri luettelotiedostoksi.").arg(path)));
+        return false;
+    }
+
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    ListFileContents parsed;
+    int columns = 0;
+    qsizetype lineNumber = 0;
+    qsizetype pos = 0;
+    while (pos < size) {
+        qsizetype end = pos;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        ++lineNumber;
+        if (end - pos > MaxListLineChars) {
+            Set(error, Problem(QStringLiteral(
+                                   "Tiedoston %1 rivi %2 on liian pitkä: tiedosto ei ole luettelotiedosto.")
+                                   .arg(path)
+                                   .arg(lineNumber)));
+            return false;
+        }
+        const char* line = data + pos;
+        const qsizetype length = end - pos;
+        if (lineNumber == 1) {
+            columns = 1 + int(std::count(line, line + length, separator));
+            if (columns > MaxListColumns) {
+                Set(error,
+                    Problem(QStringLiteral("Tiedoston %1 otsikkorivillä on liian monta saraketta (yli %2).")
+                                .arg(path)
+                                .arg(MaxListColumns)));
+                return false;
+            }
+            const QFontMetrics metrics(font);
+            parsed.columns.reserve(columns + 1);
+            qsizetype start = 0;
+            for (int c = 0; c < columns; ++c) {
+                const char* found =
+                    static_cast<const char*>(std::memchr(line + start, separator, size_t(length - start)));
+                const qsizetype stop = found ? found - line : length;
+                const QString caption = Decode(line + start, stop - start);
+                parsed.columns.append(
+                    ColumnHeader{caption, metrics.horizontalAdvance(caption) * ListTwipsPerPixel + 200});
+                start = stop + 1;
+            }
+            parsed.columns.append(ColumnHeader{RowNumberCaption, 0});
+        } else {
+            if (parsed.rows.size() >= MaxListRows) {
+                Set(error, Problem(QStringLiteral("Tiedostossa %1 on liian monta riviä (yli %2).")
+                                       .arg(path)
+                                       .arg(MaxListRows)));
+                return false;
+            }
+            QStringList cells;
+            cells.reserve(columns + 1);
+            qsizetype start = 0;
+            for (int c = 0; c < columns && start <= length; ++c) {
+                const char* found =
+                    static_cast<const char*>(std::memchr(line + start, separator, size_t(length - start)));
+                const qsizetype stop = found ? found - line : length;
+                cells.append(Decode(line + start, stop - start));
+                start = stop + 1;
+            }
+            // Fields past the end of the line are empty; fields past the columns are dropped.
+            while (cells.size() < columns)
+                cells.append(QString());
+            cells.append(RowNumberText(parsed.rows.size() + 1));
+            parsed.rows.append(std::move(cells));
+        }
+        // A line ends at CR, CR LF or a lone LF.
+        pos = end;
+        if (pos < size && data[pos] == '\r')
+            ++pos;
+        if (pos < size && data[pos] == '\n' && (pos == end || data[pos - 1] == '\r'))
+            ++pos;
+    }
+    contents = std::move(parsed);
+    return true;
+}
+
+QByteArray ListFileBytes(const ListView& list) {
+    const int stored = std::max(list.ColumnCount() - 1, 0);
+    QByteArray out;
+    qsizetype used = 0;
+    // Every character gives at most one byte, so a line's text bounds its bytes.
+    const auto ensure = [&](qsizetype more) {
+        if (used + more > out.size())
+            out.resize(std::max(out.size() * 2, used + more + 4096));
+    };
+    const auto putLine = [&](const QVector<QAnyStringView>& fields) {
+        qsizetype bound = 2 + fields.size();
+        for (const QAnyStringView& f : fields)
+            bound += f.size();
+        ensure(bound);
+        char* start = out.data() + used;
+        char* p = start;
+        for (qsizetype c = 0; c < fields.size(); ++c) {
+            if (c > 0)
+                *p++ = ';';
+            p = PutField(p, fields[c]);
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        used += p - start;
+    };
+    QVector<QAnyStringView> fields(stored);
+    for (int c = 0; c < stored; ++c)
+        fields[c] = list.Columns()[c].caption;
+    putLine(fields);
+    for (int r = 0; r < list.RowCount(); ++r) {
+        list.RowCellViews(r, fields.data(), stored);
+        putLine(fields);
+    }
+    out.truncate(used);
+    return out;
+}
+
+bool ReadListFile(ListView& list, const QString& path, ListFileError* error, const QFont& font,
+                  char separator) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        Set(error, Problem(QStringLiteral("Tiedostoa: ") + path + QStringLiteral(" ei löydy."),
+                           platform::MsgIcon::Information));
+        return false;
+    }
+    if (info.isDir()) {
+        Set(error, Problem(QStringLiteral("%1 on kansio eikä luettelotiedosto.").arg(path)));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Set(error,
+            Problem(
+                QStringLiteral("Tiedostoa %1 ei voi avata: %2.").arg(path, FileErrorReason(file.error()))));
+        return false;
+    }
+    if (file.size() > MaxListFileBytes) {
+        Set(error, Problem(QStringLiteral("Tiedosto %1 on liian suuri luettelotiedostoksi.").arg(path)));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Set(error, Problem(QStringLiteral("Tiedoston %1 lukeminen epäonnistui: %2.")
+                               .arg(path, FileErrorReason(file.error()))));
+        return false;
+    }
+    file.close();
+    ListFileContents contents;
+    if (!ParseListFile(bytes, path, contents, error, font, separator))
+        return false;
+    // Columns and rows change together: the views see one reset.
+    list.BeginBatch();
+    list.SetColumns(contents.columns);
+    list.SetAllRows(std::move(contents.rows));
+    list.EndBatch();
+    return true;
+}
+
+bool WriteListFile(const ListView& list, const QString& path, ListFileError* error) {
+    const QByteArray bytes = ListFileBytes(list);
+    const auto failed = [&](const QString& what, QFileDevice::FileError code) {
+        Set(error, Problem(QStringLiteral("Tiedoston %1 tallentaminen epäonnistui: %2. %3")
+                               .arg(path, FileErrorReason(code), what),
+                           platform::MsgIcon::Exclamation));
+        return false;
+    };
+    if (QFileInfo(path).isDir())
+        return failed(QStringLiteral("Nimi on kansion nimi."), QFileDevice::OpenError);
+    const QString kept = QStringLiteral("Aiempi tiedosto säilyi ennallaan.");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(kept, file.error());
+    if (file.write(bytes) != bytes.size()) {
+        const QFileDevice::FileError code = file.error();
+        file.cancelWriting();
+        return failed(kept, code);
+    }
+    if (!file.commit())
+        return failed(kept, file.error());
+    return true;
+}
+
+bool InitListView(ListView& list, const QString& sourceFile, const QString& separator,
+                  platform::Messages& messages, const QFont& font) {
+    if (separator == QStringLiteral(".xls"))
+        return ImportListViewXls(list, sourceFile, messages);
+    const char sep =
+        separator.size() == 1 && separator[0].unicode() < 0x80 ? char(separator[0].unicode()) : ';';
+    ListFileError error;
+    if (!ReadListFile(list, sourceFile, &error, font, sep)) {
+        messages.Show(error.text, platform::MsgButtons::Ok, error.icon);
+        return false;
+    }
+    return true;
+}
+
+bool SaveListView(const ListView& list, const QString& targetFile, platform::Messages& messages) {
+    ListFileError error;
+    if (!WriteListFile(list, targetFile, &error)) {
+        messages.Show(error.text, platform::MsgButtons::Ok, error.icon);
+        return false;
+    }
+    return true;
+}
+
+} // namespace lists

@@ -1,0 +1,208 @@
+#include "lists/XlsImport.h"
+#include "ListTestSupport.h"
+#include "TinyXls.h"
+#include "common/TestSupport.h"
+#include "lists/ListFiles.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lists;
+using namespace liststest;
+using namespace xlstest;
+
+namespace {
+
+class XlsImport : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString Write(const QString& name, const QByteArray& bytes) {
+        testsupport::WriteBytes(dir.filePath(name), bytes);
+        return dir.filePath(name);
+    }
+    QString WriteBook(const Workbook& book, const QString& name = QStringLiteral("taulukko.xls")) {
+        return Write(name, WriteXls(book));
+    }
+    // A unit price list: 7 columns and "Rivi".
+    static std::unique_ptr<ListView> PriceList() {
+        return MakeList(DocumentKindTag::UnitPriceList, 7, {{"vanha", "rivi"}});
+    }
+};
+
+#ifdef ORIVEK_HAVE_FREEXL
+
+TEST_F(XlsImport, FirstWorksheetFillsTheRowsAndTheListKeepsItsColumns) {
+    Workbook book;
+    book.sheets[0].cells = {
+        TextCell(0, 0, "7110"),
+        TextCell(0, 1, QStringLiteral("KAIVUT äö€")),
+        NumberCell(0, 3, 12.5),
+        NumberCell(0, 4, 1234567.25),
+        NumberCell(0, 5, 42, Cell::Rk),
+        TextCell(0, 6, "huom"),
+        TextCell(0, 7, "ei luettu"), // past the list's columns
+        TextCell(1, 1, "Kallio"),
+        NumberCell(1, 2, 38783, Cell::Date),
+        NumberCell(1, 3, 38783.5, Cell::DateTime),
+        NumberCell(1, 4, 0.25, Cell::Time),
+        // row 3 is blank and stays; row 4 ends the data
+        TextCell(3, 0, "   "),
+        TextCell(3, 1, "viimeinen"),
+    };
+    Sheet second;
+    second.name = QStringLiteral("Taul2");
+    second.cells = {TextCell(0, 0, "toinen taulukko")};
+    book.sheets.append(second);
+
+    auto list = PriceList();
+    const auto captions = [](const ListView& l) {
+        QStringList out;
+        for (const ColumnHeader& h : l.Columns())
+            out.append(h.caption + QLatin1Char('/') + QString::number(h.width));
+        return out;
+    };
+    const QStringList columns = captions(*list);
+    QSignalSpy resets(list.get(), &ListView::ModelReset);
+    QSignalSpy inserted(list.get(), &ListView::RowsInserted);
+    platform::ScriptedMessages messages;
+    ASSERT_TRUE(InitListView(*list, WriteBook(book), QStringLiteral(".xls"), messages));
+    EXPECT_TRUE(messages.asked.isEmpty()) << messages.Texts().join("|").toStdString();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(captions(*list), columns);
+    ASSERT_EQ(list->RowCount(), 4);
+    EXPECT_EQ(list->RowCells(0),
+              QStringList({"7110", "KAIVUT äö€", "", "12,5", "1234567,25", "42", "huom", "00001"}));
+    EXPECT_EQ(list->RowCells(1),
+              QStringList({"", "Kallio", "7.3.2006", "7.3.2006 12:00:00", "6:00:00", "", "", "00002"}));
+    EXPECT_EQ(list->RowCells(2), QStringList({"", "", "", "", "", "", "", "00003"}));
+    EXPECT_EQ(list->RowCells(3), QStringList({"   ", "viimeinen", "", "", "", "", "", "00004"}));
+}
+
+TEST_F(XlsImport, AHundredBlankRowsEndTheData) {
+    struct Case {
+        QList<quint16> filledRows; // worksheet rows from 0 holding "x" in column 1
+        int rows;                  // list rows after the import
+    } cases[] = {
+        {{0, 100}, 101},    // 99 blank rows between stay
+        {{0, 101, 200}, 1}, // 100 blank rows end the import before row 102
+        {{100}, 0},         // nothing in the first 100 rows: an empty list
+        {{0, 1, 5}, 6},     // trailing blank rows go
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        Workbook book;
+        for (quint16 r : c.filledRows)
+            book.sheets[0].cells.append(TextCell(r, 0, "x"));
+        auto list = PriceList();
+        platform::ScriptedMessages messages;
+        ASSERT_TRUE(ImportListViewXls(*list, WriteBook(book), messages));
+        EXPECT_EQ(list->RowCount(), c.rows) << c.filledRows.size();
+        if (c.rows > 0) {
+            EXPECT_EQ(list->Cell(0, 7), "00001");
+            EXPECT_EQ(list->Cell(c.rows - 1, 0), "x");
+        }
+    }
+}
+
+TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
+    Workbook good;
+    good.sheets[0].cells = {TextCell(0, 0, "a"), TextCell(1, 0, "b")};
+    const QByteArray bytes = WriteXls(good);
+    Workbook locked = good;
+    locked.password = true;
+    Workbook tall = good;
+    tall.sheets[0].dimensionRows = 70000;
+    const QString missing = dir.filePath(QStringLiteral("puuttuu.xls"));
+    const QString xlsxText = QStringLiteral(
+        " on uudempaa Excel-muotoa. Vain .xls-muotoisia laskentataulukoita voi tuoda: tallenna työkirja "
+        "Excelissä muodossa Excel 97-2003 (*.xls) ja tuo se uudelleen.");
+    const QString damaged = QStringLiteral(" ei ole .xls-työkirja, tai se on vahingoittunut.");
+    struct Case {
+        QString path;
+        QString message;
+    } cases[] = {
+        {missing, "Tiedostoa: " + missing + " ei löydy."},
+        {Write("uusi.xlsx", bytes), "Tiedosto " + dir.filePath("uusi.xlsx") + xlsxText},
+        {Write("zip.xls", "PK\x03\x04 rest of a zip"), "Tiedosto " + dir.filePath("zip.xls") + xlsxText},
+        {Write("katkaistu.xls", bytes.left(1536 + 100)), // cut inside the workbook stream
+         NoExcelText + "\nTiedosto " + dir.filePath("katkaistu.xls") + damaged},
+        {Write("teksti.xls", "A;B\r\n1;2\r\n"),
+         NoExcelText + "\nTiedosto " + dir.filePath("teksti.xls") + damaged},
+        {WriteBook(locked, "salattu.xls"),
+         NoExcelText + "\nTyökirja " + dir.filePath("salattu.xls") + " on suojattu salasanalla."},
+        {WriteBook(tall, "pitka.xls"), NoExcelText + "\nLaskentataulukossa on yli 65 536 riviä: tiedosto " +
+                                           dir.filePath("pitka.xls") + " on vahingoittunut."},
+    };
+    for (const Case& c : cases) {
+        auto list = PriceList();
+        const QStringList before = Column(*list, 0);
+        QSignalSpy resets(list.get(), &ListView::ModelAboutToBeReset);
+        platform::ScriptedMessages messages;
+        EXPECT_FALSE(InitListView(*list, c.path, QStringLiteral(".xls"), messages));
+        EXPECT_EQ(Column(*list, 0), before);
+        EXPECT_EQ(list->ColumnCount(), 8);
+        EXPECT_EQ(resets.count(), 0);
+        ASSERT_EQ(messages.asked.size(), 1) << c.path.toStdString();
+        EXPECT_EQ(messages.asked[0].text, c.message);
+        EXPECT_EQ(messages.asked[0].icon, platform::MsgIcon::Information);
+    }
+
+    // A list without columns has nowhere to put the rows.
+    ListView empty;
+    platform::ScriptedMessages messages;
+    EXPECT_FALSE(ImportListViewXls(empty, WriteBook(good, "hyva.xls"), messages));
+    EXPECT_EQ(messages.Texts(),
+              QStringList({"Luettelossa ei ole sarakkeita, joihin laskentataulukon rivit voisi tuoda."}));
+    EXPECT_EQ(empty.RowCount(), 0);
+}
+
+TEST_F(XlsImport, ATallButValidSheetReadsAtMostItsRows) {
+    // 65,536 rows is the format's limit and still reads; the data ends with the last filled row.
+    Workbook book;
+    book.sheets[0].dimensionRows = 65536;
+    for (quint16 r = 0; r < 300; ++r)
+        book.sheets[0].cells.append(NumberCell(r, 0, r + 1, Cell::Rk));
+    auto list = PriceList();
+    platform::ScriptedMessages messages;
+    ASSERT_TRUE(ImportListViewXls(*list, WriteBook(book), messages));
+    EXPECT_EQ(list->RowCount(), 300);
+    EXPECT_EQ(list->Cell(299, 0), "300");
+    EXPECT_EQ(list->Cell(299, 7), "00300");
+}
+
+#endif
+
+TEST(XlsCellText, NumbersAndDatesAsAFinnishUserSeesThem) {
+    const std::pair<double, const char*> numbers[] = {
+        {1.5, "1,5"},       {0.1 + 0.2, "0,3"}, {3.0, "3"},          {-0.0, "0"}, {1234567.25, "1234567,25"},
+        {-12.75, "-12,75"}, {1e20, "1E+20"},    {1.5e-7, "1,5E-07"},
+    };
+    for (const auto& [value, text] : numbers)
+        EXPECT_EQ(WorksheetNumberText(value), QString::fromUtf8(text)) << value;
+    const std::pair<const char*, const char*> dates[] = {
+        {"2006-03-07", "7.3.2006"},   {"2006-12-31 23:59:01", "31.12.2006 23:59:01"},
+        {"09:05:00", "9:05:00"},      {"1900-01-01 00:00:00", "1.1.1900 0:00:00"},
+        {"not a date", "not a date"}, {"2006-xx-07", "2006-xx-07"},
+    };
+    for (const auto& [iso, text] : dates)
+        EXPECT_EQ(WorksheetDateText(QString::fromUtf8(iso)), QString::fromUtf8(text)) << iso;
+}
+
+TEST(XlsRows, RowsGetTheListsColumnsAndNumbers) {
+    // A two-column list ("Rivi" included) reads only worksheet column 1.
+    int reads = 0;
+    const auto rows = WorksheetRows(3, 2, [&](int r, int c) {
+        ++reads;
+        return c == 1 && r != 2 ? QStringLiteral("r%1").arg(r) : QStringLiteral("ei");
+    });
+    EXPECT_EQ(reads, 3);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1], QStringList({"ei", "00002"}));
+    EXPECT_TRUE(WorksheetRows(5, 0, [](int, int) { return QStringLiteral("x"); }).isEmpty());
+}
+
+} // namespace
