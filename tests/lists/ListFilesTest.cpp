@@ -1,6 +1,7 @@
+#include "support/ScriptedServices.h"
 #include "lists/ListFiles.h"
 #include "ListTestSupport.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 #include "platform/AnsiText.h"
 
 #include <QDir>
@@ -211,7 +212,7 @@ TEST_F(ListFiles, AFailedReadLeavesTheListAsItWas) {
         list->SelectOnly(1);
         const QStringList before = Dump(*list);
         QSignalSpy resets(list.get(), &ListView::ModelAboutToBeReset);
-        platform::ScriptedMessages messages;
+        testsupport::ScriptedMessages messages;
         EXPECT_FALSE(InitListView(*list, c.path, QStringLiteral(";"), messages));
         EXPECT_EQ(Dump(*list), before) << c.path.toStdString();
         EXPECT_TRUE(list->IsSelected(1));
@@ -228,7 +229,7 @@ TEST_F(ListFiles, AFailedWriteLeavesTheOldFileWhole) {
     // The name fits, but the save's temporary file beside it gets a name too long for the file system.
     const QString name = QString(250, u'k') + QStringLiteral(".rq1");
     const QString path = Write(name, "A;B\r\nvanha;rivi\r\n");
-    platform::ScriptedMessages messages;
+    testsupport::ScriptedMessages messages;
     EXPECT_FALSE(SaveListView(*list, path, messages));
     EXPECT_EQ(ReadBytes(path), QByteArray("A;B\r\nvanha;rivi\r\n"));
     ASSERT_EQ(messages.asked.size(), 1);

@@ -1,7 +1,8 @@
+#include "support/ScriptedServices.h"
 #include "lists/XlsImport.h"
 #include "ListTestSupport.h"
 #include "TinyXls.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 #include "lists/ListFiles.h"
 
 #include <QSignalSpy>
@@ -67,7 +68,7 @@ TEST_F(XlsImport, FirstWorksheetFillsTheRowsAndTheListKeepsItsColumns) {
     const QStringList columns = captions(*list);
     QSignalSpy resets(list.get(), &ListView::ModelReset);
     QSignalSpy inserted(list.get(), &ListView::RowsInserted);
-    platform::ScriptedMessages messages;
+    testsupport::ScriptedMessages messages;
     ASSERT_TRUE(InitListView(*list, WriteBook(book), QStringLiteral(".xls"), messages));
     EXPECT_TRUE(messages.asked.isEmpty()) << messages.Texts().join("|").toStdString();
     EXPECT_EQ(resets.count(), 1);
@@ -98,7 +99,7 @@ TEST_F(XlsImport, AHundredBlankRowsEndTheData) {
         for (quint16 r : c.filledRows)
             book.sheets[0].cells.append(TextCell(r, 0, "x"));
         auto list = PriceList();
-        platform::ScriptedMessages messages;
+        testsupport::ScriptedMessages messages;
         ASSERT_TRUE(ImportListViewXls(*list, WriteBook(book), messages));
         EXPECT_EQ(list->RowCount(), c.rows) << c.filledRows.size();
         if (c.rows > 0) {
@@ -141,7 +142,7 @@ TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
         auto list = PriceList();
         const QStringList before = Column(*list, 0);
         QSignalSpy resets(list.get(), &ListView::ModelAboutToBeReset);
-        platform::ScriptedMessages messages;
+        testsupport::ScriptedMessages messages;
         EXPECT_FALSE(InitListView(*list, c.path, QStringLiteral(".xls"), messages));
         EXPECT_EQ(Column(*list, 0), before);
         EXPECT_EQ(list->ColumnCount(), 8);
@@ -153,7 +154,7 @@ TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
 
     // A list without columns has nowhere to put the rows.
     ListView empty;
-    platform::ScriptedMessages messages;
+    testsupport::ScriptedMessages messages;
     EXPECT_FALSE(ImportListViewXls(empty, WriteBook(good, "hyva.xls"), messages));
     EXPECT_EQ(messages.Texts(),
               QStringList({"Luettelossa ei ole sarakkeita, joihin laskentataulukon rivit voisi tuoda."}));
@@ -167,7 +168,7 @@ TEST_F(XlsImport, ATallButValidSheetReadsAtMostItsRows) {
     for (quint16 r = 0; r < 300; ++r)
         book.sheets[0].cells.append(NumberCell(r, 0, r + 1, Cell::Rk));
     auto list = PriceList();
-    platform::ScriptedMessages messages;
+    testsupport::ScriptedMessages messages;
     ASSERT_TRUE(ImportListViewXls(*list, WriteBook(book), messages));
     EXPECT_EQ(list->RowCount(), 300);
     EXPECT_EQ(list->Cell(299, 0), "300");
