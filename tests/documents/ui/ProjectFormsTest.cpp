@@ -1,0 +1,81 @@
+#include "documents/ui/ProjectForms.h"
+
+#include "lists/ui/ListViewWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace project;
+using documents::ProjectForm;
+
+TEST(ProjectForms, ControlsAtTheirIndicesWithLabelsAndLockedLook) {
+    ProjectData data;
+    int edits = 0;
+    std::unique_ptr<ProjectForm> form(
+        documents::CreateProjectForm(ProjectWindowKind::Form1, data, [&](FieldKind, int) { ++edits; }));
+    auto* name = qobject_cast<QLineEdit*>(form->Control(ControlType::Text, Form1Text::SillanNimi));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(form->LabelOf(ControlType::Text, Form1Text::SillanNimi)->text(), "Sillan nimi");
+    EXPECT_EQ(name->geometry().topLeft(), QPoint(1140 / 15, 120 / 15));
+    auto* company = qobject_cast<QPlainTextEdit*>(form->Control(ControlType::MultiLineText, Form1Text::YritysSuunnittelija));
+    ASSERT_NE(company, nullptr);
+    EXPECT_TRUE(company->isReadOnly());
+    EXPECT_EQ(company->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(company->palette().color(QPalette::Text), QColor(0x40, 0x40, 0x40));
+    auto* list = form->ListWidget(Form1List::Osanumerointi);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->List(), data.form1.List(Form1List::Osanumerointi));
+    EXPECT_EQ(qobject_cast<QComboBox*>(form->Control(ControlType::Combo, Form1Combo::Kunta))->isEditable(), true);
+
+    // What core code writes shows; what the user types reaches the model and counts as an edit.
+    data.form1.SetText(Form1Text::SillanNimi, "Kirkkosilta");
+    EXPECT_EQ(name->text(), "Kirkkosilta");
+    EXPECT_EQ(edits, 0);
+    form->show();
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, " 2");
+    EXPECT_EQ(data.form1.Text(Form1Text::SillanNimi), "Kirkkosilta 2");
+    EXPECT_EQ(edits, 2);
+}
+
+TEST(ProjectForms, TabFollowsTheDesignedOrder) {
+    ProjectData data;
+    std::unique_ptr<ProjectForm> form(documents::CreateProjectForm(ProjectWindowKind::Form1, data, {}));
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QWidget* first = form->Control(ControlType::Text, Form1Text::SillanNimi);
+    first->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 5; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        // An editable drop-down's line edit has the focus for its box.
+        if (focus && qobject_cast<QComboBox*>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        visited.append(focus ? focus->objectName() : QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const auto name = [&](ControlType t, int i) { return form->Control(t, i)->objectName(); };
+    EXPECT_EQ(visited, QStringList({name(ControlType::Text, 0), name(ControlType::Combo, 9), name(ControlType::Text, 1),
+                                    name(ControlType::Combo, 2), name(ControlType::Combo, 0)}));
+}
+
+TEST(ProjectForms, EveryWindowBuildsItsStoredControls) {
+    for (int k = 1; k <= 4; ++k) {
+        ProjectData data;
+        std::unique_ptr<ProjectForm> form(documents::CreateProjectForm(ProjectWindowKind(k), data, {}));
+        for (const ControlSpec& c : LayoutOf(ProjectWindowKind(k)).controls) {
+            if (c.Stored() && !c.rect.isEmpty() && c.type != ControlType::List)
+                EXPECT_NE(form->Control(c.type, c.index), nullptr) << k << " " << c.index;
+        }
+    }
+    ProjectData data;
+    std::unique_ptr<ProjectForm> details(documents::CreateProjectForm(ProjectWindowKind::Form2, data, {}));
+    EXPECT_NE(details->TextDocumentBox(), nullptr);
+}
