@@ -47,7 +47,7 @@ FormLayout MakeForm1() {
     f.kind = ProjectWindowKind::Form1;
     f.caption = QStringLiteral("Perustiedot");
     f.size = {9270, 8490};
-    f.frames = {{1, QStringLiteral("Sillan perustiedot"), false, -1, QRect(120, 60, 9000, 4860)},
+    f.frames = {{1, QStringLiteral("Sillan perustiedot"), false, -1, QRect(60, 60, 9000, 4860)},
                 {0, QStringLiteral("ORIVEK suunnitelman laatija ja tarkastaja sekä muutostiedot"), true, -1,
                  QRect(120, 4980, 9015, 3495)}};
     const int top = 0;   // Frame1(1)
@@ -152,11 +152,11 @@ FormLayout MakeForm3() {
     // Costs: rows "Arvio" and "Toteuma", columns "Koko silta", per area, "Yhteiskustan.",
     // "Päällysrakenne" and "Indeksi" with its base year.
     c += Caption(100, "K&USTANNUKSET", outer, {120, 2000, 1300, 255});
-    const int colX[] = {1100, 2560, 4020, 5480};
+    const int colX[] = {1500, 2900, 4300, 5700};
     const char* colTitle[] = {"Koko silta", "", "Yhteiskustan.", "Päällysrakenne"};
     for (int k = 0; k < 4; ++k)
         c += Caption(101 + k, colTitle[k], outer, {colX[k], 2000, 1300, 255});
-    c += Caption(105, "Indeksi", outer, {6940, 2000, 1300, 255});
+    c += Caption(105, "Indeksi", outer, {7100, 2000, 1300, 255});
     c += Caption(106, "Arvio", outer, {120, 2280, 900, 255});
     c += Caption(107, "Toteuma", outer, {120, 2610, 900, 255});
     struct CostRow {
@@ -171,10 +171,10 @@ FormLayout MakeForm3() {
     const char* costUnits[] = {"mk", "mk/m2", "mk", "mk"};
     for (const CostRow& r : costRows) {
         for (int k = 0; k < 4; ++k)
-            c += Field(CT::Text, r.fields[k], "", outer, {colX[k], r.y, 850, h}, r.tabs[k], r.readOnly[k],
+            c += Field(CT::Text, r.fields[k], "", outer, {colX[k], r.y, 750, h}, r.tabs[k], r.readOnly[k],
                        costUnits[k]);
-        c += Field(CT::Text, r.fields[4], "", outer, {6940, r.y, 550, h}, r.tabs[4], r.readOnly[4], "(");
-        c += Field(CT::Text, r.fields[5], "", outer, {7620, r.y, 600, h}, r.tabs[5], r.readOnly[5], "= 100)");
+        c += Field(CT::Text, r.fields[4], "", outer, {7100, r.y, 550, h}, r.tabs[4], r.readOnly[4], "(");
+        c += Field(CT::Text, r.fields[5], "", outer, {7800, r.y, 600, h}, r.tabs[5], r.readOnly[5], "= 100)");
     }
     // Materials: row captions on the left, two support frames with "Perustus" and "Pystyrakenne".
     c += Caption(110, "AIN&EMENEKIT", outer, {120, 3000, 1180, 255});
@@ -186,7 +186,7 @@ FormLayout MakeForm3() {
     c += Field(CT::Combo, 11, "", outer, {500, 2940 + rowY[3], 760, h}, 36);
     for (int frame : {abutments, piers}) {
         c += Caption(120 + frame * 2, "Perustus", frame, {120, 200, 1700, 255});
-        c += Caption(121 + frame * 2, "Pystyrakenne", frame, {1950, 200, 1700, 255});
+        c += Caption(121 + frame * 2, "Pystyrakenne", frame, {1980, 200, 1700, 255});
     }
     struct Cell {
         int frame, column, row, text, tab;
@@ -207,11 +207,11 @@ FormLayout MakeForm3() {
         {piers, 0, 4, 35, 39, "m2", -1, 0, false},        {piers, 1, 4, 36, 40, "m2", -1, 0, false},
     };
     for (const Cell& cell : cells) {
-        const int x = cell.column == 0 ? 120 : 1950;
-        c += Field(CT::Text, cell.text, "", cell.frame, {x, rowY[cell.row], 750, h}, cell.tab, cell.readOnly,
+        const int x = cell.column == 0 ? 120 : 1980;
+        c += Field(CT::Text, cell.text, "", cell.frame, {x, rowY[cell.row], 700, h}, cell.tab, cell.readOnly,
                    cell.unit);
         if (cell.combo >= 0)
-            c += Field(CT::Combo, cell.combo, "", cell.frame, {x + 1260, rowY[cell.row], 560, h}, cell.comboTab);
+            c += Field(CT::Combo, cell.combo, "", cell.frame, {x + 1200, rowY[cell.row], 600, h}, cell.comboTab);
     }
     // Piles: number, length and size.
     const int pileY = rowY[5];

@@ -53,6 +53,10 @@ void ProjectForm::Build() {
     const project::FormLayout& layout = project::LayoutOf(kind);
     project::FormData& fields = data.Form(kind);
     setWindowTitle(layout.caption);
+    // The designed places fit captions in an 8-point sans-serif font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     // The designed window is the canvas; a smaller window scrolls over it.
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -147,7 +151,9 @@ void ProjectForm::Build() {
                 label->setGeometry(px.left(), px.top() - label->sizeHint().height() - 1, textWidth,
                                    label->sizeHint().height());
             } else {
-                const int right = px.left() - TwipsToPixels(60);
+                // The designed gap gives way to a caption that would not fit otherwise.
+                const int gap = textWidth + TwipsToPixels(60) <= px.left() ? TwipsToPixels(60) : 1;
+                const int right = px.left() - gap;
                 label->setGeometry(std::max(0, right - textWidth), px.top(), std::min(textWidth, right),
                                    px.height());
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -158,6 +164,19 @@ void ProjectForm::Build() {
             auto* unit = new QLabel(spec.unitLabel, container);
             unit->setGeometry(px.right() + 1 + TwipsToPixels(45), px.top(), unit->sizeHint().width(), px.height());
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    // A caption with an access key takes the user to the first field after it.
+    QLabel* pendingBuddy = nullptr;
+    for (const ControlSpec& spec : layout.controls) {
+        QWidget* w = controls.value(Key(spec.type, spec.index, spec.array));
+        if (spec.type == ControlType::Label) {
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label && spec.caption.contains(QLatin1Char('&')))
+                pendingBuddy = label;
+        } else if (pendingBuddy && w && spec.tabOrder >= 0 && !spec.readOnlyLook) {
+            pendingBuddy->setBuddy(w);
+            pendingBuddy = nullptr;
         }
     }
     for (QWidget* frame : frames) {
