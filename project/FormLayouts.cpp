@@ -9,8 +9,8 @@ namespace {
 
 using CT = ControlType;
 
-ControlSpec Field(CT type, int index, const char* caption, int frame, QRect rect, int tab, bool readOnly = false,
-                  const char* unit = "") {
+ControlSpec Field(CT type, int index, const char* caption, int frame, QRect rect, int tab,
+                  bool readOnly = false, const char* unit = "") {
     ControlSpec c;
     c.type = type;
     c.index = index;
@@ -87,8 +87,8 @@ FormLayout MakeForm1() {
     c += Field(CT::Combo, 16, "Tarkasti", lower, {5340, 1020, 1995, 315}, 29);
     c += Field(CT::Combo, 17, "Laati", lower, {5340, 660, 1995, 315}, 25);
 
-    c += ListAt(0, lists::DocumentKindTag::PartNumberingList, "Sillan osanumerointi", top, {60, 2640, 4095, 2115},
-                15);
+    c += ListAt(0, lists::DocumentKindTag::PartNumberingList, "Sillan osanumerointi", top,
+                {60, 2640, 4095, 2115}, 15);
     c += ListAt(1, lists::DocumentKindTag::ChangeList, "", lower, {60, 2400, 4395, 975}, 31);
     c += ListAt(2, lists::DocumentKindTag::ChangeList, "", lower, {4500, 2400, 4395, 975}, 32);
 
@@ -109,8 +109,10 @@ FormLayout MakeForm2() {
     auto& c = f.controls;
     c += ListAt(0, lists::DocumentKindTag::QuantityList, "Määräluettelo ja kustannusarvio", -1,
                 {60, 300, 8295, 1875}, 0);
-    c += ListAt(1, lists::DocumentKindTag::RequirementList, "Laatuvaatimukset", -1, {60, 2520, 8295, 2055}, 2);
-    c += Field(CT::Check, 0, "Muokkaa ainoastaan &rak. osa  ja määräsarakkeita", -1, {3240, 60, 3855, 195}, 1);
+    c +=
+        ListAt(1, lists::DocumentKindTag::RequirementList, "Laatuvaatimukset", -1, {60, 2520, 8295, 2055}, 2);
+    c +=
+        Field(CT::Check, 0, "Muokkaa ainoastaan &rak. osa  ja määräsarakkeita", -1, {3240, 60, 3855, 195}, 1);
     c += Field(CT::Check, 1, "Muokkaa ainoastaan &vaatimuksen numeroarvoja", -1, {3240, 2280, 3855, 195}, 3);
     ControlSpec text = Field(CT::RichText, 0, "Rakennussuunnitelmaselostus", -1, {60, 4980, 8295, 1815}, 4);
     text.labelAbove = true;
@@ -195,23 +197,24 @@ FormLayout MakeForm3() {
         bool readOnly;
     };
     const Cell cells[] = {
-        {abutments, 0, 0, 17, 15, "m3 K", 7, 16, false},  {abutments, 1, 0, 18, 17, "m3 K", 13, 18, false},
-        {piers, 0, 0, 19, 20, "m3 K", 3, 21, false},      {piers, 1, 0, 20, 22, "m3 K", 5, 23, false},
-        {abutments, 0, 1, 21, 24, "m3 K", 6, 25, false},  {abutments, 1, 1, 22, 26, "m3 K", 12, 27, false},
-        {piers, 0, 1, 23, 28, "m3 K", 2, 29, false},      {piers, 1, 1, 24, 30, "m3 K", 4, 31, false},
-        {abutments, 0, 2, 25, 32, "kg", -1, 0, false},    {abutments, 1, 2, 26, 33, "kg", -1, 0, false},
-        {piers, 0, 2, 27, 34, "kg", -1, 0, false},        {piers, 1, 2, 28, 35, "kg", -1, 0, false},
-        {abutments, 0, 3, 29, 72, "kg/m3", -1, 0, true},  {abutments, 1, 3, 30, 70, "kg/m3", -1, 0, true},
-        {piers, 0, 3, 31, 129, "kg/m3", -1, 0, true},     {piers, 1, 3, 32, 130, "kg/m3", -1, 0, true},
-        {abutments, 0, 4, 33, 37, "m2", -1, 0, false},    {abutments, 1, 4, 34, 38, "m2", -1, 0, false},
-        {piers, 0, 4, 35, 39, "m2", -1, 0, false},        {piers, 1, 4, 36, 40, "m2", -1, 0, false},
+        {abutments, 0, 0, 17, 15, "m3 K", 7, 16, false}, {abutments, 1, 0, 18, 17, "m3 K", 13, 18, false},
+        {piers, 0, 0, 19, 20, "m3 K", 3, 21, false},     {piers, 1, 0, 20, 22, "m3 K", 5, 23, false},
+        {abutments, 0, 1, 21, 24, "m3 K", 6, 25, false}, {abutments, 1, 1, 22, 26, "m3 K", 12, 27, false},
+        {piers, 0, 1, 23, 28, "m3 K", 2, 29, false},     {piers, 1, 1, 24, 30, "m3 K", 4, 31, false},
+        {abutments, 0, 2, 25, 32, "kg", -1, 0, false},   {abutments, 1, 2, 26, 33, "kg", -1, 0, false},
+        {piers, 0, 2, 27, 34, "kg", -1, 0, false},       {piers, 1, 2, 28, 35, "kg", -1, 0, false},
+        {abutments, 0, 3, 29, 72, "kg/m3", -1, 0, true}, {abutments, 1, 3, 30, 70, "kg/m3", -1, 0, true},
+        {piers, 0, 3, 31, 129, "kg/m3", -1, 0, true},    {piers, 1, 3, 32, 130, "kg/m3", -1, 0, true},
+        {abutments, 0, 4, 33, 37, "m2", -1, 0, false},   {abutments, 1, 4, 34, 38, "m2", -1, 0, false},
+        {piers, 0, 4, 35, 39, "m2", -1, 0, false},       {piers, 1, 4, 36, 40, "m2", -1, 0, false},
     };
     for (const Cell& cell : cells) {
         const int x = cell.column == 0 ? 120 : 1980;
         c += Field(CT::Text, cell.text, "", cell.frame, {x, rowY[cell.row], 700, h}, cell.tab, cell.readOnly,
                    cell.unit);
         if (cell.combo >= 0)
-            c += Field(CT::Combo, cell.combo, "", cell.frame, {x + 1200, rowY[cell.row], 600, h}, cell.comboTab);
+            c += Field(CT::Combo, cell.combo, "", cell.frame, {x + 1200, rowY[cell.row], 600, h},
+                       cell.comboTab);
     }
     // Piles: number, length and size.
     const int pileY = rowY[5];
@@ -285,7 +288,8 @@ FormLayout MakeForm4() {
                 "Tuki, (a) rakennetut panostilat, (b) rakenteelliset panostilat ja (c) panoskiinnikkeet", -1,
                 {60, 3600, 7755, 1935}, 16);
     c += Field(CT::Check, 0, "Käytä &ominaistietokortin &sivukuvaa", frame, {120, 1980, 4400, 255}, 8);
-    c += Field(CT::Check, 1, "Käytä ominaistietokortin &poikkileikkauskuvaa", frame, {120, 2340, 4400, 255}, 11);
+    c += Field(CT::Check, 1, "Käytä ominaistietokortin &poikkileikkauskuvaa", frame, {120, 2340, 4400, 255},
+               11);
     c += Button(1, 0, "Sivukuva...", frame, {120, 2700, 1500, 315}, 12);
     c += Button(1, 1, "Poikkileikkaus...", frame, {1740, 2700, 1700, 315}, 14);
     c += Button(1, 2, "M&erkkikilpi...", frame, {3560, 2700, 1500, 315}, 18);

@@ -45,8 +45,8 @@ struct ControlSpec {
     int array = 1;
 
     bool Stored() const {
-        return type == ControlType::Text || type == ControlType::MultiLineText || type == ControlType::Combo ||
-               type == ControlType::List || type == ControlType::Check;
+        return type == ControlType::Text || type == ControlType::MultiLineText ||
+               type == ControlType::Combo || type == ControlType::List || type == ControlType::Check;
     }
 };
 

@@ -24,8 +24,8 @@ void FillLists(ProjectData& project, ProjectWindowKind kind, const NewProjectInp
         if (t.kind != kind)
             continue;
         if (lists::ListView* list = project.Form(kind).List(t.list))
-            lists::InitListView(*list, in.appPath + QString::fromUtf8(t.fileName), QStringLiteral(";"), messages,
-                                in.listFont);
+            lists::InitListView(*list, in.appPath + QString::fromUtf8(t.fileName), QStringLiteral(";"),
+                                messages, in.listFont);
     }
 }
 
@@ -60,7 +60,8 @@ void InitDocumentForm(ProjectData& project, ProjectWindowKind kind, const NewPro
 
 void UpdateComboListFromFile(FormData& form, const QString& appPath, const QDate& today,
                              platform::Messages& messages) {
-    const QString path = appPath + ComboDataFileBase + QString::number(int(form.Kind())) + QStringLiteral(".csv");
+    const QString path =
+        appPath + ComboDataFileBase + QString::number(int(form.Kind())) + QStringLiteral(".csv");
     QStringList lines;
     QString error;
     if (!platform::ReadAnsiLines(path, lines, &error)) {

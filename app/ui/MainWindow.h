@@ -7,6 +7,7 @@
 #include "app/MenuItems.h"
 #include "app/Workspace.h"
 #include "documents/ui/ProjectForms.h"
+#include "project/ControlStates.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -93,6 +94,9 @@ public:
     void EnableControlsPage2(ProjectWindowSet& set);
     void EnableControlsPage3(ProjectWindowSet& set);
     void EnableControlsPage4(ProjectWindowSet& set);
+    void EnableControlsPage(ProjectWindowSet& set, project::ProjectWindowKind kind);
+    // Applies a rule's menu and toolbar decisions.
+    void ApplyCommands(const project::ControlStates& states);
     // Shows in the detailed-information windows the text document ticked in the View menu.
     void UpdateTextDocuments(int mode);
     void UnloadActiveProject(bool& cancel);
@@ -149,6 +153,8 @@ private:
     void FollowActiveProject(project::ProjectData* project);
     void InitDocumentForm(ProjectWindowSet& set, project::ProjectWindowKind kind);
     void FieldEdited(project::ProjectData& project);
+    void ApplyRule(ProjectWindowSet& set, project::ProjectWindowKind kind,
+                   const project::ControlStates& states);
     void EnableControlsMDI();
 
     AppContext& ctx;

@@ -57,12 +57,23 @@ void MDIForm1::EditMenuActions(int) {}
 void MDIForm1::MDIForm1_SubMenu1_Click(int) {}
 
 void MDIForm1::MDIForm1_Submenu10_Click(int index) {
+    if (index < ModeDesigner || index > ModeClient || index == ctx.settings.ProgramMode - 1)
+        return;
     ctx.settings.ProgramMode = index + 1;
     ApplyMenuTicks();
     EnableControlsMDI();
+    // The unit price list window's add commands follow with that window.
+    // Every window of every project takes the new mode's rule, in the order the windows were made.
+    for (const auto& set : windowSets) {
+        for (int k = 1; k <= 4; ++k)
+            EnableControlsPage(*set, project::ProjectWindowKind(k));
+    }
 }
 
 void MDIForm1::MDIForm1_SubMenu2_Click(int index) {
+    // Every Edit action but adding from a base list and copying marks the project, whatever it changes.
+    if (index != EditAddFromList && index != EditCopy)
+        Touch();
     EditMenuActions(index);
 }
 

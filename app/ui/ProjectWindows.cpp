@@ -1,12 +1,16 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Captions.h"
-#include "project/NewProjectSetup.h"
 #include "app/ui/ToolbarIcons.h"
+#include "documents/ui/FieldLocks.h"
+#include "project/EnableRules.h"
+#include "project/NewProjectSetup.h"
 
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
 
 // Each project of the workspace as four child windows of the frame: created and closed together,
 // captions derived from the project's identity, the active window telling the active project.
@@ -116,19 +120,49 @@ void MDIForm1::InitDocumentForm(ProjectWindowSet& set, ProjectWindowKind kind) {
     in.defaultIndexYear = s.DefaultIndexYear;
     in.officeText = s.OfficeText;
     for (int k = 0; k < 5; ++k)
-        in.rememberedCombos[size_t(k)] =
-            ctx.Store().GetSetting(QStringLiteral("General"), QStringLiteral("DefaultComboData_") + QString::number(k),
-                                   QString());
+        in.rememberedCombos[size_t(k)] = ctx.Store().GetSetting(
+            QStringLiteral("General"), QStringLiteral("DefaultComboData_") + QString::number(k), QString());
     in.today = ctx.Today();
     // List columns are as wide as their captions in the basic-information window's font.
     in.listFont = set.Form(ProjectWindowKind::Form1)->font();
     project::InitDocumentForm(*set.data, kind, in, ctx.Messages());
+    if (kind == ProjectWindowKind::Form2)
+        UpdateTextDocuments(0);
+    EnableControlsPage(set, kind);
+}
+
+void MDIForm1::ApplyRule(ProjectWindowSet& set, ProjectWindowKind kind,
+                         const project::ControlStates& states) {
+    ApplyCommands(states);
+    if (documents::ProjectForm* form = set.Form(kind))
+        documents::ApplyControlStates(*form, states);
+}
+
+void MDIForm1::EnableControlsPage1(ProjectWindowSet& set) {
+    ApplyRule(set, ProjectWindowKind::Form1, project::EnableControlsPage1(ctx.settings.ProgramMode));
+}
+
+void MDIForm1::EnableControlsPage2(ProjectWindowSet& set) {
+    const documents::ProjectForm* form = set.Form(ProjectWindowKind::Form2);
+    ApplyRule(
+        set, ProjectWindowKind::Form2,
+        project::EnableControlsPage2(ctx.settings.ProgramMode, form ? form->ShownDocumentTag() : QString()));
+}
+
+void MDIForm1::EnableControlsPage3(ProjectWindowSet& set) {
+    ApplyRule(set, ProjectWindowKind::Form3, project::EnableControlsPage3());
+}
+
+void MDIForm1::EnableControlsPage4(ProjectWindowSet& set) {
+    ApplyRule(set, ProjectWindowKind::Form4, project::EnableControlsPage4());
+}
+
+void MDIForm1::EnableControlsPage(ProjectWindowSet& set, ProjectWindowKind kind) {
     switch (kind) {
     case ProjectWindowKind::Form1:
         EnableControlsPage1(set);
         break;
     case ProjectWindowKind::Form2:
-        UpdateTextDocuments(0);
         EnableControlsPage2(set);
         break;
     case ProjectWindowKind::Form3:
@@ -140,11 +174,7 @@ void MDIForm1::InitDocumentForm(ProjectWindowSet& set, ProjectWindowKind kind) {
     }
 }
 
-// The mode's rules for each page and the shown text document come with the enable and lock rules.
-void MDIForm1::EnableControlsPage1(ProjectWindowSet&) {}
-void MDIForm1::EnableControlsPage2(ProjectWindowSet&) {}
-void MDIForm1::EnableControlsPage3(ProjectWindowSet&) {}
-void MDIForm1::EnableControlsPage4(ProjectWindowSet&) {}
+// Showing the chosen text document comes with the text documents.
 void MDIForm1::UpdateTextDocuments(int) {}
 
 void MDIForm1::FieldEdited(ProjectData& project) {
@@ -153,7 +183,39 @@ void MDIForm1::FieldEdited(ProjectData& project) {
 }
 
 void MDIForm1::EnableControlsMDI() {
-    // The program mode's rules for menus and toolbar come with the enable and lock rules.
+    ApplyCommands(project::EnableControlsMDI(workspace.Active() != nullptr, ctx.settings.ProgramMode));
+}
+
+void MDIForm1::ApplyCommands(const project::ControlStates& states) {
+    for (const project::CommandState& c : states.commands) {
+        QAction* action = nullptr;
+        switch (c.group) {
+        case project::CommandGroup::MainMenu:
+            action = c.index >= 0 && c.index < MainMenu.size() ? MainMenu[c.index]->menuAction() : nullptr;
+            break;
+        case project::CommandGroup::FileMenu:
+            action = SubMenu0.value(c.index);
+            break;
+        case project::CommandGroup::EditMenu:
+            action = SubMenu2.value(c.index);
+            break;
+        case project::CommandGroup::ViewMenu:
+            action = Submenu3.value(c.index);
+            break;
+        case project::CommandGroup::Toolbar: {
+            const QString key = project::ToolbarButtonKey(c.index);
+            for (QAction* a : Toolbar1->actions()) {
+                if (!key.isEmpty() && a->objectName() == key)
+                    action = a;
+            }
+            break;
+        }
+        default:
+            break; // the row editor's and the unit price list window's own commands
+        }
+        if (action)
+            action->setEnabled(c.enabled);
+    }
 }
 
 ProjectWindowSet* MDIForm1::WindowsOf(const ProjectData* project) const {
@@ -264,20 +326,7 @@ void MDIForm1::ShowDocumentPage(int page) {
         }
     }
     window->hide();
-    switch (ProjectWindowKind(page)) {
-    case ProjectWindowKind::Form1:
-        EnableControlsPage1(*set);
-        break;
-    case ProjectWindowKind::Form2:
-        EnableControlsPage2(*set);
-        break;
-    case ProjectWindowKind::Form3:
-        EnableControlsPage3(*set);
-        break;
-    case ProjectWindowKind::Form4:
-        EnableControlsPage4(*set);
-        break;
-    }
+    EnableControlsPage(*set, ProjectWindowKind(page));
     window->showMaximized();
     mdiArea->setActiveSubWindow(window);
 }

@@ -141,8 +141,8 @@ void ProjectForm::Build() {
             ApplyReadOnlyLook(*w);
         controls.insert(Key(spec.type, spec.index, spec.array), w);
 
-        const bool hasOwnCaption =
-            spec.type == ControlType::Check || spec.type == ControlType::Button || spec.type == ControlType::Label;
+        const bool hasOwnCaption = spec.type == ControlType::Check || spec.type == ControlType::Button ||
+                                   spec.type == ControlType::Label;
         if (!hasOwnCaption && !spec.caption.isEmpty()) {
             auto* label = new QLabel(spec.caption, container);
             label->setBuddy(w);
@@ -162,7 +162,8 @@ void ProjectForm::Build() {
         }
         if (!spec.unitLabel.isEmpty()) {
             auto* unit = new QLabel(spec.unitLabel, container);
-            unit->setGeometry(px.right() + 1 + TwipsToPixels(45), px.top(), unit->sizeHint().width(), px.height());
+            unit->setGeometry(px.right() + 1 + TwipsToPixels(45), px.top(), unit->sizeHint().width(),
+                              px.height());
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }

@@ -37,8 +37,11 @@ public:
     lists::ListViewWidget* ListWidget(int index) const;
     // The label beside or above a control (stored controls and the text-document box).
     QLabel* LabelOf(project::ControlType type, int index) const;
-    // The box that shows the chosen text document (detailed-information window only).
+    // The box that shows the chosen text document (detailed-information window only), and the name of
+    // the document it shows.
     QTextEdit* TextDocumentBox() const;
+    QString ShownDocumentTag() const { return shownDocumentTag; }
+    void SetShownDocumentTag(const QString& tag) { shownDocumentTag = tag; }
 
 private:
     void Build();
@@ -51,6 +54,7 @@ private:
     FieldBinder binder;
     QHash<quint64, QWidget*> controls;
     QHash<quint64, QLabel*> labels;
+    QString shownDocumentTag = project::TextDocumentName(1);
 };
 
 class Form1 : public ProjectForm {

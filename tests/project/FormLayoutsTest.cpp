@@ -42,11 +42,15 @@ TEST(FormLayouts, NamedFieldsLabelsAndLockedLook) {
     ASSERT_NE(company, nullptr);
     EXPECT_TRUE(company->readOnlyLook);
     EXPECT_EQ(f1.Find(ControlType::Combo, Form1Combo::Alv)->caption, "ALV %");
-    EXPECT_EQ(LayoutOf(ProjectWindowKind::Form4).Find(ControlType::Text, Form4Text::Rakenne)->readOnlyLook, true);
-    const ControlSpec* card = LayoutOf(ProjectWindowKind::Form3).Find(ControlType::Text, Form3Text::ArvioKokoSilta);
+    EXPECT_EQ(LayoutOf(ProjectWindowKind::Form4).Find(ControlType::Text, Form4Text::Rakenne)->readOnlyLook,
+              true);
+    const ControlSpec* card =
+        LayoutOf(ProjectWindowKind::Form3).Find(ControlType::Text, Form3Text::ArvioKokoSilta);
     EXPECT_TRUE(card->readOnlyLook);
     EXPECT_EQ(card->unitLabel, "mk");
-    EXPECT_EQ(LayoutOf(ProjectWindowKind::Form2).Find(ControlType::Check, Form2Check::UpdateModeMaaraluettelo)->caption,
+    EXPECT_EQ(LayoutOf(ProjectWindowKind::Form2)
+                  .Find(ControlType::Check, Form2Check::UpdateModeMaaraluettelo)
+                  ->caption,
               "Muokkaa ainoastaan &rak. osa  ja määräsarakkeita");
 }
 
@@ -57,5 +61,6 @@ TEST(FormLayouts, TabGoesByTheDesignedOrderAndSkipsLockedFields) {
             order.append(c->caption);
         EXPECT_FALSE(c->readOnlyLook);
     }
-    EXPECT_EQ(order, QStringList({"Sillan nimi", "Kunta", "Tieosa", "Tiepiiri", "Sillan tyyppi", "Suunn. nro"}));
+    EXPECT_EQ(order,
+              QStringList({"Sillan nimi", "Kunta", "Tieosa", "Tiepiiri", "Sillan tyyppi", "Suunn. nro"}));
 }

@@ -76,7 +76,8 @@ TEST(NewProjectSetup, RememberedValuesThenTheItemFileWithItsDates) {
     QTemporaryDir dir;
     const QString app = dir.path() + "/";
     // Header; "{DATE}" in the first two fields; an empty first field adds nothing.
-    testsupport::WriteBytes(app + "Orivek30_combodata1.csv", "otsikko\r\n{DATE};{DATE}\r\n;Kuorma\r\nLaatta\r\n");
+    testsupport::WriteBytes(app + "Orivek30_combodata1.csv",
+                            "otsikko\r\n{DATE};{DATE}\r\n;Kuorma\r\nLaatta\r\n");
     ProjectData p;
     testsupport::ScriptedMessages messages;
     NewProjectInputs in = Inputs(3, app);
@@ -99,7 +100,8 @@ TEST(NewProjectSetup, RememberedValuesThenTheItemFileWithItsDates) {
     InitDocumentForm(r, ProjectWindowKind::Form4, in, messages);
     ASSERT_EQ(messages.asked.size(), 2) << messages.Texts().join("|").toStdString();
     EXPECT_TRUE(messages.asked[0].text.contains("ORIVEK30_T5.csv"));
-    EXPECT_TRUE(messages.asked[1].text.contains("Orivek30_combodata4.csv")) << messages.asked[1].text.toStdString();
+    EXPECT_TRUE(messages.asked[1].text.contains("Orivek30_combodata4.csv"))
+        << messages.asked[1].text.toStdString();
     EXPECT_EQ(messages.asked[1].icon, platform::MsgIcon::None);
 }
 

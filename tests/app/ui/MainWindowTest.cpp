@@ -1,13 +1,17 @@
 #include "app/ui/MainWindow.h"
-#include "support/TestContext.h"
 #include "app/Captions.h"
+#include "documents/ui/FieldLocks.h"
+#include "support/TestContext.h"
 #include "support/TestSupport.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -297,4 +301,51 @@ TEST(Exit, ProjectWindowCloseBoxWaitsForARunningFileOperation) {
     set->Window(ProjectWindowKind::Form1)->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.window->ProjectCount(), 0);
+}
+
+TEST(ProgramMode, SwitchRelocksEveryProject) {
+    Started s; // client
+    s.window->NewProject();
+    ASSERT_EQ(s.window->ProjectCount(), 2);
+    const auto costField = [&](int i) {
+        ProjectWindowSet* set = s.window->WindowsOf(s.window->Projects().Project(i));
+        return set->Form(ProjectWindowKind::Form1)->Control(ControlType::Combo, Form1Combo::Yhteiskustannus);
+    };
+    EXPECT_FALSE(documents::ControlLocked(*costField(0)));
+    s.window->MDIForm1_Submenu10_Click(ModeContractor);
+    EXPECT_TRUE(s.window->Submenu10[ModeContractor]->isChecked());
+    EXPECT_FALSE(s.window->Submenu10[ModeClient]->isChecked());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(documents::ControlLocked(*costField(i))) << i;
+        project::ProjectData* p = s.window->Projects().Project(i);
+        EXPECT_TRUE(p->form2.List(Form2List::Maaraluettelo)->ReadOnly()) << i;
+        EXPECT_FALSE(p->form2.List(Form2List::Laatuvaatimukset)->ReadOnly()) << i;
+        EXPECT_TRUE(p->Unchanged());
+    }
+    // The contractor never gets the charge-chamber card.
+    EXPECT_FALSE(s.window->Submenu3[ViewChargeChamberCard]->isEnabled());
+    s.window->MDIForm1_Submenu10_Click(ModeClient);
+    EXPECT_FALSE(documents::ControlLocked(*costField(1)));
+    EXPECT_FALSE(s.window->Projects().Project(1)->form2.List(Form2List::Maaraluettelo)->ReadOnly());
+}
+
+TEST(Startup, NewProjectWindowsAreFilled) {
+    Started s;
+    ProjectWindowSet* set = s.window->ActiveProject();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->data->form2.List(Form2List::Laatuvaatimukset)->ColumnCount(), 25);
+    EXPECT_EQ(set->data->form1.ComboText(Form1Combo::Rahayksikko), "€");
+    auto* currency = qobject_cast<QComboBox*>(
+        set->Form(ProjectWindowKind::Form1)->Control(ControlType::Combo, Form1Combo::Rahayksikko));
+    ASSERT_NE(currency, nullptr);
+    EXPECT_EQ(currency->currentText(), "€");
+    EXPECT_GT(currency->count(), 0);
+    EXPECT_TRUE(set->data->Unchanged());
+    // An edit by the user marks the project; the caption loses its mark.
+    auto* name = qobject_cast<QLineEdit*>(
+        set->Form(ProjectWindowKind::Form1)->Control(ControlType::Text, Form1Text::SillanNimi));
+    name->setFocus();
+    QTest::keyClicks(name, "S");
+    EXPECT_FALSE(set->data->Unchanged());
+    EXPECT_EQ(set->Window(ProjectWindowKind::Form1)->windowTitle(), "Projekti1 (Perustiedot)");
 }

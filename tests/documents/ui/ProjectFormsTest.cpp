@@ -23,7 +23,8 @@ TEST(ProjectForms, ControlsAtTheirIndicesWithLabelsAndLockedLook) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(form->LabelOf(ControlType::Text, Form1Text::SillanNimi)->text(), "Sillan nimi");
     EXPECT_EQ(name->geometry().topLeft(), QPoint(1140 / 15, 120 / 15));
-    auto* company = qobject_cast<QPlainTextEdit*>(form->Control(ControlType::MultiLineText, Form1Text::YritysSuunnittelija));
+    auto* company = qobject_cast<QPlainTextEdit*>(
+        form->Control(ControlType::MultiLineText, Form1Text::YritysSuunnittelija));
     ASSERT_NE(company, nullptr);
     EXPECT_TRUE(company->isReadOnly());
     EXPECT_EQ(company->focusPolicy(), Qt::ClickFocus);
@@ -31,7 +32,8 @@ TEST(ProjectForms, ControlsAtTheirIndicesWithLabelsAndLockedLook) {
     auto* list = form->ListWidget(Form1List::Osanumerointi);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->List(), data.form1.List(Form1List::Osanumerointi));
-    EXPECT_EQ(qobject_cast<QComboBox*>(form->Control(ControlType::Combo, Form1Combo::Kunta))->isEditable(), true);
+    EXPECT_EQ(qobject_cast<QComboBox*>(form->Control(ControlType::Combo, Form1Combo::Kunta))->isEditable(),
+              true);
 
     // What core code writes shows; what the user types reaches the model and counts as an edit.
     data.form1.SetText(Form1Text::SillanNimi, "Kirkkosilta");
@@ -62,8 +64,9 @@ TEST(ProjectForms, TabFollowsTheDesignedOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     const auto name = [&](ControlType t, int i) { return form->Control(t, i)->objectName(); };
-    EXPECT_EQ(visited, QStringList({name(ControlType::Text, 0), name(ControlType::Combo, 9), name(ControlType::Text, 1),
-                                    name(ControlType::Combo, 2), name(ControlType::Combo, 0)}));
+    EXPECT_EQ(visited, QStringList({name(ControlType::Text, 0), name(ControlType::Combo, 9),
+                                    name(ControlType::Text, 1), name(ControlType::Combo, 2),
+                                    name(ControlType::Combo, 0)}));
 }
 
 TEST(ProjectForms, EveryWindowBuildsItsStoredControls) {
