@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTextDocument>
 
 #include <array>
 
@@ -43,6 +44,21 @@ public:
     // RTF text of the slots 1 to 3 (index 0 unused).
     std::array<QString, 4> richText;
 
+    // The working copy of one text document, shown in the detailed-information window: the only place
+    // typing lands. It goes back into its slot when another document is shown and before the project is
+    // written or printed.
+    QTextDocument& ShownDocument() { return shownDocument; }
+    const QTextDocument& ShownDocument() const { return shownDocument; }
+    int ShownSlot() const { return shownSlot; }
+    QString ShownDocumentName() const { return TextDocumentName(shownSlot); }
+    void SetShownSlot(int slot) { shownSlot = slot; }
+    // Set while the program replaces the working copy, so that the change is not taken as typing.
+    bool LoadingShownDocument() const { return loadingShownDocument; }
+    void SetLoadingShownDocument(bool value) { loadingShownDocument = value; }
+    // Whether the shown document is locked for the program mode; every write into it obeys this.
+    bool ShownDocumentLocked() const { return shownDocumentLocked; }
+    void SetShownDocumentLocked(bool value) { shownDocumentLocked = value; }
+
     // Folder and file name of the project file, or "Projekti" and its number when never saved.
     QString CaptionBase() const { return captionBase; }
     bool Unchanged() const { return unchanged; }
@@ -63,6 +79,10 @@ signals:
 private:
     QString captionBase;
     bool unchanged = true;
+    QTextDocument shownDocument;
+    int shownSlot = 1;
+    bool loadingShownDocument = false;
+    bool shownDocumentLocked = false;
 };
 
 } // namespace project

@@ -97,8 +97,11 @@ public:
     void EnableControlsPage(ProjectWindowSet& set, project::ProjectWindowKind kind);
     // Applies a rule's menu and toolbar decisions.
     void ApplyCommands(const project::ControlStates& states);
-    // Shows in the detailed-information windows the text document ticked in the View menu.
-    void UpdateTextDocuments(int mode);
+    // Shows the text document ticked in the View menu in every detailed-information window, or in
+    // one project's only; previous (0 to 2) is the document the shown boxes held before.
+    void UpdateTextDocuments(ProjectWindowSet* only, int previous);
+    // The ticked item of the text-document submenu (0 when none is ticked).
+    int TickedTextDocument() const;
     void UnloadActiveProject(bool& cancel);
     void ClearStatusBar();
 

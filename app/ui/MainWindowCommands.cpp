@@ -83,8 +83,20 @@ void MDIForm1::MDIForm1_Submenu3_Click(int index) {
 }
 
 void MDIForm1::MDIForm1_Submenu30_Click(int index) {
-    ctx.settings.StartUpDocument = index;
-    ApplyMenuTicks();
+    if (!ActiveProject() || index < 0 || index > 2)
+        return;
+    const int ticked = TickedTextDocument();
+    if (index != ticked) {
+        ctx.settings.StartUpDocument = index;
+        ApplyMenuTicks();
+        UpdateTextDocuments(nullptr, ticked);
+    }
+    // The detailed-information page comes to the front with the focus in its text box.
+    ShowDocumentPage(int(project::ProjectWindowKind::Form2));
+    if (ProjectWindowSet* set = ActiveProject()) {
+        if (QWidget* box = set->Form(project::ProjectWindowKind::Form2)->TextDocumentBox())
+            box->setFocus();
+    }
 }
 
 void MDIForm1::MDIForm1_SubMenu4_Click(int index) {

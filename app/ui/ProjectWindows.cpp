@@ -5,6 +5,7 @@
 #include "documents/ui/FieldLocks.h"
 #include "project/EnableRules.h"
 #include "project/NewProjectSetup.h"
+#include "project/TextDocuments.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -127,7 +128,7 @@ void MDIForm1::InitDocumentForm(ProjectWindowSet& set, ProjectWindowKind kind) {
     in.listFont = set.Form(ProjectWindowKind::Form1)->font();
     project::InitDocumentForm(*set.data, kind, in, ctx.Messages());
     if (kind == ProjectWindowKind::Form2)
-        UpdateTextDocuments(0);
+        UpdateTextDocuments(&set, 0);
     EnableControlsPage(set, kind);
 }
 
@@ -143,10 +144,11 @@ void MDIForm1::EnableControlsPage1(ProjectWindowSet& set) {
 }
 
 void MDIForm1::EnableControlsPage2(ProjectWindowSet& set) {
-    const documents::ProjectForm* form = set.Form(ProjectWindowKind::Form2);
-    ApplyRule(
-        set, ProjectWindowKind::Form2,
-        project::EnableControlsPage2(ctx.settings.ProgramMode, form ? form->ShownDocumentTag() : QString()));
+    const project::ControlStates states =
+        project::EnableControlsPage2(ctx.settings.ProgramMode, set.data->ShownDocumentName());
+    if (const auto lock = states.Lock(project::ControlKind::RichText, 0))
+        set.data->SetShownDocumentLocked(*lock == project::LockState::Locked);
+    ApplyRule(set, ProjectWindowKind::Form2, states);
 }
 
 void MDIForm1::EnableControlsPage3(ProjectWindowSet& set) {
@@ -174,8 +176,25 @@ void MDIForm1::EnableControlsPage(ProjectWindowSet& set, ProjectWindowKind kind)
     }
 }
 
-// Showing the chosen text document comes with the text documents.
-void MDIForm1::UpdateTextDocuments(int) {}
+int MDIForm1::TickedTextDocument() const {
+    for (int i = 0; i < Submenu30.size(); ++i) {
+        if (Submenu30[i]->isChecked())
+            return i;
+    }
+    return 0;
+}
+
+void MDIForm1::UpdateTextDocuments(ProjectWindowSet* only, int previous) {
+    const int shown = TickedTextDocument();
+    for (const auto& set : windowSets) {
+        if (only && set.get() != only)
+            continue;
+        project::UpdateTextDocuments(*set->data, previous, shown);
+        if (documents::ProjectForm* form = set->Form(ProjectWindowKind::Form2))
+            form->ShowTextDocumentName();
+        EnableControlsPage2(*set);
+    }
+}
 
 void MDIForm1::FieldEdited(ProjectData& project) {
     if (!ctx.editing.FileLoading)

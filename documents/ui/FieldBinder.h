@@ -37,6 +37,8 @@ public:
     // Shows every bound field as the model holds it.
     void ShowAll();
     QWidget* Control(project::FieldKind kind, int index) const;
+    // The user typed into the shown text document.
+    void UserEditedTextDocument() { UserEdited(project::FieldKind::Text, -1); }
 
 private:
     void Show(project::FieldKind kind, int index);

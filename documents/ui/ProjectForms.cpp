@@ -121,9 +121,17 @@ void ProjectForm::Build() {
             w = box;
             break;
         }
-        case ControlType::RichText:
-            w = new QTextEdit(container);
+        case ControlType::RichText: {
+            auto* box = new QTextEdit(container);
+            // The box shows the project's working copy; typing into it is an edit of the project.
+            box->setDocument(&data.ShownDocument());
+            connect(&data.ShownDocument(), &QTextDocument::contentsChange, box, [this](int, int removed, int added) {
+                if (!data.LoadingShownDocument() && (removed || added))
+                    binder.UserEditedTextDocument();
+            });
+            w = box;
             break;
+        }
         case ControlType::Button:
             w = new QPushButton(spec.caption, container);
             break;
@@ -212,6 +220,11 @@ lists::ListViewWidget* ProjectForm::ListWidget(int index) const {
 
 QLabel* ProjectForm::LabelOf(ControlType type, int index) const {
     return labels.value(Key(type, index));
+}
+
+void ProjectForm::ShowTextDocumentName() {
+    if (QLabel* label = LabelOf(ControlType::RichText, 0))
+        label->setText(data.ShownDocumentName());
 }
 
 QTextEdit* ProjectForm::TextDocumentBox() const {

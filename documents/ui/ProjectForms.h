@@ -40,8 +40,8 @@ public:
     // The box that shows the chosen text document (detailed-information window only), and the name of
     // the document it shows.
     QTextEdit* TextDocumentBox() const;
-    QString ShownDocumentTag() const { return shownDocumentTag; }
-    void SetShownDocumentTag(const QString& tag) { shownDocumentTag = tag; }
+    // Names the shown document in the label above its box.
+    void ShowTextDocumentName();
 
 private:
     void Build();
@@ -54,7 +54,6 @@ private:
     FieldBinder binder;
     QHash<quint64, QWidget*> controls;
     QHash<quint64, QLabel*> labels;
-    QString shownDocumentTag = project::TextDocumentName(1);
 };
 
 class Form1 : public ProjectForm {
