@@ -42,7 +42,9 @@ void WriteChars(char* out, bool wide, QStringView text) {
     if (text.isEmpty())
         return;
     if (wide) {
-        std::memcpy(out, text.utf16(), size_t(text.size()) * 2);
+        // An empty cell may be a null string, whose data pointer memcpy must not see.
+        if (!text.isEmpty())
+            std::memcpy(out, text.utf16(), size_t(text.size()) * 2);
         return;
     }
     for (qsizetype i = 0; i < text.size(); ++i)

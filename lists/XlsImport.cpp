@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -33,6 +34,70 @@ bool IsXlsxName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("xlsx") || suffix == QLatin1String("xlsm") ||
            suffix == QLatin1String("xlsb");
+}
+
+quint32 Le32(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+quint16 Le16(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+// Checks the compound document's header, its sector tables and directory before the reader sees
+// them: the reader trusts a directory entry's name length and reads far past the entry when it lies,
+// so a damaged file must be refused here.
+bool CompoundDocumentLooksSound(const QByteArray& bytes) {
+    static const char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    if (bytes.size() < 512 || !bytes.startsWith(QByteArray::fromRawData(signature, 8)))
+        return false;
+    const int shift = Le16(bytes, 30);
+    if (shift != 9 && shift != 12)
+        return false;
+    const qsizetype sectorSize = qsizetype(1) << shift;
+    const qsizetype sectors = bytes.size() / sectorSize; // whole or partial sectors after the header
+    const auto sectorAt = [&](quint32 n) -> qsizetype {
+        const qsizetype offset = (qsizetype(n) + 1) * sectorSize;
+        return n < 0xFFFFFFFAu && offset + sectorSize <= bytes.size() ? offset : -1;
+    };
+    const quint32 fatSectors = Le32(bytes, 44);
+    if (fatSectors == 0 || qsizetype(fatSectors) > sectors)
+        return false;
+    // The sectors holding the allocation table: 109 in the header, the rest in a chain of DIFAT sectors.
+    QVector<quint32> fatList;
+    for (int i = 0; i < 109 && quint32(fatList.size()) < fatSectors; ++i)
+        fatList.append(Le32(bytes, 76 + qsizetype(i) * 4));
+    quint32 difat = Le32(bytes, 68);
+    for (qsizetype guard = 0; quint32(fatList.size()) < fatSectors; ++guard) {
+        const qsizetype at = sectorAt(difat);
+        if (at < 0 || guard > sectors)
+            return false;
+        const qsizetype perSector = sectorSize / 4 - 1;
+        for (qsizetype i = 0; i < perSector && quint32(fatList.size()) < fatSectors; ++i)
+            fatList.append(Le32(bytes, at + i * 4));
+        difat = Le32(bytes, at + perSector * 4);
+    }
+    QVector<quint32> fat;
+    fat.reserve(fatList.size() * (sectorSize / 4));
+    for (quint32 n : fatList) {
+        const qsizetype at = sectorAt(n);
+        if (at < 0)
+            return false;
+        for (qsizetype i = 0; i < sectorSize / 4; ++i)
+            fat.append(Le32(bytes, at + i * 4));
+    }
+    // Every directory entry names itself in at most 31 characters and a terminator.
+    quint32 dir = Le32(bytes, 48);
+    for (qsizetype guard = 0; dir != 0xFFFFFFFEu; ++guard) {
+        const qsizetype at = sectorAt(dir);
+        if (at < 0 || guard > sectors || dir >= quint32(fat.size()))
+            return false;
+        for (qsizetype entry = 0; entry + 128 <= sectorSize; entry += 128) {
+            if (Le16(bytes, at + entry + 64) > 64)
+                return false;
+        }
+        dir = fat[dir];
+    }
+    return true;
 }
 
 #ifdef ORIVEK_HAVE_FREEXL
@@ -147,9 +212,15 @@ bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& row
                                                                            : file.error()))));
         return false;
     }
-    const QByteArray magic = file.read(8);
     const qint64 size = file.size();
+    const QByteArray head = size <= MaxXlsFileBytes ? file.readAll() : file.read(8);
+    if (file.error() != QFileDevice::NoError) {
+        Set(error, OpenProblem(QStringLiteral("Tiedoston %1 lukeminen epäonnistui: %2.")
+                                   .arg(path, FileErrorReason(file.error()))));
+        return false;
+    }
     file.close();
+    const QByteArray magic = head.left(8);
     // A newer workbook is a zip archive.
     if (IsXlsxName(path) || magic.startsWith("PK\x03\x04")) {
         Set(error, ListFileError{QStringLiteral("Tiedosto %1 on uudempaa Excel-muotoa. Vain .xls-muotoisia "
@@ -173,6 +244,10 @@ bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& row
 #ifdef ORIVEK_HAVE_FREEXL
     const QString damaged =
         QStringLiteral("Tiedosto %1 ei ole .xls-työkirja, tai se on vahingoittunut.").arg(path);
+    if (!CompoundDocumentLooksSound(head)) {
+        Set(error, OpenProblem(damaged));
+        return false;
+    }
     XlsHandle xls;
     if (freexl_open(QFile::encodeName(path).constData(), &xls.handle) != FREEXL_OK || !xls.handle) {
         Set(error, OpenProblem(damaged));

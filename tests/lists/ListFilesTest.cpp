@@ -54,7 +54,7 @@ TEST_F(ListFiles, ReadsCaptionsRowsAndRowNumbersFromWindows1252) {
                                                             "2;lyhyt\r\n"
                                                             "\r\n"
                                                             "3;a;b;yli;ylim\xE4\xE4r\xE4inen\r\n"
-                                                            ";;\r\n");
+                                                            "\x80;;\r\n");
     ListView list;
     ListFileError error;
     ASSERT_TRUE(ReadListFile(list, path, &error)) << error.text.toStdString();
@@ -74,7 +74,7 @@ TEST_F(ListFiles, ReadsCaptionsRowsAndRowNumbersFromWindows1252) {
     EXPECT_EQ(list.RowCells(1), QStringList({"2", "lyhyt", "", "00002"})); // missing fields empty
     EXPECT_EQ(list.RowCells(2), QStringList({"", "", "", "00003"}));       // an empty line is a row
     EXPECT_EQ(list.RowCells(3), QStringList({"3", "a", "b", "00004"}));    // extra fields dropped
-    EXPECT_EQ(list.RowCells(4), QStringList({"", "", "", "00005"}));       // empty fields
+    EXPECT_EQ(list.RowCells(4), QStringList({"€", "", "", "00005"}));      // empty fields
 }
 
 TEST_F(ListFiles, WidthsComeFromTheGivenFont) {
@@ -168,6 +168,13 @@ TEST_F(ListFiles, SavingKeepsOneLinePerRow) {
     ASSERT_TRUE(ReadListFile(back, path, nullptr));
     EXPECT_EQ(back.RowCount(), 2);
     EXPECT_EQ(back.Cell(0, 0), "a b");
+
+    // A row holding fewer cells than the columns, and one too long for short cell offsets.
+    const QString longText(70000, u'p');
+    list->AppendRow({"lyhyt"});
+    list->AppendRow({"", longText + "\r\n", "x"});
+    ASSERT_TRUE(WriteListFile(*list, path, nullptr));
+    EXPECT_TRUE(ReadBytes(path).endsWith(";;\r\nlyhyt;;\r\n;" + longText.toLatin1() + " ;x\r\n"));
 }
 
 TEST_F(ListFiles, LoadingResetsTheStoreOnceAndRenumbers) {

@@ -117,6 +117,9 @@ TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
     locked.password = true;
     Workbook tall = good;
     tall.sheets[0].dimensionRows = 70000;
+    // The "Workbook" entry of the directory (sector 1, after the header) claims a name of 65,535 bytes.
+    QByteArray lyingName = bytes;
+    qToLittleEndian(quint16(0xFFFF), lyingName.data() + 2 * 512 + 128 + 64);
     const QString missing = dir.filePath(QStringLiteral("puuttuu.xls"));
     const QString xlsxText = QStringLiteral(
         " on uudempaa Excel-muotoa. Vain .xls-muotoisia laskentataulukoita voi tuoda: tallenna työkirja "
@@ -131,6 +134,7 @@ TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
         {Write("zip.xls", "PK\x03\x04 rest of a zip"), "Tiedosto " + dir.filePath("zip.xls") + xlsxText},
         {Write("katkaistu.xls", bytes.left(1536 + 100)), // cut inside the workbook stream
          NoExcelText + "\nTiedosto " + dir.filePath("katkaistu.xls") + damaged},
+        {Write("nimi.xls", lyingName), NoExcelText + "\nTiedosto " + dir.filePath("nimi.xls") + damaged},
         {Write("teksti.xls", "A;B\r\n1;2\r\n"),
          NoExcelText + "\nTiedosto " + dir.filePath("teksti.xls") + damaged},
         {WriteBook(locked, "salattu.xls"),
