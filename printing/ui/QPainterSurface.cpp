@@ -30,33 +30,58 @@ QPainterSurface::~QPainterSurface() {
 }
 
 void QPainterSurface::FontChanged() {
-    qtFont.reset();
-    metrics.reset();
+    current = nullptr;
+}
+
+QPainterSurface::FontEntry& QPainterSurface::Current() {
+    if (current)
+        return *current;
+    const SurfaceFont& f = Font();
+    for (const auto& entry : fonts)
+        if (entry->key == f)
+            return *(current = entry.get());
+    QFont font(f.name);
+    // Sizes in twips, the page unit of the painter; the painter's transform takes them to the device.
+    font.setPixelSize(std::max(1, RoundTwips(f.size * TwipsPerPoint)));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Without kerning and shaping a Latin text is as wide as its characters' advances together,
+    // drawn as measured; measuring then needs no text layout for every candidate line of the wrap.
+    font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    constexpr std::size_t MaxFonts = 16;
+    if (fonts.size() >= MaxFonts)
+        fonts.erase(fonts.begin());
+    fonts.push_back(
+        std::make_unique<FontEntry>(FontEntry{f, font, QFontMetricsF(font, painter.device()), {}}));
+    current = fonts.back().get();
+    current->advances.fill(-1.0);
+    return *current;
 }
 
 const QFont& QPainterSurface::QtFont() {
-    if (!qtFont) {
-        const SurfaceFont& f = Font();
-        QFont font(f.name);
-        // Sizes in twips, the page unit of the painter; the painter's transform takes them to the device.
-        font.setPixelSize(std::max(1, RoundTwips(f.size * TwipsPerPoint)));
-        font.setBold(f.bold);
-        font.setItalic(f.italic);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        qtFont = font;
-    }
-    return *qtFont;
+    return Current().font;
 }
 
-const QFontMetricsF& QPainterSurface::Metrics() {
-    if (!metrics)
-        metrics.emplace(QtFont(), painter.device());
-    return *metrics;
+double QPainterSurface::RunWidth(const QString& run) {
+    FontEntry& entry = Current();
+    const QFontMetricsF& m = entry.metrics;
+    double width = 0;
+    for (const QChar c : run) {
+        const char16_t u = c.unicode();
+        if (u >= entry.advances.size() || u == u'\t')
+            return m.horizontalAdvance(run);
+        double& advance = entry.advances[u];
+        if (advance < 0)
+            advance = m.horizontalAdvance(c);
+        width += advance;
+    }
+    return width;
 }
 
 double QPainterSurface::TextWidth(const QString& text) {
-    const QFontMetricsF& m = Metrics();
-    return TabbedWidth(text, [&m](const QString& run) { return m.horizontalAdvance(run); });
+    return TabbedWidth(text, [this](const QString& run) { return RunWidth(run); });
 }
 
 double QPainterSurface::TextHeight(const QString&) {
@@ -79,7 +104,7 @@ void QPainterSurface::DrawText(double x, double y, const QString& text) {
         if (end > start) {
             const QString run = text.mid(start, end - start);
             painter.drawText(QPointF(x + runX, baseline), run);
-            runX += m.horizontalAdvance(run);
+            runX += RunWidth(run);
         }
         if (tab < 0)
             break;

@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 
-#include <optional>
+#include <array>
+#include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -39,14 +41,27 @@ protected:
     void FontChanged() override;
 
 private:
-    const QFontMetricsF& Metrics();
+    // A font in use with its metrics and the advances measured in it so far.
+    struct FontEntry {
+        SurfaceFont key;
+        QFont font;
+        QFontMetricsF metrics;
+        // Latin letters up to U+024F have no combining or contextual forms, so a text of them is as wide
+        // as its cached advances together; other texts are laid out whole. Negative: not measured yet.
+        std::array<double, 0x250> advances;
+    };
+    FontEntry& Current();
+    const QFontMetricsF& Metrics() { return Current().metrics; }
+    // Width of a text without tabs.
+    double RunWidth(const QString& run);
     void UsePen();
 
     QPainter& painter;
     bool printer;
     bool ended = false;
-    std::optional<QFont> qtFont;
-    std::optional<QFontMetricsF> metrics;
+    // The few fonts a document uses are kept, so switching between them costs no new metrics.
+    std::vector<std::unique_ptr<FontEntry>> fonts;
+    FontEntry* current = nullptr;
 };
 
 } // namespace printing

@@ -62,6 +62,12 @@ TEST(QPainterSurface, FontsInPageUnitsScaleLinearly) {
     EXPECT_NEAR(pdf.TextWidth(text), w11, 0.5);
     s.SetFontBold(true);
     EXPECT_GT(s.TextWidth(text), 2 * w11);
+    // Measured as Qt lays the text out in the surface's font, whatever the characters.
+    for (const QString& t : {QStringLiteral("Kustanuksen laatu ÅÄÖ åäö Šž"), QStringLiteral("AVAWAT fi ffl"),
+                             QStringLiteral("e\u0301 \u4e2d\u6587 €")}) {
+        const QFontMetricsF metrics(s.QtFont(), page.painter.device());
+        EXPECT_NEAR(s.TextWidth(t), metrics.horizontalAdvance(t), 1e-6) << t.toStdString();
+    }
 }
 
 TEST(QPainterSurface, PrintDrawsAtTheCursorAndMovesDownALine) {
