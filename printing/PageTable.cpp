@@ -1,8 +1,11 @@
 #include "printing/PageTable.h"
 
+#include <QtGlobal>
+
 namespace printing {
 
 PageTableEntry& PageTable::Entry(int page) {
+    Q_ASSERT(page >= 1);
     const std::size_t index = page < 1 ? 0 : std::size_t(page - 1);
     if (index >= entries.size())
         entries.resize(index + 1);
