@@ -1,0 +1,154 @@
+#include "printing/Pagination.h"
+
+#include "printing/DocumentKind.h"
+#include "printing/ListPagePrinter.h"
+#include "printing/PageTable.h"
+#include "printing/PrintContext.h"
+#include "printing/PrintSettings.h"
+#include "printing/Rounding.h"
+#include "printing/Surface.h"
+
+namespace printing {
+
+namespace {
+
+void Progress(const PrintContext& context, const QString& text) {
+    if (context.progress)
+        context.progress(text);
+}
+
+void SetDocumentPages(PageTable& table, int firstPage, int lastPage, int pages) {
+    for (int p = firstPage; p <= lastPage; ++p)
+        table.Entry(p).PageDocumentPages = pages;
+}
+
+} // namespace
+
+int TextRowsPerPage(const PrintContext& context) {
+    const double lineHeight = context.geometry.LineHeight;
+    if (!(lineHeight > 0))
+        return 1;
+    const int rows = RoundTwips(context.geometry.BodyHeight() / lineHeight);
+    return rows < 1 ? 1 : rows;
+}
+
+void CalculateNormalPages(PageTable& table, int rowsPerPage, int& page, int kind, int pages, int n) {
+    (void)rowsPerPage;
+    (void)n;
+    for (int j = 1; j <= pages; ++j) {
+        ++page;
+        PageTableEntry& e = table.Entry(page);
+        e.PageDocument = kind;
+        e.PageDocumentPages = pages;
+        e.PageNumber = j;
+        e.PageFirstRow = 0;
+        e.PageLastRow = 0;
+    }
+}
+
+void CalculateListViewPages(PrintContext& context, ListPagePrinter& printer, int& page, int docI) {
+    PageTable& table = context.table;
+    const int n = printer.RowCount();
+    const int body = RoundTwips(context.geometry.BodyHeight());
+
+    ++page;
+    const int firstPage = page;
+    table.Entry(page) = PageTableEntry{docI, 0, 0, 0, 1};
+    int docPage = 1;
+    if (n < 1) {
+        SetDocumentPages(table, firstPage, page, docPage);
+        return;
+    }
+
+    int r = 1;
+    int start = 1;
+    int used = 0;
+    while (true) {
+        ++page;
+        ++docPage;
+        table.Entry(page) = PageTableEntry{docI, start, start, 0, docPage};
+        Progress(context, PaginationProgressText + QString::number(page));
+
+        // The tentative page grows by one row per step; its layout so far is kept, so each step lays
+        // out only the new row and reaches the height that laying out the page anew would give.
+        PageCursor cursor;
+        bool begun = false;
+        int prev;
+        do {
+            prev = r;
+            if (r != n) {
+                ++r;
+                table.Entry(page).PageLastRow = r;
+                if (!begun) {
+                    cursor = printer.BeginPage(context.printer, page, true);
+                    for (int row = start; row < r; ++row)
+                        printer.PrintRow(context.printer, cursor, row, true);
+                    begun = true;
+                }
+                printer.PrintRow(context.printer, cursor, r, true);
+                used = cursor.y - cursor.y0;
+            }
+        } while (!(used >= body || r >= n));
+        start = r;
+        table.Entry(page).PageLastRow = prev;
+        if (r >= n)
+            break;
+    }
+    if (used < body) {
+        table.Entry(page).PageLastRow = n;
+    } else {
+        ++page;
+        ++docPage;
+        table.Entry(page) = PageTableEntry{docI, n, n, 0, docPage};
+    }
+    SetDocumentPages(table, firstPage, page, docPage);
+}
+
+bool PageCount(PrintContext& context, PrintDocuments& documents) {
+    if (!PrintArea(context.printerGeometry, context.settings, context.geometry)) {
+        context.printer.ReportMessage(PrintAreaTooLargeMessage, platform::MsgIcon::Information);
+        return false;
+    }
+    ComputeLineHeights(context.printer, context.settings.PrinterFont, context.geometry);
+
+    PageTable& table = context.table;
+    if (!table.NeedsPagination)
+        return true;
+    Progress(context, PaginationProgressText + QStringLiteral("1"));
+    table.NeedsPagination = false;
+    table.Clear();
+    int page = 0;
+    documents.ClearRowMarks();
+
+    const DocSelectedFlags& selected = context.settings.DocSelected;
+    bool ok = true;
+    for (int k = 0; k < DocumentCount && ok; ++k) {
+        if (!selected[k])
+            continue;
+        if (IsListDocument(k)) {
+            if (k == DocumentKind::Kustannusarvio)
+                documents.CalculateCosts();
+            if (ListPagePrinter* printer = documents.ListPrinter(k))
+                CalculateListViewPages(context, *printer, page, k);
+        } else if (IsQualityDocument(k)) {
+            if (selected[DocumentKind::SillanLaaturaportti])
+                documents.CalculateQualityIndex();
+            ok = documents.CalculateActivePages(context, k, page);
+        } else if (IsTextDocument(k)) {
+            ok = documents.CalculateTextPages(context, TextRowsPerPage(context), k, page);
+        } else if (IsCard(k)) {
+            CalculateNormalPages(table, 0, page, k, 1, 0);
+        }
+    }
+    Progress(context, QString());
+    if (!ok) {
+        // A table left half built must not be walked, nor kept for the next run.
+        table.Clear();
+        table.NeedsPagination = true;
+        return false;
+    }
+    table.TotalPages = page;
+    return true;
+}
+
+} // namespace printing
