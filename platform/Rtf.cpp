@@ -15,7 +15,6 @@
 #include <array>
 #include <climits>
 #include <optional>
-#include <ranges>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -136,8 +135,11 @@ const std::unordered_map<std::string_view, Keyword>& Keywords() {
             "listpicture atnid atnauthor atrfstart atrfend atnref atndate atntime ftnsep ftnsepc ftncn "
             "aftnsep aftnsepc aftncn private picprop blipuid fchars lchars protusertbl background "
             "wgrffmtfilter passwordhash";
-        for (const auto w : std::views::split(skipped, ' '))
-            t.emplace(std::string_view(w.begin(), w.end()), Keyword{Kw::Skip});
+        for (size_t at = 0; at < skipped.size();) {
+            const size_t end = std::min(skipped.find(' ', at), skipped.size());
+            t.emplace(skipped.substr(at, end - at), Keyword{Kw::Skip});
+            at = end + 1;
+        }
         return t;
     }();
     return table;
@@ -593,7 +595,10 @@ private:
             return;
         }
         highSurrogate = QChar();
-        if ((u < 0x20 && u != '\t') || u == 0xFFFC || u == 0xFFFE || u == 0xFFFF)
+        // Control characters, the object mark and the noncharacters the document uses for its frames
+        // never come from text.
+        if ((u < 0x20 && u != '\t') || u == 0xFFFC || u == 0xFFFE || u == 0xFFFF ||
+            (u >= 0xFDD0 && u <= 0xFDEF))
             return;
         // A paragraph separator inside text would split the block behind the parser's back.
         Emit(u == 0x2029 ? QChar(0x2028) : ch);
