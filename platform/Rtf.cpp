@@ -238,6 +238,17 @@ public:
                 i = Control(i, atGroupStart);
                 continue;
             }
+            if (skipCount == 0 && highSurrogate.isNull() && !stack.empty() && Top().dest == Dest::Text) {
+                // Plain text in bulk: the common case, and most of a document's length.
+                qsizetype j = i;
+                while (j < n && IsPlainText(s[j]))
+                    ++j;
+                if (j > i) {
+                    EmitSpan(QStringView(s).mid(i, j - i));
+                    i = j;
+                    continue;
+                }
+            }
             ++i;
             if (skipCount > 0) {
                 --skipCount;
@@ -604,6 +615,22 @@ private:
         Emit(u == 0x2029 ? QChar(0x2028) : ch);
     }
 
+    // Printable characters that need no check of their own.
+    static bool IsPlainText(QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}') || (u >= 0xA0 && u <= 0xFF);
+    }
+
+    void EmitSpan(QStringView text) {
+        BeginContent();
+        const CharState& chr = Top().chr;
+        if (!(chr == runState)) {
+            Flush();
+            runState = chr;
+        }
+        run.append(text);
+    }
+
     void Emit(QChar ch) {
         BeginContent();
         const CharState& chr = Top().chr;
@@ -668,7 +695,9 @@ private:
 
 class DocumentSink : public RtfSink {
 public:
-    explicit DocumentSink(QTextDocument& document) : cursor(&document) {}
+    // One edit block, so the document reports and lays out the change once instead of per run.
+    explicit DocumentSink(QTextDocument& document) : cursor(&document) { cursor.beginEditBlock(); }
+    ~DocumentSink() override { cursor.endEditBlock(); }
     void SetTables(const RtfTables* t) { tables = t; }
 
     void Text(const QString& text, const CharState& chr) override { cursor.insertText(text, Format(chr)); }

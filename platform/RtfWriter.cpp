@@ -26,6 +26,8 @@ public:
     }
 
     QString Write() {
+        // Text is mostly written as it is; paragraphs and runs add a few dozen characters each.
+        body.reserve(document.characterCount() + document.blockCount() * 24 + 64);
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
             Block(block);
         // Fonts are numbered in order of first use, so \deff0 is the font the text starts with.
@@ -47,7 +49,10 @@ public:
             head +=
                 QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
         head += QStringLiteral("}\r\n");
-        return head + body + QStringLiteral("}\r\n");
+        head.reserve(head.size() + body.size() + 3);
+        head += body;
+        head += QLatin1String("}\r\n");
+        return head;
     }
 
 private:
@@ -179,6 +184,18 @@ private:
     void Escaped(const QString& text) {
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n; ++i) {
+            // Printable ASCII goes out as it is, in one piece.
+            qsizetype j = i;
+            while (j < n && IsPlainAscii(text[j].unicode()))
+                ++j;
+            if (j > i) {
+                if (delimit)
+                    *target += u' ';
+                delimit = false;
+                *target += QStringView(text).mid(i, j - i);
+                i = j - 1;
+                continue;
+            }
             const QChar ch = text[i];
             const char16_t u = ch.unicode();
             if (ch.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
@@ -191,9 +208,11 @@ private:
             switch (u) {
             case '\\':
             case '{':
-            case '}':
-                Symbol(QStringLiteral("\\") + ch);
+            case '}': {
+                const char escape[] = {'\\', char(u)};
+                Symbol(QLatin1String(escape, 2));
                 continue;
+            }
             case '\t':
                 WordText(QStringLiteral("\\tab"));
                 continue;
@@ -202,42 +221,43 @@ private:
                 WordText(QStringLiteral("\\line"));
                 continue;
             case 0x00A0:
-                Symbol(QStringLiteral("\\~"));
+                Symbol(QLatin1String("\\~"));
                 continue;
             case 0x00AD:
-                Symbol(QStringLiteral("\\-"));
+                Symbol(QLatin1String("\\-"));
                 continue;
             case 0x2011:
-                Symbol(QStringLiteral("\\_"));
+                Symbol(QLatin1String("\\_"));
                 continue;
             default:
                 break;
             }
-            if (u < 0x20)
-                continue;
-            if (u < 0x80) {
-                if (delimit)
-                    *target += u' ';
-                delimit = false;
-                *target += ch;
-                continue;
-            }
+            if (u < 0x80)
+                continue; // control characters
             const unsigned char byte = static_cast<unsigned char>(ToAnsiChar(ch));
             if (byte != '?') {
-                Symbol(QStringLiteral("\\'%1").arg(int(byte), 2, 16, QLatin1Char('0')));
+                static constexpr char hex[] = "0123456789abcdef";
+                const char escape[] = {'\\', '\'', hex[byte >> 4], hex[byte & 15]};
+                Symbol(QLatin1String(escape, 4));
                 continue;
             }
             Unicode(u);
         }
     }
 
-    void Symbol(const QString& symbol) {
+    static bool IsPlainAscii(char16_t u) {
+        return u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}';
+    }
+
+    void Symbol(QLatin1String symbol) {
         *target += symbol;
         delimit = false;
     }
     // A character beyond the code page, with "?" for readers that do not know \u.
     void Unicode(char16_t u) {
-        *target += QStringLiteral("\\u%1?").arg(u > 0x7FFF ? int(u) - 0x10000 : int(u));
+        *target += QLatin1String("\\u");
+        *target += QString::number(u > 0x7FFF ? int(u) - 0x10000 : int(u));
+        *target += u'?';
         delimit = false;
     }
 
