@@ -567,7 +567,18 @@ private:
     }
 
     void CommitFont() {
-        const QString name = fontName.trimmed();
+        // A surrogate without its pair is no character; the writer could not state it either.
+        QString name;
+        for (qsizetype i = 0; i < fontName.size(); ++i) {
+            const QChar ch = fontName[i];
+            if (ch.isHighSurrogate() && i + 1 < fontName.size() && fontName[i + 1].isLowSurrogate()) {
+                name += ch;
+                name += fontName[++i];
+            } else if (!ch.isSurrogate()) {
+                name += ch;
+            }
+        }
+        name = name.trimmed();
         fontName.clear();
         if (!name.isEmpty() && !tables.fonts.contains(fontNumber) && tables.fonts.size() < MaxTableEntries)
             tables.fonts.insert(fontNumber, name);

@@ -348,3 +348,32 @@ TEST(Rtf, HostileInputIsReadSanely) {
     EXPECT_EQ(sizes, QList<qreal>({1638, 12, 1, 1}));
     EXPECT_EQ(doc.begin().blockFormat().leftMargin(), -63360.0 / 15);
 }
+
+TEST(Rtf, FontTableNames) {
+    const struct {
+        const char* rtf;
+        QString family; // empty: the document's default font
+    } cases[] = {
+        {"{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 x}", "Arial"},
+        {"{\\rtf1{\\fonttbl\\f0\\froman Times;\\f1\\fswiss Helvetica;}\\f1 x}", "Helvetica"},
+        {"{\\rtf1{\\fonttbl{\\f3{\\*\\panose 0203}Times{\\*\\falt Roman} New;}}\\f3 x}", "Times New"},
+        {"{\\rtf1{\\fonttbl{\\f0 K\\'e4si\\u8364?;}}\\f0 x}", "Käsi€"},
+        {"{\\rtf1{\\fonttbl{\\f0 A\\u-8704?b\\u-10179?\\u-8704?;}}\\f0 x}", "Ab" + Emoji},
+        {"{\\rtf1{\\fonttbl{\\f0 Eka;}{\\f0 Toka;}}\\f0 x}", "Eka"},
+        {"{\\rtf1{\\fonttbl{\\f0 Eka}}\\f0 x}", "Eka"},
+        {"{\\rtf1\\deff1{\\fonttbl{\\f0 Eka;}{\\f1 Toka;}} x}", "Toka"},
+        {"{\\rtf1{\\fonttbl{\\f0 Eka;}}\\f7 x}", ""},
+        {"{\\rtf1{\\fonttbl{\\f0 ;}}\\f0 x}", ""},
+    };
+    for (const auto& t : cases) {
+        QTextDocument doc;
+        ASSERT_TRUE(ReadRtf(t.rtf, doc));
+        const QTextCharFormat f = doc.begin().begin().fragment().charFormat();
+        EXPECT_EQ(f.fontFamilies().toStringList().value(0), t.family) << t.rtf;
+        // What was read is written so that it reads back the same.
+        const QString rtf = WriteRtf(doc);
+        QTextDocument again;
+        ASSERT_TRUE(ReadRtf(rtf, again));
+        EXPECT_EQ(WriteRtf(again), rtf) << t.rtf;
+    }
+}
