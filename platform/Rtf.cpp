@@ -619,7 +619,7 @@ private:
         highSurrogate = QChar();
         // Control characters, the object mark and the noncharacters the document uses for its frames
         // never come from text.
-        if ((u < 0x20 && u != '\t') || u == 0xFFFC || u == 0xFFFE || u == 0xFFFF ||
+        if ((u < 0x20 && u != '\t') || u == 0x7F || u == 0xFFFC || u == 0xFFFE || u == 0xFFFF ||
             (u >= 0xFDD0 && u <= 0xFDEF))
             return;
         // A paragraph separator inside text would split the block behind the parser's back.

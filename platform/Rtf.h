@@ -20,6 +20,7 @@ bool IsRtf(const QString& text);
 // Replaces the document's content with the RTF text. False with a Finnish message in error, and the
 // document left as it was, when the text is not RTF at all; anything that begins as RTF is read.
 // The RTF text is one QChar per byte as Windows-1252 decodes it (as the project file and FromAnsi give).
+// Loading clears the document's undo history, as replacing the whole text does in an editor.
 bool ReadRtf(const QString& rtf, QTextDocument& document, QString* error = nullptr);
 
 // The document as RTF text (ASCII only, CR LF between paragraphs). Attributes a fragment leaves unset

@@ -215,7 +215,7 @@ TEST(Rtf, CharactersAndSkipCounts) {
         {"{\\rtf1 a\\~b\\-c\\_d\\{\\}\\\\}", "a\u00A0b\u00ADc\u2011d{}\\"},
         {"{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}", "—–•‘’“”"},
         {"{\\rtf1 a\\tab b\\cell c}", "a\tb\tc"},
-        {"{\\rtf1 a\\'00\\'0d\\u0?\\u12?b}", "ab"}, // control characters never reach the text
+        {"{\\rtf1 a\\'00\\'0d\\'7f\x7f\\u0?\\u12?b}", "ab"}, // control characters never reach the text
     };
     for (const auto& t : cases)
         EXPECT_EQ(ReadPlain(t.rtf), t.plain) << t.rtf;
