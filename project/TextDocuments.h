@@ -5,6 +5,7 @@
 
 #include "project/ProjectData.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 

@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextEdit>
 
 // The handlers of the main window's menus and toolbar buttons.
 

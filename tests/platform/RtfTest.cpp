@@ -1,5 +1,5 @@
 #include "platform/Rtf.h"
-#include "common/TestSupport.h"
+#include "support/TestSupport.h"
 #include "platform/AnsiText.h"
 
 #include <QTextBlock>
