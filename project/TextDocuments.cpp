@@ -84,8 +84,13 @@ void FormatRichText(QTextCursor& cursor, const QString& style,
         }
         const qreal size = current.fontPointSize() > 0 ? current.fontPointSize()
                                                        : cursor.document()->defaultFont().pointSizeF();
-        const int offset = style == u"Superscript" ? RoundHalfEven(size) * 20 : 0;
-        platform::SetCharacterOffset(f, offset, size);
+        if (style == u"Superscript") {
+            platform::SetCharacterOffset(f, RoundHalfEven(size) * 20, size);
+        } else {
+            // Back to the baseline: merging can't clear a property, so the offset is set to zero.
+            f.setProperty(platform::CharacterOffsetProperty, 0);
+            f.setBaselineOffset(0);
+        }
     } else if (style == u"Custom") {
         if (!chooseFont)
             return;

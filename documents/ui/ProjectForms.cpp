@@ -125,10 +125,11 @@ void ProjectForm::Build() {
             auto* box = new QTextEdit(container);
             // The box shows the project's working copy; typing into it is an edit of the project.
             box->setDocument(&data.ShownDocument());
-            connect(&data.ShownDocument(), &QTextDocument::contentsChange, box, [this](int, int removed, int added) {
-                if (!data.LoadingShownDocument() && (removed || added))
-                    binder.UserEditedTextDocument();
-            });
+            connect(&data.ShownDocument(), &QTextDocument::contentsChange, box,
+                    [this](int, int removed, int added) {
+                        if (!data.LoadingShownDocument() && (removed || added))
+                            binder.UserEditedTextDocument();
+                    });
             w = box;
             break;
         }

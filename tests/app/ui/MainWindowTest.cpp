@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -348,4 +349,31 @@ TEST(Startup, NewProjectWindowsAreFilled) {
     QTest::keyClicks(name, "S");
     EXPECT_FALSE(set->data->Unchanged());
     EXPECT_EQ(set->Window(ProjectWindowKind::Form1)->windowTitle(), "Projekti1 (Perustiedot)");
+}
+
+TEST(TextDocuments, ViewMenuSwitchesEveryProjectAndLocksByMode) {
+    Started s(2); // contractor: documents 1 and 2 locked, 3 editable
+    s.window->NewProject();
+    auto box = [&](int i) {
+        return s.window->WindowsOf(s.window->Projects().Project(i))
+            ->Form(ProjectWindowKind::Form2)
+            ->TextDocumentBox();
+    };
+    EXPECT_TRUE(box(0)->isReadOnly());
+    s.window->MDIForm1_Submenu30_Click(2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(s.window->Projects().Project(i)->ShownDocumentName(), "Urakan laatusuunnitelma");
+        EXPECT_FALSE(box(i)->isReadOnly()) << i;
+    }
+    // Typing marks its own project only; switching marks nothing.
+    box(0)->setFocus();
+    QTest::keyClicks(box(0), "QP");
+    EXPECT_FALSE(s.window->Projects().Project(0)->Unchanged());
+    EXPECT_TRUE(s.window->Projects().Project(1)->Unchanged());
+    s.window->MDIForm1_Submenu30_Click(0);
+    EXPECT_TRUE(box(1)->isReadOnly());
+    EXPECT_TRUE(s.window->Projects().Project(1)->Unchanged());
+    s.window->MDIForm1_Submenu30_Click(2);
+    EXPECT_EQ(box(0)->toPlainText(), "QP");
+    EXPECT_TRUE(box(1)->toPlainText().isEmpty());
 }
