@@ -1,6 +1,6 @@
 #include "app/ui/MainWindow.h"
-#include "app/Captions.h"
 #include "support/TestContext.h"
+#include "app/Captions.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
