@@ -161,6 +161,7 @@ void Form8::ShowSettings() {
     for (int k = 0; k < 5; ++k)
         Text1[k]->setText(v.defaults[k]);
     Text1[5]->setText(v.logoFile);
+    Text1[5]->setToolTip(v.logoFile);
     Combo1->setEditText(v.printerFont);
     Check1[1]->setChecked(v.printLogo);
     Check1[2]->setChecked(v.saveSettingsOnExit);
@@ -223,6 +224,7 @@ void Form8::Form8_Command1_Click(int index) {
     case FetchLogo:
         documents::ShowPictureEditor(ctx, 1, this);
         Text1[5]->setText(ctx.settings.LogoFile);
+        Text1[5]->setToolTip(ctx.settings.LogoFile);
         break;
     case Reset:
         if (ResetProgramSettings(ctx.Store())) {
