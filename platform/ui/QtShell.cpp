@@ -14,6 +14,8 @@ const QString FileNotFound = QStringLiteral("File not found");
 const QString PathNotFound = QStringLiteral("Path not found");
 const QString AccessDenied = QStringLiteral("Access denied");
 const QString NoAssociation = QStringLiteral("No association for file extension");
+const QString MissingOpener =
+    QStringLiteral("Tiedostoa ei voitu avata: ohjelmaa xdg-open ei löytynyt.\nAsenna paketti xdg-utils.");
 
 bool Fail(QString* error, const QString& text) {
     if (error)
@@ -80,7 +82,7 @@ bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error,
         return false;
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
-        return Fail(error, NoAssociation);
+        return Fail(error, MissingOpener);
     auto* process = new QProcess;
     process->setProgram(opener);
     process->setArguments({url.toString(QUrl::FullyEncoded)});
@@ -96,7 +98,7 @@ bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error,
     process->start();
     if (!process->waitForStarted(5000)) {
         delete process;
-        return Fail(error, NoAssociation);
+        return Fail(error, MissingOpener);
     }
     return true;
 }
