@@ -7,6 +7,7 @@
 #include "evaluation/CostEstimate.h"
 #include "evaluation/QualityIndex.h"
 #include "lists/EditEnv.h"
+#include "platform/Mail.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
@@ -35,6 +36,7 @@ struct Services {
     platform::Clipboard* clipboard = nullptr;
     platform::Shell* shell = nullptr;
     platform::Help* help = nullptr;
+    platform::Mail* mail = nullptr;
 };
 
 class AppContext {

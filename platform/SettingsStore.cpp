@@ -47,6 +47,10 @@ void IniSettingsStore::DeleteApplication() {
     settings->sync();
 }
 
+bool IniSettingsStore::HoldsSettings() const {
+    return !settings->allKeys().isEmpty();
+}
+
 bool IniSettingsStore::Flush(QString* error) {
     settings->sync();
     if (settings->status() == QSettings::NoError)

@@ -18,6 +18,8 @@ public:
     virtual void SaveSetting(const QString& section, const QString& key, const QString& value) = 0;
     // Deletes every section and key of the application.
     virtual void DeleteApplication() = 0;
+    // True while the application has any key stored; a store that can't tell says true.
+    virtual bool HoldsSettings() const { return true; }
     // Writes what is pending to its backing store; false with a Finnish reason when it could not.
     virtual bool Flush(QString* error = nullptr) {
         (void)error;
@@ -36,6 +38,7 @@ public:
                        const QString& defaultValue) const override;
     void SaveSetting(const QString& section, const QString& key, const QString& value) override;
     void DeleteApplication() override;
+    bool HoldsSettings() const override;
     bool Flush(QString* error = nullptr) override;
     QString FileName() const;
 

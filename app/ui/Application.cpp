@@ -15,8 +15,9 @@ int RunApplication(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(ORIVEK_VERSION));
     platform::IniSettingsStore store(ApplicationName);
     platform::QtServices qt;
-    AppContext context(QApplication::applicationDirPath(),
-                       Services{&store, &qt.messages, &qt.fileDialogs, &qt.clipboard, &qt.shell, &qt.help});
+    AppContext context(
+        QApplication::applicationDirPath(),
+        Services{&store, &qt.messages, &qt.fileDialogs, &qt.clipboard, &qt.shell, &qt.help, &qt.mail});
     MDIForm1 mainWindow(context);
     mainWindow.MDIForm1_MDIForm_Load();
     mainWindow.show();

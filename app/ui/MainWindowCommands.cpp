@@ -1,6 +1,8 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Settings.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/SettingsDialog.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,7 +25,13 @@ void MDIForm1::OrivekHelp(int contextId) {
 
 bool MDIForm1::OpenDocument(const QString& pathOrAddress) {
     QString error;
-    if (ctx.services.shell && ctx.services.shell->OpenDocument(pathOrAddress, &error))
+    platform::Messages* messages = &ctx.Messages();
+    // xdg-open finds out only after it started that no program takes the document.
+    const auto noProgram = [messages] {
+        messages->Show(QStringLiteral("No association for file extension"), MsgButtons::Ok,
+                       MsgIcon::Exclamation);
+    };
+    if (ctx.services.shell && ctx.services.shell->OpenDocument(pathOrAddress, &error, noProgram))
         return true;
     ctx.Messages().Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
@@ -55,7 +63,10 @@ void MDIForm1::FileMenuActions(int index) {
 
 void MDIForm1::EditMenuActions(int) {}
 
-void MDIForm1::MDIForm1_SubMenu1_Click(int) {}
+void MDIForm1::MDIForm1_SubMenu1_Click(int index) {
+    if (index == SettingsDialog)
+        ShowSettingsDialog(*this);
+}
 
 void MDIForm1::MDIForm1_Submenu10_Click(int index) {
     if (index < ModeDesigner || index > ModeClient || index == ctx.settings.ProgramMode - 1)
@@ -103,7 +114,8 @@ void MDIForm1::MDIForm1_Submenu30_Click(int index) {
 void MDIForm1::MDIForm1_SubMenu4_Click(int index) {
     if (index == HelpUserGuide)
         OrivekHelp(200);
-    // The last item opens the About box.
+    else if (index == HelpAbout)
+        ShowAboutBox(this);
 }
 
 void MDIForm1::MDIForm1_SubMenu41_Click(int index) {

@@ -8,16 +8,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <QVersionNumber>
 
 namespace app {
 
 QString VersionText() {
-    const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    return QStringLiteral("Ohjelmakäännös %1.%2.%3")
-        .arg(v.majorVersion())
-        .arg(v.minorVersion())
-        .arg(v.microVersion());
+    return BuildVersionText(QCoreApplication::applicationVersion());
 }
 
 frmSplash::frmSplash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {

@@ -1,6 +1,8 @@
 #pragma once
 // The splash window shown during start-up with its progress bar.
 
+#include "app/VersionInfo.h"
+
 #include <QDialog>
 #include <QVector>
 
@@ -8,9 +10,6 @@ class QLabel;
 class QProgressBar;
 
 namespace app {
-
-inline const QString ProductTitle = QStringLiteral("ORIVEK 2006");
-inline const QString LegalCopyright = QStringLiteral("© ORIVEK-ohjelmiston tekijät");
 
 class frmSplash : public QDialog {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // File dialogs and the clipboard on screen.
 
 #include "platform/Services.h"
+#include "platform/ui/QtMail.h"
 #include "platform/ui/QtMessages.h"
 #include "platform/ui/QtShell.h"
 
@@ -26,7 +27,7 @@ public:
 // chooses it.
 class QtServices {
 public:
-    QtServices() : help(shell, &messages) {}
+    QtServices() : help(shell, &messages), mail(&messages) {}
     QtServices(const QtServices&) = delete;
     QtServices& operator=(const QtServices&) = delete;
 
@@ -35,6 +36,7 @@ public:
     QtClipboard clipboard;
     QtShell shell;
     QtHelp help;
+    QtMail mail;
 };
 
 } // namespace platform

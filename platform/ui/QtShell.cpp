@@ -1,8 +1,9 @@
 #include "platform/ui/QtShell.h"
 
+#include "platform/ProgramFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -13,33 +14,13 @@ const QString FileNotFound = QStringLiteral("File not found");
 const QString PathNotFound = QStringLiteral("Path not found");
 const QString AccessDenied = QStringLiteral("Access denied");
 const QString NoAssociation = QStringLiteral("No association for file extension");
+const QString MissingOpener =
+    QStringLiteral("Tiedostoa ei voitu avata: ohjelmaa xdg-open ei löytynyt.\nAsenna paketti xdg-utils.");
 
 bool Fail(QString* error, const QString& text) {
     if (error)
         *error = text;
     return false;
-}
-
-// Files that the associated program would run rather than show; the shell never starts programs.
-bool IsProgram(const QFileInfo& info) {
-    static const QStringList programSuffixes{"desktop", "sh",       "bash", "zsh", "csh", "ksh", "run",
-                                             "bin",     "appimage", "exe",  "com", "bat", "cmd", "msi",
-                                             "scr",     "pif",      "jar",  "py",  "pl",  "rb",  "ps1",
-                                             "vbs",     "vbe",      "js",   "jse", "wsf", "wsh", "lnk"};
-    if (programSuffixes.contains(info.suffix().toLower()))
-        return true;
-    static const QStringList programTypes{
-        "application/x-executable",   "application/x-pie-executable",
-        "application/x-sharedlib",    "application/x-shellscript",
-        "application/x-desktop",      "application/x-ms-dos-executable",
-        "application/x-msdownload",   "application/vnd.microsoft.portable-executable",
-        "application/x-java-archive", "application/x-msi"};
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
-    for (const QString& name : programTypes)
-        if (type.inherits(name))
-            return true;
-    // A text file marked executable is a script.
-    return info.isExecutable() && type.inherits(QStringLiteral("text/plain"));
 }
 
 bool ResolveLocal(const QString& path, const QString& fragment, QUrl& url, QString* error) {
@@ -49,11 +30,13 @@ bool ResolveLocal(const QString& path, const QString& fragment, QUrl& url, QStri
             QFileInfo(QDir::fromNativeSeparators(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))));
     if (!info.exists())
         return Fail(error, info.absoluteDir().exists() ? FileNotFound : PathNotFound);
-    if (!info.isDir() && IsProgram(info))
+    if (IsProgramFile(info))
         return Fail(error, AccessDenied);
     if (!info.isReadable())
         return Fail(error, AccessDenied);
-    url = QUrl::fromLocalFile(info.absoluteFilePath());
+    // The opener is given the file a link points to, so it judges the same file that was checked here.
+    const QString resolved = info.canonicalFilePath();
+    url = QUrl::fromLocalFile(resolved.isEmpty() ? info.absoluteFilePath() : resolved);
     if (!fragment.isEmpty())
         url.setFragment(fragment);
     return true;
@@ -99,7 +82,7 @@ bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error,
         return false;
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
-        return Fail(error, NoAssociation);
+        return Fail(error, MissingOpener);
     auto* process = new QProcess;
     process->setProgram(opener);
     process->setArguments({url.toString(QUrl::FullyEncoded)});
@@ -115,7 +98,7 @@ bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error,
     process->start();
     if (!process->waitForStarted(5000)) {
         delete process;
-        return Fail(error, NoAssociation);
+        return Fail(error, MissingOpener);
     }
     return true;
 }

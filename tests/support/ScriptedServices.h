@@ -2,6 +2,7 @@
 // Scripted doubles of the platform services: they record every question and give the answers a test
 // queued. Only tests, benchmarks and fuzz targets link them.
 
+#include "platform/Mail.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
@@ -75,6 +76,19 @@ public:
     QList<QPair<QString, int>> calls;
 };
 
+class ScriptedMail : public platform::Mail {
+public:
+    bool Compose(const platform::MailMessage& message, QString* error) override {
+        composed.append(message);
+        if (!succeed && error)
+            *error = failText;
+        return succeed;
+    }
+    QList<platform::MailMessage> composed;
+    bool succeed = true;
+    QString failText = QStringLiteral("Sähköpostiohjelmaa ei voitu avata.");
+};
+
 class MemorySettingsStore : public platform::SettingsStore {
 public:
     QString GetSetting(const QString& section, const QString& key,
@@ -85,6 +99,7 @@ public:
         values.insert(section + QLatin1Char('/') + key, value);
     }
     void DeleteApplication() override { values.clear(); }
+    bool HoldsSettings() const override { return !values.isEmpty(); }
     bool Flush(QString* error = nullptr) override {
         ++flushes;
         if (!failFlush)

@@ -3,6 +3,7 @@
 namespace testsupport {
 
 TestContext::TestContext(const QString& appPath)
-    : app::AppContext(appPath, app::Services{&store, &messages, &fileDialogs, &clipboard, &shell, &help}) {}
+    : app::AppContext(appPath,
+                      app::Services{&store, &messages, &fileDialogs, &clipboard, &shell, &help, &mail}) {}
 
 } // namespace testsupport

@@ -15,6 +15,7 @@ struct ScriptedServiceSet {
     MemoryClipboard clipboard;
     ScriptedShell shell;
     ScriptedHelp help;
+    ScriptedMail mail;
 };
 
 class TestContext : private ScriptedServiceSet, public app::AppContext {
@@ -27,6 +28,7 @@ public:
     MemoryClipboard* const testClipboard = &clipboard;
     ScriptedShell* const testShell = &shell;
     ScriptedHelp* const testHelp = &help;
+    ScriptedMail* const testMail = &mail;
 };
 
 inline std::unique_ptr<TestContext> MakeTestContext(const QString& appPath = {}) {
