@@ -1,5 +1,7 @@
 #include "lists/ListFiles.h"
 
+#include "platform/Twips.h"
+
 #include "lists/ListLayouts.h"
 #include "lists/RowKinds.h"
 #include "lists/XlsImport.h"
@@ -133,7 +135,7 @@ char* PutField(char* out, QAnyStringView text) {
 } // namespace
 
 int CaptionColumnWidth(const QString& caption, const QFont& font) {
-    return QFontMetrics(font).horizontalAdvance(caption) * ListTwipsPerPixel + 200;
+    return QFontMetrics(font).horizontalAdvance(caption) * platform::TwipsPerPixel + 200;
 }
 
 QString FileErrorReason(QFileDevice::FileError error) {
@@ -211,7 +213,7 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
                 const qsizetype stop = found ? found - line : length;
                 const QString caption = Decode(line + start, stop - start);
                 parsed.columns.append(
-                    ColumnHeader{caption, metrics.horizontalAdvance(caption) * ListTwipsPerPixel + 200});
+                    ColumnHeader{caption, metrics.horizontalAdvance(caption) * platform::TwipsPerPixel + 200});
                 start = stop + 1;
             }
             parsed.columns.append(ColumnHeader{RowNumberCaption, 0});

@@ -26,9 +26,6 @@ constexpr qsizetype MaxListLineChars = 1024 * 1024;
 constexpr int MaxListColumns = 1024;
 constexpr qsizetype MaxListRows = 1000000;
 
-// Pixels to twips, as the list columns keep their widths. (The screen helpers have their own; there is
-// to be one shared helper for this.)
-constexpr int ListTwipsPerPixel = 15;
 // Width of a column whose caption is measured in font: the caption's width plus 200 twips.
 int CaptionColumnWidth(const QString& caption, const QFont& font = QFont());
 

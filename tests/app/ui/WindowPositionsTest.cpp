@@ -14,16 +14,19 @@ TEST(WindowPositions, StoreAndApplyRoundTripInTwips) {
     window.move(40, 30);
     window.resize(640, 480);
     UpdateWinPosTable(settings, SlotRowEditor, window);
-    const QRect frame = window.frameGeometry();
+    // The inside is stored and applied, so a window comes back where it was, start after start.
+    const QRect inside = window.geometry();
     EXPECT_EQ(settings.WindowPositionTable[SlotRowEditor],
-              (WindowPosition{frame.y() * 15, frame.x() * 15, 480 * 15, 640 * 15}));
+              (WindowPosition{inside.y() * 15, inside.x() * 15, 480 * 15, 640 * 15}));
 
     QWidget other;
     other.move(5, 5);
     other.resize(100, 100);
     GetWinPos(settings, SlotRowEditor, other);
-    EXPECT_EQ(other.pos(), window.pos());
-    EXPECT_EQ(other.size(), window.size());
+    EXPECT_EQ(other.geometry(), window.geometry());
+    UpdateWinPosTable(settings, SlotRowEditor, other);
+    GetWinPos(settings, SlotRowEditor, other);
+    EXPECT_EQ(other.geometry(), window.geometry());
 }
 
 TEST(WindowPositions, ZerosAndBadSlotsLeaveTheWindowsOwnValues) {
