@@ -591,7 +591,7 @@ private:
         if (dest == Dest::FontTable) {
             if (ch == u';')
                 CommitFont();
-            else if (ch.unicode() >= 0x20 && fontName.size() < MaxFontNameLength)
+            else if (!IsDroppedCharacter(ch.unicode()) && ch != u'\t' && fontName.size() < MaxFontNameLength)
                 fontName.append(ch);
             return;
         }
@@ -617,10 +617,7 @@ private:
             return;
         }
         highSurrogate = QChar();
-        // Control characters, the object mark and the noncharacters the document uses for its frames
-        // never come from text.
-        if ((u < 0x20 && u != '\t') || u == 0x7F || u == 0xFFFC || u == 0xFFFE || u == 0xFFFF ||
-            (u >= 0xFDD0 && u <= 0xFDEF))
+        if (IsDroppedCharacter(u))
             return;
         // A paragraph separator inside text would split the block behind the parser's back.
         Emit(u == 0x2029 ? QChar(0x2028) : ch);

@@ -43,6 +43,14 @@ struct ParState {
     bool operator==(const ParState&) const = default;
 };
 
+// Characters that never belong to a document's text: control characters but the tab, the object mark
+// and the noncharacters QTextDocument uses for its frames. Reader and writer drop the same ones, so
+// what one keeps the other can state.
+inline bool IsDroppedCharacter(char16_t u) {
+    return (u < 0x20 && u != '\t') || u == 0x7F || u == 0xFFFC || u == 0xFFFE || u == 0xFFFF ||
+           (u >= 0xFDD0 && u <= 0xFDEF);
+}
+
 inline int Clamp(int v, int lo, int hi) {
     return std::clamp(v, lo, hi);
 }

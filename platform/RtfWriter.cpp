@@ -203,7 +203,7 @@ private:
                 Unicode(text[++i].unicode());
                 continue;
             }
-            if (ch.isSurrogate() || u == 0xFFFC)
+            if (ch.isSurrogate() || IsDroppedCharacter(u))
                 continue;
             switch (u) {
             case '\\':
@@ -232,8 +232,6 @@ private:
             default:
                 break;
             }
-            if (u < 0x80)
-                continue; // control characters
             const unsigned char byte = static_cast<unsigned char>(ToAnsiChar(ch));
             if (byte != '?') {
                 static constexpr char hex[] = "0123456789abcdef";

@@ -364,6 +364,8 @@ TEST(Rtf, FontTableNames) {
         {"{\\rtf1\\deff1{\\fonttbl{\\f0 Eka;}{\\f1 Toka;}} x}", "Toka"},
         {"{\\rtf1{\\fonttbl{\\f0 Eka;}}\\f7 x}", ""},
         {"{\\rtf1{\\fonttbl{\\f0 ;}}\\f0 x}", ""},
+        {"{\\rtf1{\\fonttbl{\\f0 A\x7f\\tab B;}{\\f1 \x7f;}}\\f0 x}", "AB"},
+        {"{\\rtf1{\\fonttbl{\\f1 \x7f;}}\\f1 x}", ""},
     };
     for (const auto& t : cases) {
         QTextDocument doc;
