@@ -77,8 +77,10 @@ void MDIForm1::MDIForm1_Submenu10_Click(int index) {
     // The unit price list window's add commands follow with that window.
     // Every window of every project takes the new mode's rule, in the order the windows were made.
     for (const auto& set : windowSets) {
-        for (int k = 1; k <= 4; ++k)
+        for (int k = 1; k <= 4; ++k) {
+            set->forms[size_t(k - 1)]->SetProgramMode(ctx.settings.ProgramMode);
             EnableControlsPage(*set, project::ProjectWindowKind(k));
+        }
     }
 }
 

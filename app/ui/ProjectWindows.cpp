@@ -56,6 +56,7 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
         const auto kind = ProjectWindowKind(k);
         documents::ProjectForm* form = documents::CreateProjectForm(
             kind, project, [this, &project](project::FieldKind, int) { FieldEdited(project); });
+        form->SetProgramMode(ctx.settings.ProgramMode);
         auto* window = new QMdiSubWindow;
         window->setWidget(form);
         window->setAttribute(Qt::WA_DeleteOnClose, false);

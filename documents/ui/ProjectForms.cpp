@@ -1,5 +1,6 @@
 #include "documents/ui/ProjectForms.h"
 
+#include "documents/WindowLayouts.h"
 #include "lists/ui/ListViewWidget.h"
 #include "platform/Twips.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 namespace documents {
 namespace {
 
+using platform::PixelsToTwips;
 using platform::TwipsToPixels;
 using project::ControlSpec;
 using project::ControlType;
@@ -58,9 +61,9 @@ void ProjectForm::Build() {
     small.setPointSize(8);
     setFont(small);
     // The designed window is the canvas; a smaller window scrolls over it.
-    auto* scroll = new QScrollArea(this);
+    scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* canvas = new QWidget;
+    canvas = new QWidget;
     canvas->setObjectName(QStringLiteral("canvas"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -141,9 +144,9 @@ void ProjectForm::Build() {
             break;
         }
         QRect px = ToPixels(spec.rect);
-        // Check boxes and buttons take at least the height their text needs.
+        // Check boxes and buttons take at least the size their text needs.
         if (spec.type == ControlType::Check || spec.type == ControlType::Button)
-            px.setHeight(std::max(px.height(), w->sizeHint().height()));
+            px.setSize(px.size().expandedTo(w->sizeHint()));
         w->setGeometry(px);
         w->setObjectName(QStringLiteral("%1_%2").arg(int(spec.type)).arg(spec.index));
         if (spec.readOnlyLook)
@@ -193,6 +196,8 @@ void ProjectForm::Build() {
         if (frame->parentWidget() == canvas)
             extent = extent.expandedTo(QSize(frame->geometry().right() + 1, frame->geometry().bottom() + 1));
     }
+    frameWidgets = frames;
+    designExtent = extent;
     canvas->resize(extent);
     scroll->setWidget(canvas);
 
@@ -209,6 +214,93 @@ void ProjectForm::Build() {
         previous = w;
     }
     resize(extent);
+}
+
+void ProjectForm::SetProgramMode(int mode) {
+    programMode = mode;
+    LayOut(PixelsToTwips(width()), PixelsToTwips(height()));
+}
+
+// The window's own size, not its scroll area's: a hidden window lays its children out only later.
+void ProjectForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut(PixelsToTwips(event->size().width()), PixelsToTwips(event->size().height()));
+}
+
+void ProjectForm::LayOut(double w, double h) {
+    const auto px = [](double twips) { return int(std::lround(twips / platform::TwipsPerPixel)); };
+    const auto place = [&](QWidget* widget, const QRectF& r) {
+        if (widget)
+            widget->setGeometry(px(r.left()), px(r.top()), px(r.width()), px(r.height()));
+    };
+    const auto moveLeft = [&](QWidget* widget, double left) {
+        if (widget)
+            widget->move(px(left), widget->y());
+    };
+    const auto moveTop = [&](QWidget* widget, double top) {
+        if (widget)
+            widget->move(widget->x(), px(top));
+    };
+    const auto twips = [](int pixels) { return double(PixelsToTwips(pixels)); };
+    switch (kind) {
+    case ProjectWindowKind::Form1: {
+        QWidget* bridge = frameWidgets.value(0);
+        QWidget* authors = frameWidgets.value(1);
+        if (!bridge || !authors)
+            break;
+        const Form1Layout l = LayOutForm1(w, h, twips(bridge->width()), twips(authors->y()));
+        moveLeft(bridge, std::max(0.0, l.bridgeFrameLeft));
+        if (l.authorsFrame) {
+            place(authors, *l.authorsFrame);
+            place(ListWidget(project::Form1List::MuutoksetSuunnittelija), l.designerChanges);
+            place(ListWidget(project::Form1List::MuutoksetUrakoitsija), l.contractorChanges);
+        }
+        moveLeft(Control(ControlType::Label, 27), l.contractorLabelLeft);
+        for (int combo : {project::Form1Combo::LaatiUrakoitsija, project::Form1Combo::TarkastiUrakoitsija}) {
+            moveLeft(LabelOf(ControlType::Combo, combo), l.contractorLabelLeft);
+            moveLeft(Control(ControlType::Combo, combo), l.contractorFieldLeft);
+        }
+        moveLeft(LabelOf(ControlType::MultiLineText, project::Form1Text::YritysUrakoitsija), l.contractorLabelLeft);
+        moveLeft(Control(ControlType::MultiLineText, project::Form1Text::YritysUrakoitsija), l.contractorFieldLeft);
+        moveLeft(Control(ControlType::Label, 15), l.contractorDateLeft);
+        for (int combo : {project::Form1Combo::PvmLaatiUrakoitsija, project::Form1Combo::PvmTarkastiUrakoitsija})
+            moveLeft(Control(ControlType::Combo, combo), l.contractorDateLeft);
+        break;
+    }
+    case ProjectWindowKind::Form2: {
+        const auto l = LayOutForm2(w, h, programMode);
+        if (!l)
+            break;
+        moveTop(LabelOf(ControlType::List, 0), l->quantitiesLabelTop);
+        place(ListWidget(0), l->quantities);
+        moveTop(LabelOf(ControlType::List, 1), l->requirementsLabelTop);
+        moveTop(Control(ControlType::Check, 1), l->requirementsCheckTop);
+        place(ListWidget(1), l->requirements);
+        moveTop(LabelOf(ControlType::RichText, 0), l->textLabelTop);
+        place(TextDocumentBox(), l->textDocument);
+        break;
+    }
+    case ProjectWindowKind::Form3:
+        if (QWidget* frame = frameWidgets.value(0))
+            moveLeft(frame, std::max(0.0, CentredLeft(w, twips(frame->width()))));
+        break;
+    case ProjectWindowKind::Form4: {
+        if (QWidget* frame = frameWidgets.value(0))
+            moveLeft(frame, std::max(0.0, CentredLeft(w, twips(frame->width()))));
+        const auto l = LayOutForm4(w, h);
+        if (!l)
+            break;
+        place(ListWidget(0), l->chambers);
+        moveTop(LabelOf(ControlType::MultiLineText, project::Form4Text::Huom), l->remarksLabelTop);
+        place(Control(ControlType::MultiLineText, project::Form4Text::Huom), l->remarks);
+        break;
+    }
+    }
+    // The canvas fills the client area, or scrolls when the area is smaller than the design.
+    QSize needed = designExtent.expandedTo(QSize(px(w), px(h)));
+    if (kind != ProjectWindowKind::Form3)
+        needed.setWidth(std::max(designExtent.width(), px(w)));
+    canvas->resize(needed);
 }
 
 QWidget* ProjectForm::Control(ControlType type, int index) const {

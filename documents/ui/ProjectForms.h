@@ -13,6 +13,7 @@
 #include <functional>
 
 class QLabel;
+class QScrollArea;
 class QTextEdit;
 
 namespace lists {
@@ -43,6 +44,14 @@ public:
     // Names the shown document in the label above its box.
     void ShowTextDocumentName();
 
+    // The detailed-information window lays its panes out by the program mode.
+    void SetProgramMode(int mode);
+    // Lays the window out for a client area of w × h twips.
+    void LayOut(double w, double h);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Build();
     static quint64 Key(project::ControlType type, int index, int array = 1) {
@@ -54,6 +63,11 @@ private:
     FieldBinder binder;
     QHash<quint64, QWidget*> controls;
     QHash<quint64, QLabel*> labels;
+    QVector<QWidget*> frameWidgets;
+    QWidget* canvas = nullptr;
+    QScrollArea* scroll = nullptr;
+    QSize designExtent;
+    int programMode = 3;
 };
 
 class Form1 : public ProjectForm {
