@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -94,8 +95,23 @@ public:
     // Project file operations: menus and toolbar are disabled while they run.
     void BeginFileOperation();
     void EndFileOperation();
+    // Percent 0 shows the bar and the text, 100 hides them, other values move the bar.
     void DisplayProgress(const QString& text, int percent);
     void HideProgress();
+    // Copies the shown text document of the project's detailed-information window into its slot.
+    void StoreRichTextDocument(ProjectWindowSet& set);
+
+    // Placeholders until their own work lands; each does nothing yet.
+    // The print selection dialog, shown modally.
+    void ShowPrintSelection();
+    // The e-mail dialog, shown modally.
+    void ShowMailDialog();
+    // The program mode's rule for the basic-information window.
+    void EnableControlsPage1(ProjectWindowSet& set);
+    // Shows the text document ticked in the text-document menu in the detailed-information window.
+    void UpdateTextDocuments(ProjectWindowSet& set, int shownDocument);
+    // The RTF text of the shown text-document box; nullopt while the window has none.
+    std::optional<QString> ShownTextDocument(ProjectWindowSet& set);
 
     // The window's tag text: "HardEnd" while an exit runs.
     QString Tag;
