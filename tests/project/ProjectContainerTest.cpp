@@ -73,6 +73,7 @@ TEST(ProjectContainer, LengthThirteenInTheHeaderAndEveryTypeRoundTrip) {
     ASSERT_TRUE(PackFiles(parts, file));
     EXPECT_EQ(file.left(5), Bytes({0, 0, 0, 13, 0}));
     EXPECT_EQ(file.mid(5, 5), Bytes({0, 0, 0, 11, 1}));
+    EXPECT_EQ(file.mid(20, 5), Bytes({0, 0, 0, 44, 4}));
     EXPECT_EQ(file.mid(30, 5), Bytes({0, 0, 1, 44, 1}));
     EXPECT_EQ(file.mid(35, 2), "\r\n");
     // Each part is followed by one byte 0.

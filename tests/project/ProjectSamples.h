@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace projecttest {
 
 // Data columns of each list, window by window, as the list templates give them.
@@ -47,6 +49,8 @@ inline void GiveColumns(project::ProjectData& p) {
 
 // Small files of each picture type, recognised by their signatures.
 inline QByteArray SamplePicture(int type, int size = 48) {
+    // An enhanced metafile's signature lies at byte 40; the others fit in six bytes.
+    size = std::max(size, type == platform::PictureEnhMetafile ? 44 : 6);
     QByteArray b(size, '\0');
     for (int i = 0; i < size; ++i)
         b[i] = char(i * 7 + type);
