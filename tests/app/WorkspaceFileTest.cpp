@@ -1,5 +1,6 @@
 #include "app/Workspace.h"
 
+#include "../project/ProjectCompare.h"
 #include "../project/ProjectSamples.h"
 #include "app/AppContext.h"
 #include "app/FileDialogFilters.h"

@@ -1,5 +1,6 @@
 #include "project/ProjectFile.h"
 
+#include "ProjectCompare.h"
 #include "ProjectSamples.h"
 #include "support/TestSupport.h"
 
