@@ -40,7 +40,8 @@ QString CommonDialogFilter(const QString& extension) {
         // Qt reads the patterns from the last parentheses; "(*.wmf, *.emf)" would give it "*.wmf,".
         const bool hasOwn = description.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')) ||
                             description.endsWith(QLatin1Char('(') + patterns + QStringLiteral(" )"));
-        entries.append(hasOwn ? description : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        entries.append(hasOwn ? description
+                              : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return entries.join(QStringLiteral(";;"));
 }

@@ -71,12 +71,14 @@ QString Workspace::ShowCommonDialog(int kind, const QString& extension, bool mul
     if (!filter.isNull())
         lastFilter = filter;
     platform::FileDialogRequest request;
-    request.kind = kind == 1 ? platform::FileDialogRequest::Kind::Open : platform::FileDialogRequest::Kind::Save;
+    request.kind =
+        kind == 1 ? platform::FileDialogRequest::Kind::Open : platform::FileDialogRequest::Kind::Save;
     request.filter = lastFilter;
     request.fileName = previousDialogName;
     request.multiSelect = kind == 1 && multiSelect;
     request.overwritePrompt = true;
-    const auto names = ctx.services.fileDialogs ? ctx.services.fileDialogs->GetFileNames(request) : std::nullopt;
+    const auto names =
+        ctx.services.fileDialogs ? ctx.services.fileDialogs->GetFileNames(request) : std::nullopt;
     if (!names || names->isEmpty() || names->first().isEmpty())
         return {};
     if (names->size() == 1) {
@@ -97,7 +99,8 @@ bool Workspace::FileNameInUse(const QString& fileName, const ProjectData* except
         if (p.get() == except || !p->HasFile())
             continue;
         if (p->CaptionBase().toUpper() == wanted) {
-            ctx.Messages().Show(QStringLiteral("Tiedosto:") + p->CaptionBase() + QStringLiteral("\non jo avoinna."),
+            ctx.Messages().Show(QStringLiteral("Tiedosto:") + p->CaptionBase() +
+                                    QStringLiteral("\non jo avoinna."),
                                 MsgButtons::Ok, MsgIcon::Information);
             return true;
         }
@@ -159,8 +162,8 @@ bool Workspace::ReadRqFile(ProjectData& target, const QString& fileName, bool te
     emit FileOperationProgress(100, QString());
     emit FileOperationFinished();
     if (!read) {
-        ctx.Messages().Show(QStringLiteral("Tiedostoa ei voitu avata:\r\n") + fileName + QStringLiteral("\r\n") +
-                                error,
+        ctx.Messages().Show(QStringLiteral("Tiedostoa ei voitu avata:\r\n") + fileName +
+                                QStringLiteral("\r\n") + error,
                             MsgButtons::Ok, MsgIcon::None);
         return false;
     }
@@ -223,7 +226,8 @@ SaveResult Workspace::WriteRqFile(ProjectData& project, const QString& fileName,
     } else if (!result.saved) {
         if (companyBox >= 0)
             project.form1.SetText(companyBox, oldCompany);
-        result.reason = QStringLiteral("Tiedostoa ei voitu tallentaa:\r\n") + fileName + QStringLiteral("\r\n") + error;
+        result.reason =
+            QStringLiteral("Tiedostoa ei voitu tallentaa:\r\n") + fileName + QStringLiteral("\r\n") + error;
         ctx.Messages().Show(result.reason, MsgButtons::Ok, MsgIcon::None);
     }
     // The remembered drop-down values are offered to the next new project.

@@ -38,6 +38,9 @@ bool FitsLatin1(QStringView text) {
 }
 
 void WriteChars(char* out, bool wide, QStringView text) {
+    // An empty cell's view may have no data at all; memcpy must not see its null pointer.
+    if (text.isEmpty())
+        return;
     if (wide) {
         std::memcpy(out, text.utf16(), size_t(text.size()) * 2);
         return;

@@ -237,7 +237,8 @@ bool DataTextReader::Counted(QString& value) {
     if (!Number(rows))
         return false;
     if (rows < 0)
-        return Fail(QStringLiteral("Projektitiedostossa on virheellinen rivimäärä rivillä %1.").arg(lineNumber));
+        return Fail(
+            QStringLiteral("Projektitiedostossa on virheellinen rivimäärä rivillä %1.").arg(lineNumber));
     value.clear();
     QByteArrayView line;
     for (int i = 0; i < rows; ++i) {
@@ -333,8 +334,8 @@ bool ReadFormFromFile(DataTextReader& in, FormData& form, const QString& folder,
         }
         list.SetAllRows(std::move(newRows));
         if (progress)
-            Report(progress, int(std::lrint(progressFrom + double(j + 1) / listCount *
-                                                               (progressTo - progressFrom))));
+            Report(progress,
+                   int(std::lrint(progressFrom + double(j + 1) / listCount * (progressTo - progressFrom))));
     }
     return true;
 }
@@ -406,7 +407,8 @@ bool ReadDataText(DataTextReader& in, ProjectData& project, const QString& folde
         bool ok = false;
         const qint64 length = line.trimmed().toLongLong(&ok);
         if (!ok) {
-            in.Fail(QStringLiteral("Projektitiedostossa on virheellinen luku rivillä %1.").arg(in.LineNumber()));
+            in.Fail(
+                QStringLiteral("Projektitiedostossa on virheellinen luku rivillä %1.").arg(in.LineNumber()));
             return failed();
         }
         QByteArrayView rtf;

@@ -135,8 +135,8 @@ bool ReadRqBytes(ProjectData& project, const QByteArray& file, const QString& fo
     return true;
 }
 
-bool ReadRqFile(ProjectData& project, const QString& fileName, bool textOnly, const ProgressCallback& progress,
-                QString* error) {
+bool ReadRqFile(ProjectData& project, const QString& fileName, bool textOnly,
+                const ProgressCallback& progress, QString* error) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)

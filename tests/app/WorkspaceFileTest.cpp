@@ -110,7 +110,8 @@ TEST_F(WorkspaceFileFixture, FailedSaveKeepsOldFileNameMarkAndCompanyBox) {
     const QString missing = Path("puuttuu/Uusi.rq");
     const SaveResult result = workspace.WriteRqFile(p, missing);
     EXPECT_FALSE(result.saved);
-    EXPECT_EQ(Texts(), QStringList({"Tiedostoa ei voitu tallentaa:\r\n" + missing + "\r\nKansiota ei ole olemassa."}));
+    EXPECT_EQ(Texts(),
+              QStringList({"Tiedostoa ei voitu tallentaa:\r\n" + missing + "\r\nKansiota ei ole olemassa."}));
     EXPECT_EQ(p.CaptionBase(), Path("Vanha.rq"));
     EXPECT_FALSE(p.Unchanged());
     EXPECT_EQ(p.form1.Text(project::Form1Text::YritysUrakoitsija), "Käsin");

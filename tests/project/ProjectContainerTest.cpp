@@ -21,14 +21,18 @@ TEST(ProjectContainer, HelpersOfTheFormat) {
     const struct {
         int type;
         const char* extension;
-    } extensions[] = {{0, ".tmp"}, {1, ".bmp"}, {2, ".wmf"}, {3, ".ico"}, {4, ".emf"}, {5, ".tmp"}, {255, ".tmp"}};
+    } extensions[] = {{0, ".tmp"}, {1, ".bmp"}, {2, ".wmf"},  {3, ".ico"},
+                      {4, ".emf"}, {5, ".tmp"}, {255, ".tmp"}};
     for (const auto& e : extensions)
         EXPECT_EQ(FileExtension(e.type), QString::fromLatin1(e.extension)) << e.type;
 
     const struct {
         qint32 value;
         quint8 b0, b1, b2, b3;
-    } values[] = {{0, 0, 0, 0, 0}, {13, 13, 0, 0, 0}, {256, 0, 1, 0, 0}, {0x01020304, 4, 3, 2, 1},
+    } values[] = {{0, 0, 0, 0, 0},
+                  {13, 13, 0, 0, 0},
+                  {256, 0, 1, 0, 0},
+                  {0x01020304, 4, 3, 2, 1},
                   {0x7FFFFFFF, 255, 255, 255, 127}};
     for (const auto& v : values) {
         quint8 b[4];

@@ -79,7 +79,7 @@ TEST(ProjectDataText, ListsStoreRowsAndColumnsWithoutRivi) {
     for (int r = 0; r < 3; ++r)
         changes.AppendRow({QStringLiteral("a%1").arg(r), "", QStringLiteral("c%1").arg(r), "77777"});
     const QByteArray section = AfterHeaderBlock(TextOf(p));
-    const QByteArray lists = section.mid(section.indexOf("3\r\n0,4") );
+    const QByteArray lists = section.mid(section.indexOf("3\r\n0,4"));
     EXPECT_TRUE(lists.startsWith("3\r\n0,4\r\n3,3\r\n1\r\na0\r\n0\r\n1\r\nc0\r\n1\r\na1\r\n0\r\n1\r\nc1\r\n"
                                  "1\r\na2\r\n0\r\n1\r\nc2\r\n0,3\r\n"))
         << lists.left(120).toStdString();
@@ -104,7 +104,11 @@ TEST(ProjectDataText, ToleranceOfCountsAndShapes) {
     QByteArray text = "1.0.0\r\n2\r\nx\r\ny\r\n";
     text += "16\r\n" + QByteArray("1\r\nt\r\n").repeated(16) + "1\r\n1\r\nk\r\n";
     text += "2\r\n1,5\r\n1\r\na\r\n1\r\nb\r\n1\r\nc\r\n1\r\nd\r\n1\r\ne\r\n1,2\r\n1\r\nf\r\n1\r\ng\r\n";
-    text += "0\r\n0\r\n0\r\n" "0\r\n0\r\n0\r\n" "0\r\n0\r\n0\r\n" "0\r\n" "0\r\n";
+    text += "0\r\n0\r\n0\r\n"
+            "0\r\n0\r\n0\r\n"
+            "0\r\n0\r\n0\r\n"
+            "0\r\n"
+            "0\r\n";
     DataTextReader in(text);
     ASSERT_TRUE(ReadDataText(in, p, QString())) << in.Error().toStdString();
     EXPECT_EQ(p.form1.Text(13), "t");

@@ -30,7 +30,8 @@ TEST_F(ProjectFileFixture, SavedProjectOpensWithEveryValueAndSavesToTheSameBytes
     ProjectData opened;
     projecttest::GiveColumns(opened);
     QList<int> progress;
-    ASSERT_TRUE(ReadRqFile(opened, path, false, [&](int p, const QString&) { progress.append(p); }, &error))
+    ASSERT_TRUE(ReadRqFile(
+        opened, path, false, [&](int p, const QString&) { progress.append(p); }, &error))
         << error.toStdString();
     projecttest::ExpectSameStored(saved, opened);
     // A few dozen steps at most, rising.
@@ -46,16 +47,22 @@ TEST_F(ProjectFileFixture, SavedProjectOpensWithEveryValueAndSavesToTheSameBytes
 
 TEST_F(ProjectFileFixture, HandWrittenFileFromTheLayoutOpens) {
     QByteArray text = "4.0.17\r\n1\r\nh\r\n";
-    text += "2\r\n1\r\nPitk\xE4silta\r\n0\r\n" "0\r\n" "1\r\n1,2\r\n1\r\nA\r\n2\r\nb1\r\nb2\r\n";
-    text += "0\r\n0\r\n0\r\n" "0\r\n0\r\n0\r\n" "0\r\n0\r\n0\r\n";
-    text += "1\r\n0\r\n" "1\r\n 4 \r\nabcd\r\n";
+    text += "2\r\n1\r\nPitk\xE4silta\r\n0\r\n"
+            "0\r\n"
+            "1\r\n1,2\r\n1\r\nA\r\n2\r\nb1\r\nb2\r\n";
+    text += "0\r\n0\r\n0\r\n"
+            "0\r\n0\r\n0\r\n"
+            "0\r\n0\r\n0\r\n";
+    text += "1\r\n0\r\n"
+            "1\r\n 4 \r\nabcd\r\n";
     const QByteArray bmp = projecttest::SamplePicture(platform::PictureBitmap, 13);
     QByteArray file;
     auto be = [](int v) {
         const char b[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
         return QByteArray(b, 4);
     };
-    file += be(int(text.size())) + char(0) + be(0) + char(0) + be(13) + char(1) + QByteArray(20, '\0') + "\r\n";
+    file +=
+        be(int(text.size())) + char(0) + be(0) + char(0) + be(13) + char(1) + QByteArray(20, '\0') + "\r\n";
     file += text + '\0' + '\0' + bmp + '\0' + QByteArray(4, '\0');
     testsupport::WriteBytes(Path("Käsin.rq"), file);
 
@@ -100,7 +107,8 @@ TEST_F(ProjectFileFixture, TextOnlyImportSkipsTheBinaryHeaderAndReadsNoPictures)
     projecttest::GiveColumns(p);
     QList<int> progress;
     QString error;
-    ASSERT_TRUE(ReadRqFile(p, path, true, [&](int v, const QString&) { progress.append(v); }, &error))
+    ASSERT_TRUE(ReadRqFile(
+        p, path, true, [&](int v, const QString&) { progress.append(v); }, &error))
         << error.toStdString();
     EXPECT_EQ(p.form1.Text(0), saved.form1.Text(0));
     EXPECT_EQ(p.form2.List(1)->RowCells(2), saved.form2.List(1)->RowCells(2));

@@ -92,8 +92,8 @@ inline void FillSample(project::ProjectData& p) {
                 QStringList cells;
                 for (int c = 0; c < rivi; ++c)
                     cells.append((r + c) % 4 == 0 ? QString()
-                                 : c == 2      ? QStringLiteral("Vaatimus %1\r\njatkuu € %2\r\n").arg(r).arg(c)
-                                               : QStringLiteral("%1-%2-%3 åäö").arg(j).arg(r).arg(c));
+                                 : c == 2 ? QStringLiteral("Vaatimus %1\r\njatkuu € %2\r\n").arg(r).arg(c)
+                                          : QStringLiteral("%1-%2-%3 åäö").arg(j).arg(r).arg(c));
                 cells.append(QStringLiteral("%1").arg(r + 1, 5, 10, QLatin1Char('0')));
                 list.AppendRow(cells);
             }
@@ -117,4 +117,3 @@ inline void FillSample(project::ProjectData& p) {
 }
 
 } // namespace projecttest
-

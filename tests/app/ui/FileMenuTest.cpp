@@ -46,11 +46,12 @@ TEST(FileMenu, SaveThenOpenRenamesTheWindowsAndFillsTheRecentItems) {
     first->form1.SetText(Form1Text::SillanNimi, "Koskisilta");
     first->Touch();
     bool disabledWhileRunning = true;
-    QObject::connect(&s.window->Projects(), &Workspace::FileOperationProgress, [&](int percent, const QString&) {
-        if (percent < 100)
-            disabledWhileRunning = disabledWhileRunning && !s.window->Toolbar1->isEnabled() &&
-                                   !s.window->MainMenu[0]->menuAction()->isEnabled();
-    });
+    QObject::connect(
+        &s.window->Projects(), &Workspace::FileOperationProgress, [&](int percent, const QString&) {
+            if (percent < 100)
+                disabledWhileRunning = disabledWhileRunning && !s.window->Toolbar1->isEnabled() &&
+                                       !s.window->MainMenu[0]->menuAction()->isEnabled();
+        });
     s.ctx->testFileDialogs->Queue({s.Path("Koski.rq")});
     s.window->ToolbarMenuActions("Save");
     EXPECT_TRUE(disabledWhileRunning);
