@@ -2,6 +2,12 @@
 
 #include "app/AppContext.h"
 #include "app/Captions.h"
+#include "app/FileDialogFilters.h"
+#include "app/RecentFiles.h"
+#include "project/ProjectFile.h"
+
+#include <QFile>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -12,8 +18,18 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using project::ProjectData;
 
-const QString Workspace::SaveQuestionFilter =
-    QStringLiteral("Projektitiedostot (*.rq);;Kaikki tiedostot (*)");
+namespace {
+
+const QString GeneralSection = QStringLiteral("General");
+
+// The company text of the settings as the company boxes hold it: four rows, always three CR LF.
+QString CompanyText(const ProgramSettings& settings) {
+    const auto& rows = settings.OfficeText;
+    return rows[0] + QStringLiteral("\r\n") + rows[1] + QStringLiteral("\r\n") + rows[2] +
+           QStringLiteral("\r\n") + rows[3];
+}
+
+} // namespace
 
 Workspace::Workspace(AppContext& context, QObject* parent) : QObject(parent), ctx(context) {}
 
@@ -47,10 +63,185 @@ ProjectData& Workspace::NewProject() {
     return project;
 }
 
-SaveResult Workspace::WriteRqFile(ProjectData&, const QString&) {
-    return {false,
-            QStringLiteral("Projektia ei voi vielä tallentaa tiedostoon: tallennus ei ole käytettävissä "
-                           "tässä versiossa.")};
+QString Workspace::ShowCommonDialog(int kind, const QString& extension, bool multiSelect) {
+    commonDialogFileName.clear();
+    if (kind != 1 && kind != 2)
+        return {};
+    const QString filter = CommonDialogFilter(extension);
+    if (!filter.isNull())
+        lastFilter = filter;
+    platform::FileDialogRequest request;
+    request.kind =
+        kind == 1 ? platform::FileDialogRequest::Kind::Open : platform::FileDialogRequest::Kind::Save;
+    request.filter = lastFilter;
+    request.fileName = previousDialogName;
+    request.multiSelect = kind == 1 && multiSelect;
+    request.overwritePrompt = true;
+    const auto names =
+        ctx.services.fileDialogs ? ctx.services.fileDialogs->GetFileNames(request) : std::nullopt;
+    if (!names || names->isEmpty() || names->first().isEmpty())
+        return {};
+    if (names->size() == 1) {
+        commonDialogFileName = names->first();
+    } else {
+        // Several files: the folder, then each name, separated by the character 0.
+        commonDialogFileName = project::FolderOf(names->first());
+        for (const QString& name : *names)
+            commonDialogFileName += QChar(0) + name.mid(project::FolderOf(name).size());
+    }
+    previousDialogName = names->first();
+    return commonDialogFileName;
+}
+
+bool Workspace::FileNameInUse(const QString& fileName, const ProjectData* except) {
+    const QString wanted = fileName.toUpper();
+    for (const auto& p : projects) {
+        if (p.get() == except || !p->HasFile())
+            continue;
+        if (p->CaptionBase().toUpper() == wanted) {
+            ctx.Messages().Show(QStringLiteral("Tiedosto:") + p->CaptionBase() +
+                                    QStringLiteral("\non jo avoinna."),
+                                MsgButtons::Ok, MsgIcon::Information);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Workspace::OpenProject(bool textOnly) {
+    const QString fileName = ShowCommonDialog(1, QStringLiteral(".rq"));
+    if (fileName.isEmpty() || FileNameInUse(fileName))
+        return false;
+    return OpenFile(fileName, textOnly);
+}
+
+bool Workspace::OpenRecentFile(int position) {
+    const QStringList& recent = ctx.settings.RecentFiles;
+    if (position < 0 || position >= recent.size() || recent[position].isEmpty())
+        return false;
+    commonDialogFileName = recent[position];
+    const QString fileName = commonDialogFileName;
+    if (FileNameInUse(fileName))
+        return false;
+    QFile probe(fileName);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        // The entry stays in the list.
+        ctx.Messages().Show(QStringLiteral("Tiedostoa:\r\n") + fileName + QStringLiteral("\r\nei löydy."),
+                            MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    probe.close();
+    return OpenFile(fileName, false);
+}
+
+bool Workspace::OpenFile(const QString& fileName, bool textOnly) {
+    ProjectData* target = active;
+    bool created = false;
+    if (!target || target->HasFile() || !target->Unchanged()) {
+        target = makeProject ? &makeProject() : &NewProject();
+        created = true;
+    }
+    const QPointer<ProjectData> guard(target);
+    if (ReadRqFile(*target, fileName, textOnly))
+        return true;
+    // No half-read project stays under the file's name: the windows made for it close again.
+    if (created && guard)
+        RemoveProject(*guard);
+    return false;
+}
+
+bool Workspace::ReadRqFile(ProjectData& target, const QString& fileName, bool textOnly) {
+    ctx.editing.FileLoading = true;
+    emit FileOperationStarted();
+    emit FileOperationProgress(0, QStringLiteral("Lataa tiedostoa..."));
+    QString error;
+    const bool read = project::ReadRqFile(
+        target, fileName, textOnly,
+        [this](int percent, const QString& text) { emit FileOperationProgress(percent, text); }, &error);
+    ctx.editing.FileLoading = false;
+    emit FileOperationProgress(100, QString());
+    emit FileOperationFinished();
+    if (!read) {
+        ctx.Messages().Show(QStringLiteral("Tiedostoa ei voitu avata:\r\n") + fileName +
+                                QStringLiteral("\r\n") + error,
+                            MsgButtons::Ok, MsgIcon::None);
+        return false;
+    }
+    if (UpdateRecentFiles(ctx.settings.RecentFiles, fileName))
+        emit RecentFilesChanged();
+    // The text-only import keeps the project unnamed: its pictures were not read, so the next save asks
+    // for a name instead of overwriting the file without them.
+    if (!textOnly)
+        ChangeFormCaptions(target, fileName, 1);
+    emit ProjectRead(&target);
+    return true;
+}
+
+bool Workspace::SaveProject(ProjectData& project) {
+    QString fileName = project.CaptionBase();
+    commonDialogFileName = fileName;
+    if (!project.HasFile()) {
+        fileName = ShowCommonDialog(2, QStringLiteral(".rq"));
+        if (fileName.isEmpty())
+            return false;
+    }
+    return WriteRqFile(project, fileName).saved;
+}
+
+bool Workspace::SaveProjectAs(ProjectData& project) {
+    const QString fileName = ShowCommonDialog(2, QStringLiteral(".rq"));
+    if (fileName.isEmpty())
+        return false;
+    return WriteRqFile(project, fileName).saved;
+}
+
+SaveResult Workspace::WriteRqFile(ProjectData& project, const QString& fileName, bool forMail) {
+    if (!forMail && FileNameInUse(fileName, &project))
+        return {false, QString()};
+    emit AboutToSave(&project);
+    // The saving role's company box gets the company text of the settings; given back if the save fails.
+    int companyBox = -1;
+    if (ctx.settings.ProgramMode == Designer)
+        companyBox = project::Form1Text::YritysSuunnittelija;
+    else if (ctx.settings.ProgramMode == Contractor)
+        companyBox = project::Form1Text::YritysUrakoitsija;
+    const QString oldCompany = project.form1.Text(companyBox);
+    if (companyBox >= 0)
+        project.form1.SetText(companyBox, CompanyText(ctx.settings));
+
+    emit FileOperationStarted();
+    emit FileOperationProgress(0, QStringLiteral("Tallentaa tiedostoa..."));
+    SaveResult result;
+    QString error;
+    result.saved = project::WriteRqFile(
+        project, fileName, QStringLiteral(ORIVEK_VERSION), forMail,
+        [this](int percent, const QString& text) { emit FileOperationProgress(percent, text); }, &error);
+    emit FileOperationProgress(100, QString());
+    emit FileOperationFinished();
+
+    if (result.saved && !forMail) {
+        if (UpdateRecentFiles(ctx.settings.RecentFiles, fileName))
+            emit RecentFilesChanged();
+        ChangeFormCaptions(project, fileName, 1);
+    } else if (!result.saved) {
+        if (companyBox >= 0)
+            project.form1.SetText(companyBox, oldCompany);
+        result.reason =
+            QStringLiteral("Tiedostoa ei voitu tallentaa:\r\n") + fileName + QStringLiteral("\r\n") + error;
+        ctx.Messages().Show(result.reason, MsgButtons::Ok, MsgIcon::None);
+    }
+    // The remembered drop-down values are offered to the next new project.
+    if (ctx.services.settingsStore) {
+        using namespace project::Form1Combo;
+        const std::pair<const char*, int> remembered[] = {{"DefaultComboData_0", KustannusIndeksi},
+                                                          {"DefaultComboData_1", LaatiSuunnittelija},
+                                                          {"DefaultComboData_2", TarkastiSuunnittelija},
+                                                          {"DefaultComboData_3", LaatiUrakoitsija},
+                                                          {"DefaultComboData_4", TarkastiUrakoitsija}};
+        for (const auto& [key, combo] : remembered)
+            ctx.Store().SaveSetting(GeneralSection, QString::fromLatin1(key), project.form1.ComboText(combo));
+    }
+    return result;
 }
 
 bool Workspace::UnloadProject(ProjectData& project) {
@@ -62,19 +253,13 @@ bool Workspace::UnloadProject(ProjectData& project) {
         if (answer == MsgAnswer::Cancel)
             return false;
         if (answer == MsgAnswer::Yes) {
-            platform::FileDialogRequest request;
-            request.kind = platform::FileDialogRequest::Kind::Save;
-            request.filter = SaveQuestionFilter;
-            const auto names =
-                ctx.services.fileDialogs ? ctx.services.fileDialogs->GetFileNames(request) : std::nullopt;
-            if (!names || names->isEmpty() || names->first().isEmpty())
+            // The dialog is shown always, also for a project that has a file.
+            const QString fileName = ShowCommonDialog(2, QStringLiteral(".rq"));
+            if (fileName.isEmpty())
                 return false;
-            const SaveResult result = WriteRqFile(project, names->first());
-            if (!result.saved) {
-                // A project is closed only when it was saved; the user learns why it was not.
-                ctx.Messages().Show(result.reason, MsgButtons::Ok, MsgIcon::Exclamation);
+            // A project is closed only when it was saved; the save has said why it was not.
+            if (!WriteRqFile(project, fileName).saved)
                 return false;
-            }
         }
     }
     RemoveProject(project);

@@ -42,8 +42,6 @@ void WriteChars(char* out, bool wide, QStringView text) {
     if (text.isEmpty())
         return;
     if (wide) {
-        // An empty cell may be a null string, whose data pointer memcpy must not see.
-        if (!text.isEmpty())
             std::memcpy(out, text.utf16(), size_t(text.size()) * 2);
         return;
     }

@@ -23,14 +23,20 @@ void UpdateTextDocuments(ProjectData& project, int previous, int shown) {
     if (shown < 0 || shown > 2)
         shown = 0;
     project.richText[size_t(previous + 1)] = platform::WriteRtf(project.ShownDocument());
+    LoadShownDocument(project, shown + 1);
+}
+
+void LoadShownDocument(ProjectData& project, int slot) {
+    if (slot < 1 || slot > 3)
+        slot = 1;
     project.SetLoadingShownDocument(true);
-    const QString& rtf = project.richText[size_t(shown + 1)];
+    const QString& rtf = project.richText[size_t(slot)];
     if (platform::IsRtf(rtf))
         platform::ReadRtf(rtf, project.ShownDocument());
     else
         project.ShownDocument().setPlainText(rtf);
     project.SetLoadingShownDocument(false);
-    project.SetShownSlot(shown + 1);
+    project.SetShownSlot(slot);
 }
 
 namespace {

@@ -23,6 +23,9 @@ inline const QString DefaultTextFont = QStringLiteral("Liberation Sans");
 // Copies the working copy back into the slot it came from.
 void StoreRichTextDocument(ProjectData& project);
 
+// Makes slot (1 to 3) the working copy, replacing what it held, without storing that anywhere.
+void LoadShownDocument(ProjectData& project, int slot);
+
 // Switches the project's shown document: the working copy goes into slot previous + 1, slot shown + 1
 // becomes the working copy (both 0 to 2). Neither marks the project changed.
 void UpdateTextDocuments(ProjectData& project, int previous, int shown);

@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Settings.h"
+#include "project/TextDocuments.h"
 #include "app/ui/Splash.h"
 #include "app/ui/WindowPositions.h"
 
@@ -40,6 +41,26 @@ MDIForm1::MDIForm1(AppContext& context, QWidget* parent)
             [this](project::ProjectData* project) { CreateProjectWindows(*project); });
     connect(&workspace, &Workspace::ProjectAboutToBeRemoved, this, &MDIForm1::RemoveProjectWindows);
     connect(&workspace, &Workspace::ActiveChanged, this, &MDIForm1::FollowActiveProject);
+    workspace.makeProject = [this]() -> project::ProjectData& {
+        NewProject();
+        return *workspace.Active();
+    };
+    connect(&workspace, &Workspace::FileOperationStarted, this, &MDIForm1::BeginFileOperation);
+    connect(&workspace, &Workspace::FileOperationFinished, this, &MDIForm1::EndFileOperation);
+    connect(&workspace, &Workspace::FileOperationProgress, this,
+            [this](int percent, const QString& text) { DisplayProgress(text, percent); });
+    connect(&workspace, &Workspace::RecentFilesChanged, this, &MDIForm1::ApplyRecentFilesMenu);
+    // The working copy goes into its slot before every save.
+    connect(&workspace, &Workspace::AboutToSave, this,
+            [](project::ProjectData* project) { project::StoreRichTextDocument(*project); });
+    connect(&workspace, &Workspace::ProjectRead, this, [this](project::ProjectData* project) {
+        if (ProjectWindowSet* set = WindowsOf(project)) {
+            // The read project's shown box takes document 1, then the ticked document.
+            project::LoadShownDocument(*project, 1);
+            UpdateTextDocuments(set, 0);
+            EnableControlsPage1(*set);
+        }
+    });
     resize(800, 600);
 }
 
@@ -108,10 +129,19 @@ void MDIForm1::EndFileOperation() {
 }
 
 void MDIForm1::DisplayProgress(const QString& text, int percent) {
-    ProgressText->setText(text);
-    ProgressText->show();
-    ProgressBar1->setValue(percent);
-    ProgressBar1->show();
+    if (percent >= 100) {
+        HideProgress();
+        return;
+    }
+    if (percent <= 0) {
+        ProgressText->setText(text);
+        ProgressText->show();
+        ProgressBar1->show();
+    }
+    ProgressBar1->setValue(std::max(percent, 0));
+    // Painted at once instead of running the event loop, so no other command can start meanwhile.
+    ProgressText->repaint();
+    ProgressBar1->repaint();
 }
 
 void MDIForm1::HideProgress() {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -108,8 +109,13 @@ public:
     // Project file operations: menus and toolbar are disabled while they run.
     void BeginFileOperation();
     void EndFileOperation();
+    // Percent 0 shows the bar and the text, 100 hides them, other values move the bar.
     void DisplayProgress(const QString& text, int percent);
     void HideProgress();
+    // The print selection dialog, shown modally (comes with printing; does nothing yet).
+    void ShowPrintSelection();
+    // The e-mail dialog, shown modally, with a copy of the active project written for mail.
+    void ShowMailDialog();
 
     // The window's tag text: "HardEnd" while an exit runs.
     QString Tag;

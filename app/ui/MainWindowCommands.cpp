@@ -50,13 +50,34 @@ void MDIForm1::FileMenuActions(int index) {
     case FileNew:
         NewProject();
         break;
+    case FileOpen:
+        workspace.OpenProject(false);
+        break;
+    case FileSave:
+        if (project::ProjectData* project = workspace.Active())
+            workspace.SaveProject(*project);
+        break;
+    case FileSaveAs:
+        if (project::ProjectData* project = workspace.Active())
+            workspace.SaveProjectAs(*project);
+        break;
     case FileClose: {
         bool cancel = false;
         UnloadActiveProject(cancel);
         break;
     }
+    case FilePrint:
+        ShowPrintSelection();
+        break;
+    case FileSend:
+        ShowMailDialog();
+        break;
+    case FileImportText:
+        workspace.OpenProject(true);
+        break;
     default:
-        // Opening, saving, printing and mail come with the project file and their dialogs.
+        if (index >= FileRecentFirst && index <= FileRecentLast)
+            workspace.OpenRecentFile(index - FileRecentFirst);
         break;
     }
 }

@@ -61,12 +61,15 @@ TEST_F(WorkspaceFixture, SaveQuestionOfAChangedProject) {
         ctx->testMessages->asked.clear();
         ctx->testFileDialogs->asked.clear();
         ctx->testMessages->Queue(c.answer);
+        // A file in a folder that does not exist can't be saved.
+        const QString missing = QStringLiteral("/nonexistent-orivek-folder/Silta.rq");
         if (c.chooseFile)
-            ctx->testFileDialogs->Queue({"/tmp/Silta.rq"});
+            ctx->testFileDialogs->Queue({missing});
         EXPECT_EQ(workspace.UnloadProject(p), c.closed);
         QStringList expected{ChangedQuestion(base)};
         if (c.toldWhyNotSaved)
-            expected.append(workspace.WriteRqFile(p, "/tmp/Silta.rq").reason);
+            expected.append(QStringLiteral("Tiedostoa ei voitu tallentaa:\r\n") + missing +
+                            QStringLiteral("\r\nKansiota ei ole olemassa."));
         EXPECT_EQ(ctx->testMessages->Texts(), expected);
         EXPECT_EQ(ctx->testFileDialogs->asked.size(), c.answer == MsgAnswer::Yes ? 1 : 0);
         EXPECT_EQ(workspace.ProjectCount(), c.closed ? 0 : 1);

@@ -1,0 +1,416 @@
+#include "project/ProjectDataText.h"
+
+#include "lists/ListLayouts.h"
+#include "lists/TextHelpers.h"
+#include "platform/AnsiText.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace project {
+
+namespace {
+
+using lists::RequirementListLayout::ReferenceFile;
+using lists::RequirementListLayout::WorkDescriptionFile;
+
+// More stored columns than any list of the program could have marks a damaged file.
+constexpr int MaxStoredColumns = 4096;
+// The shortest counted value: "0" and its line end.
+constexpr qsizetype MinCountedValueBytes = 2;
+
+const QByteArray CrLfBytes = QByteArrayLiteral("\r\n");
+
+void Report(const ProgressCallback& progress, int percent) {
+    if (progress)
+        progress(percent, QString());
+}
+
+bool IsPathColumn(const FormData& form, int list, int col) {
+    return form.Kind() == ProjectWindowKind::Form2 && list == Form2List::Laatuvaatimukset &&
+           (col == WorkDescriptionFile || col == ReferenceFile);
+}
+
+// A lone CR would end a line for the reader and shift every value after it; it is stored as CR LF.
+QString WithCrLfLineEnds(const QString& value) {
+    if (!value.contains(QLatin1Char('\r')))
+        return value;
+    QString fixed;
+    fixed.reserve(value.size() + 8);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        fixed.append(value[i]);
+        if (value[i] == QLatin1Char('\r') && (i + 1 >= value.size() || value[i + 1] != QLatin1Char('\n')))
+            fixed.append(QLatin1Char('\n'));
+    }
+    return fixed;
+}
+
+QString RowNumber(int row) {
+    return QStringLiteral("%1").arg(row, 5, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString VersionLine(const QString& version) {
+    QStringList parts = version.split(QLatin1Char('.'));
+    for (QString& part : parts) {
+        bool ok = false;
+        const int n = part.toInt(&ok);
+        if (ok)
+            part = QString::number(n);
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+// --- Writing ---
+
+void DataTextWriter::Line(const QString& text) {
+    out.append(platform::ToAnsi(text));
+    out.append(CrLfBytes);
+}
+
+void DataTextWriter::Number(qint64 value) {
+    out.append(QByteArray::number(value));
+    out.append(CrLfBytes);
+}
+
+void DataTextWriter::Pair(qint64 first, qint64 second) {
+    out.append(QByteArray::number(first)).append(',').append(QByteArray::number(second));
+    out.append(CrLfBytes);
+}
+
+void DataTextWriter::Printed(qint64 value) {
+    out.append(' ').append(QByteArray::number(value)).append(' ');
+    out.append(CrLfBytes);
+}
+
+void DataTextWriter::Counted(const QString& value) {
+    if (value.isEmpty()) {
+        out.append("0\r\n");
+        return;
+    }
+    const QString text = WithCrLfLineEnds(value);
+    Number(lists::EvaluateNRows(text));
+    Line(text);
+}
+
+QString PathForMail(const QString& value) {
+    // Paths of Windows files use "\", ours "/".
+    const qsizetype slash =
+        std::max(value.lastIndexOf(QLatin1Char('\\')), value.lastIndexOf(QLatin1Char('/')));
+    if (lists::BlankString(value) || slash < 0)
+        return value;
+    return PathMarker + value.mid(slash + 1);
+}
+
+QString PathFromFile(const QString& value, const QString& folder) {
+    if (folder.isEmpty() || !value.startsWith(PathMarker))
+        return value;
+    return folder + value.mid(PathMarker.size());
+}
+
+void WriteFormToFile(DataTextWriter& out, const FormData& form, bool forMail) {
+    out.Number(form.TextCount());
+    for (int i = 0; i < form.TextCount(); ++i)
+        out.Counted(form.Text(i));
+    out.Number(form.ComboCount());
+    for (int i = 0; i < form.ComboCount(); ++i)
+        out.Counted(form.ComboText(i));
+    out.Number(form.ListCount());
+    for (int j = 0; j < form.ListCount(); ++j) {
+        const lists::ListView& list = *form.List(j);
+        const int cols = list.ColumnCount() - 1;
+        out.Pair(list.RowCount(), cols);
+        for (int r = 0; r < list.RowCount(); ++r) {
+            out.Counted(list.Cell(r, 0));
+            for (int c = 1; c < cols; ++c) {
+                QString value = list.Cell(r, c);
+                // The line count is the written value's, so that a reader stays in step.
+                if (forMail && IsPathColumn(form, j, c))
+                    value = PathForMail(value);
+                out.Counted(value);
+            }
+        }
+    }
+}
+
+QByteArray WriteDataText(const ProjectData& project, const QString& version, bool forMail,
+                         const ProgressCallback& progress) {
+    DataTextWriter out;
+    out.Line(VersionLine(version));
+    // The header line block always has its 18 lines; an item never holds a line end.
+    constexpr int headerLines = 18;
+    const QStringList items = project.form2.ComboItems(Form2Combo::HeaderLineBlock);
+    out.Number(headerLines);
+    for (int i = 0; i < headerLines; ++i) {
+        QString item = i < items.size() ? items[i] : QString();
+        item.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        out.Line(item);
+    }
+    Report(progress, 20);
+    WriteFormToFile(out, project.form1, false);
+    Report(progress, 40);
+    WriteFormToFile(out, project.form2, forMail);
+    Report(progress, 80);
+    WriteFormToFile(out, project.form3, false);
+    Report(progress, 90);
+    WriteFormToFile(out, project.form4, false);
+
+    out.Number(Form4Check::Count);
+    for (int i = 0; i < Form4Check::Count; ++i)
+        out.Number(project.form4.Check(i) ? 1 : 0);
+
+    out.Number(3);
+    for (int k = 1; k <= 3; ++k) {
+        const QByteArray rtf = platform::ToAnsi(project.richText[size_t(k)]);
+        out.Printed(rtf.size());
+        out.Raw(rtf);
+        out.Raw(CrLfBytes);
+    }
+    return std::move(out.Bytes());
+}
+
+// --- Reading ---
+
+DataTextReader::DataTextReader(const QByteArray& bytes, qsizetype start)
+    : data(bytes), pos(std::clamp<qsizetype>(start, 0, bytes.size())) {}
+
+bool DataTextReader::Fail(const QString& reason) {
+    if (error.isEmpty())
+        error = reason;
+    return false;
+}
+
+bool DataTextReader::Line(QByteArrayView& line) {
+    if (pos >= data.size())
+        return Fail(QStringLiteral("Projektitiedosto loppuu kesken (rivi %1).").arg(lineNumber + 1));
+    const qsizetype cr = data.indexOf('\r', pos);
+    const qsizetype end = cr < 0 ? data.size() : cr;
+    line = data.sliced(pos, end - pos);
+    pos = end;
+    if (cr >= 0) {
+        ++pos;
+        if (pos < data.size() && data[pos] == '\n')
+            ++pos;
+    }
+    ++lineNumber;
+    return true;
+}
+
+bool DataTextReader::Number(int& value) {
+    QByteArrayView line;
+    if (!Line(line))
+        return false;
+    bool ok = false;
+    value = line.trimmed().toInt(&ok);
+    if (!ok)
+        return Fail(QStringLiteral("Projektitiedostossa on virheellinen luku rivillä %1.").arg(lineNumber));
+    return true;
+}
+
+bool DataTextReader::Pair(int& first, int& second) {
+    QByteArrayView line;
+    if (!Line(line))
+        return false;
+    const qsizetype comma = line.indexOf(',');
+    bool ok1 = false, ok2 = false;
+    if (comma >= 0) {
+        first = line.first(comma).trimmed().toInt(&ok1);
+        second = line.sliced(comma + 1).trimmed().toInt(&ok2);
+    }
+    if (!ok1 || !ok2)
+        return Fail(QStringLiteral("Projektitiedostossa on virheellinen luku rivillä %1.").arg(lineNumber));
+    return true;
+}
+
+bool DataTextReader::Counted(QString& value) {
+    int rows = 0;
+    if (!Number(rows))
+        return false;
+    if (rows < 0)
+        return Fail(
+            QStringLiteral("Projektitiedostossa on virheellinen rivimäärä rivillä %1.").arg(lineNumber));
+    value.clear();
+    QByteArrayView line;
+    for (int i = 0; i < rows; ++i) {
+        if (!Line(line))
+            return false;
+        if (i > 0)
+            value.append(lists::CrLf);
+        if (rows == 1)
+            value = platform::FromAnsi(line.toByteArray());
+        else
+            value.append(platform::FromAnsi(line.toByteArray()));
+    }
+    return true;
+}
+
+bool DataTextReader::BytesThenSkipLine(qsizetype n, QByteArrayView& bytes) {
+    if (n < 0 || n > Remaining())
+        return Fail(QStringLiteral("Projektitiedoston tekstiasiakirjan pituus ylittää tiedoston lopun "
+                                   "(rivi %1).")
+                        .arg(lineNumber));
+    bytes = data.sliced(pos, n);
+    pos += n;
+    // The rest of the line after the bytes, with its line end.
+    const qsizetype cr = data.indexOf('\r', pos);
+    pos = cr < 0 ? data.size() : cr + 1;
+    if (cr >= 0 && pos < data.size() && data[pos] == '\n')
+        ++pos;
+    ++lineNumber;
+    return true;
+}
+
+bool ReadFormFromFile(DataTextReader& in, FormData& form, const QString& folder, int progressFrom,
+                      int progressTo, const ProgressCallback& progress) {
+    Report(progress, progressFrom);
+    int n = 0;
+    QString value;
+    // Values past the window's own controls are read and dropped.
+    if (!in.Number(n))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        if (!in.Counted(value))
+            return false;
+        form.SetText(i, value);
+    }
+    if (!in.Number(n))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        if (!in.Counted(value))
+            return false;
+        form.SetComboText(i, value);
+    }
+    int listCount = 0;
+    if (!in.Number(listCount))
+        return false;
+    if (listCount < 0 || listCount > form.ListCount())
+        return in.Fail(QStringLiteral("Projektitiedostossa on luettelo, jota ikkunassa ei ole (rivi %1).")
+                           .arg(in.LineNumber()));
+    for (int j = 0; j < listCount; ++j) {
+        lists::ListView& list = *form.List(j);
+        int rows = 0, cols = 0;
+        if (!in.Pair(rows, cols))
+            return false;
+        const qint64 valuesPerRow = std::max(cols, 1);
+        if (rows < 0 || cols < -1 || cols > MaxStoredColumns ||
+            qint64(rows) * valuesPerRow * MinCountedValueBytes > in.Remaining())
+            return in.Fail(QStringLiteral("Projektitiedoston luettelon koko on virheellinen (rivi %1).")
+                               .arg(in.LineNumber()));
+        if (list.ColumnCount() == 0 && (cols >= 1 || rows > 0)) {
+            // A list without columns of its own takes the file's, so that nothing read is lost.
+            QVector<lists::ColumnHeader> headers(int(valuesPerRow) + 1);
+            headers.last().caption = lists::RowNumberCaption;
+            list.SetColumns(headers);
+        }
+        const int width = list.ColumnCount();
+        const int rivi = width - 1;
+        QVector<QStringList> newRows;
+        newRows.reserve(rows);
+        for (int r = 1; r <= rows; ++r) {
+            QStringList cells;
+            cells.resize(std::max(width, 1));
+            for (int c = 0; c < valuesPerRow; ++c) {
+                if (!in.Counted(value))
+                    return false;
+                if (c >= rivi)
+                    continue; // more stored columns than the window's list: dropped
+                if (!folder.isEmpty() && IsPathColumn(form, j, c))
+                    value = PathFromFile(value, folder);
+                cells[c] = value;
+            }
+            if (rivi >= 0)
+                cells[rivi] = RowNumber(r);
+            newRows.append(std::move(cells));
+        }
+        list.SetAllRows(std::move(newRows));
+        if (progress)
+            Report(progress,
+                   int(std::lrint(progressFrom + double(j + 1) / listCount * (progressTo - progressFrom))));
+    }
+    return true;
+}
+
+bool ReadDataText(DataTextReader& in, ProjectData& project, const QString& folder,
+                  const ProgressCallback& progress, QString* error) {
+    const auto failed = [&] {
+        if (error)
+            *error = in.Error();
+        return false;
+    };
+    QByteArrayView line;
+    if (!in.Line(line))
+        return failed(); // the version line, not used
+    int n = 0;
+    if (!in.Number(n))
+        return failed();
+    if (n < 0 || n > in.Remaining()) {
+        in.Fail(QStringLiteral("Projektitiedoston otsikkorivien määrä on virheellinen (rivi %1).")
+                    .arg(in.LineNumber()));
+        return failed();
+    }
+    QStringList items;
+    items.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        if (!in.Line(line))
+            return failed();
+        items.append(platform::FromAnsi(line.toByteArray()));
+    }
+    project.form2.SetComboItems(Form2Combo::HeaderLineBlock, items);
+
+    if (!ReadFormFromFile(in, project.form1, QString(), 30, 40, progress) ||
+        !ReadFormFromFile(in, project.form2, folder, 40, 80, progress) ||
+        !ReadFormFromFile(in, project.form3, QString(), 80, 90, progress))
+        return failed();
+    Report(progress, 90);
+    if (!ReadFormFromFile(in, project.form4, QString(), 90, 95, progress))
+        return failed();
+
+    if (!in.Number(n))
+        return failed();
+    if (n < 0 || n > project.form4.CheckCount()) {
+        in.Fail(QStringLiteral("Projektitiedostossa on valintaruutu, jota ikkunassa ei ole (rivi %1).")
+                    .arg(in.LineNumber()));
+        return failed();
+    }
+    for (int i = 0; i < n; ++i) {
+        int value = 0;
+        if (!in.Number(value))
+            return failed();
+        if (value != 0 && value != 1) {
+            in.Fail(QStringLiteral("Projektitiedostossa on virheellinen valintaruudun arvo rivillä %1.")
+                        .arg(in.LineNumber()));
+            return failed();
+        }
+        project.form4.SetCheck(i, value);
+    }
+
+    if (!in.Number(n))
+        return failed();
+    if (n < 0 || n > 3) {
+        in.Fail(QStringLiteral("Projektitiedostossa on tekstiasiakirja, jota ikkunassa ei ole (rivi %1).")
+                    .arg(in.LineNumber()));
+        return failed();
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (!in.Line(line))
+            return failed();
+        bool ok = false;
+        const qint64 length = line.trimmed().toLongLong(&ok);
+        if (!ok) {
+            in.Fail(
+                QStringLiteral("Projektitiedostossa on virheellinen luku rivillä %1.").arg(in.LineNumber()));
+            return failed();
+        }
+        QByteArrayView rtf;
+        if (!in.BytesThenSkipLine(qsizetype(length), rtf))
+            return failed();
+        project.richText[size_t(k)] = platform::FromAnsi(rtf.toByteArray());
+    }
+    return true;
+}
+
+} // namespace project

@@ -1,0 +1,87 @@
+#pragma once
+// The project data text, part 1 of the project file: a CR LF line text in Windows-1252 holding every
+// stored control of the four windows, the charge-chamber card's check boxes and the three text
+// documents. Written from and read into ProjectData only.
+
+#include "project/ProjectData.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+namespace project {
+
+// Percent 0 starts a long file operation with its text, 100 ends it; other values move the bar.
+using ProgressCallback = std::function<void(int percent, const QString& text)>;
+
+// The "{PATH}" marker that an e-mailed project puts in front of its attached files' names.
+inline const QString PathMarker = QStringLiteral("{PATH}");
+
+// The version line: each number of "major.minor.revision" without its leading zeros.
+QString VersionLine(const QString& version);
+
+class DataTextWriter {
+public:
+    void Line(const QString& text);
+    void Number(qint64 value);
+    void Pair(qint64 first, qint64 second);
+    // A blank, the digits, a blank.
+    void Printed(qint64 value);
+    // The line count, then the value's lines.
+    void Counted(const QString& value);
+    void Raw(const QByteArray& bytes) { out.append(bytes); }
+    QByteArray& Bytes() { return out; }
+
+private:
+    QByteArray out;
+};
+
+// One window's section: text boxes, combo boxes, then lists (the hidden "Rivi" column not stored).
+// forMail writes the requirement list's attached files as "{PATH}" and their names.
+void WriteFormToFile(DataTextWriter& out, const FormData& form, bool forMail);
+// The whole data text of a project, with progress 20, 40, 80 and 90 before the four sections.
+QByteArray WriteDataText(const ProjectData& project, const QString& version, bool forMail,
+                         const ProgressCallback& progress = {});
+
+// Reads lines that end at CR or CR LF (a lone LF stays inside its line), checking every count and
+// length against what is left. The first failure is kept in Error() in Finnish.
+class DataTextReader {
+public:
+    explicit DataTextReader(const QByteArray& bytes, qsizetype start = 0);
+    bool Line(QByteArrayView& line);
+    bool Number(int& value);
+    bool Pair(int& first, int& second);
+    bool Counted(QString& value);
+    // n bytes from here, then the rest of their line is skipped.
+    bool BytesThenSkipLine(qsizetype n, QByteArrayView& bytes);
+    qsizetype Remaining() const { return data.size() - pos; }
+    int LineNumber() const { return lineNumber; }
+    bool Fail(const QString& reason);
+    QString Error() const { return error; }
+
+private:
+    QByteArrayView data;
+    qsizetype pos = 0;
+    int lineNumber = 0;
+    QString error;
+};
+
+// Reads one window's section into form; folder (of the file read, with its trailing separator) turns
+// "{PATH}" back into a path in the detailed-information window's requirement list. Progress moves from
+// progressFrom to progressTo as the lists are read.
+bool ReadFormFromFile(DataTextReader& in, FormData& form, const QString& folder, int progressFrom,
+                      int progressTo, const ProgressCallback& progress = {});
+// Reads a whole data text into project. On failure project holds what was read until then; callers read
+// into a fresh copy.
+bool ReadDataText(DataTextReader& in, ProjectData& project, const QString& folder,
+                  const ProgressCallback& progress = {}, QString* error = nullptr);
+
+// Copies the shown text document's RTF into its slot: tickedDocument 0 to 2 is the ticked item of the
+
+// The "{PATH}" rule of the requirement list's columns 12 and 13.
+QString PathForMail(const QString& value);
+QString PathFromFile(const QString& value, const QString& folder);
+
+} // namespace project

@@ -1,0 +1,161 @@
+#include "project/ProjectFile.h"
+
+#include "platform/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace project {
+
+namespace {
+
+void Report(const ProgressCallback& progress, int percent) {
+    if (progress)
+        progress(percent, QString());
+}
+
+void CopyForm(const FormData& from, FormData& to) {
+    for (int i = 0; i < std::min(from.TextCount(), to.TextCount()); ++i)
+        to.SetText(i, from.Text(i));
+    for (int i = 0; i < std::min(from.ComboCount(), to.ComboCount()); ++i) {
+        to.SetComboItems(i, from.ComboItems(i));
+        to.SetComboText(i, from.ComboText(i));
+    }
+    for (int i = 0; i < std::min(from.CheckCount(), to.CheckCount()); ++i)
+        to.SetCheck(i, from.Check(i));
+    for (int i = 0; i < std::min(from.ImageCount(), to.ImageCount()); ++i)
+        to.SetImage(i, from.Image(i));
+    for (int j = 0; j < std::min(from.ListCount(), to.ListCount()); ++j) {
+        const lists::ListView& source = *from.List(j);
+        lists::ListView& target = *to.List(j);
+        if (target.Columns().size() != source.Columns().size())
+            target.SetColumns(source.Columns());
+        QVector<QStringList> rows;
+        rows.reserve(source.RowCount());
+        QVector<QString> tags;
+        tags.reserve(source.RowCount());
+        for (int r = 0; r < source.RowCount(); ++r) {
+            rows.append(source.RowCells(r));
+            tags.append(source.RowTag(r));
+        }
+        target.SetAllRows(std::move(rows), std::move(tags));
+    }
+}
+
+// Why a save failed, in Finnish.
+QString WriteFailureReason(const QString& fileName, const QString& systemError) {
+    const QFileInfo info(fileName);
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("Kansiota ei ole olemassa.");
+    if (info.isDir())
+        return QStringLiteral("Samanniminen kansio on jo olemassa.");
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("Tiedosto on kirjoitussuojattu.");
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        return QStringLiteral("Kansioon ei ole kirjoitusoikeutta.");
+    return QStringLiteral("Kirjoittaminen epäonnistui, levy voi olla täynnä (%1).").arg(systemError);
+}
+
+} // namespace
+
+QString FolderOf(const QString& path) {
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+void CopyStoredData(const ProjectData& from, ProjectData& to) {
+    CopyForm(from.form1, to.form1);
+    CopyForm(from.form2, to.form2);
+    CopyForm(from.form3, to.form3);
+    CopyForm(from.form4, to.form4);
+    to.richText = from.richText;
+}
+
+bool BuildRqFile(const ProjectData& project, const QString& version, bool forMail, QByteArray& file,
+                 const ProgressCallback& progress, QString* error) {
+    const QByteArray dataText = WriteDataText(project, version, forMail, progress);
+    return PackFiles(dataText, project.form1, file, error);
+}
+
+bool WriteRqFile(const ProjectData& project, const QString& fileName, const QString& version, bool forMail,
+                 const ProgressCallback& progress, QString* error) {
+    QByteArray file;
+    if (!BuildRqFile(project, version, forMail, file, progress, error))
+        return false;
+    QString systemError;
+    if (!platform::WriteFileAtomically(fileName, file, &systemError)) {
+        if (error)
+            *error = WriteFailureReason(fileName, systemError);
+        return false;
+    }
+    return true;
+}
+
+bool ReadRqBytes(ProjectData& project, const QByteArray& file, const QString& folder, bool textOnly,
+                 const ProgressCallback& progress, QString* error) {
+    ProjectData staged;
+    CopyStoredData(project, staged);
+    QByteArray dataText;
+    qsizetype start = 0;
+    if (textOnly) {
+        // The header is binary (its lengths may hold CR), so it is skipped by its size, not as a line.
+        if (file.size() < ContainerHeaderBytes) {
+            if (error)
+                *error = QStringLiteral("Tiedosto ei ole projektitiedosto tai se on vahingoittunut.");
+            return false;
+        }
+        start = ContainerHeaderBytes;
+    } else {
+        ContainerParts parts;
+        if (!UnpackFiles(file, parts, error))
+            return false;
+        for (int k = 0; k < Form1Image::Count; ++k) {
+            const ContainerPart& part = parts[size_t(k + 1)];
+            // Type 0 and unknown types load nothing: the image keeps its picture.
+            if (part.type < platform::PictureBitmap || part.type > platform::PictureEnhMetafile)
+                continue;
+            const int found = platform::DetectPictureType(part.bytes);
+            if (found != part.type) {
+                if (error)
+                    *error = QStringLiteral("Projektitiedoston kuvaa %1 ei voitu lukea.").arg(k + 1);
+                return false;
+            }
+            staged.form1.SetImage(k, platform::Picture{part.type, part.bytes});
+        }
+        Report(progress, 20);
+        dataText = std::move(parts[0].bytes);
+    }
+    DataTextReader in(textOnly ? file : dataText, start);
+    if (!ReadDataText(in, staged, folder, progress, error))
+        return false;
+    CopyStoredData(staged, project);
+    return true;
+}
+
+bool ReadRqFile(ProjectData& project, const QString& fileName, bool textOnly,
+                const ProgressCallback& progress, QString* error) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.exists() ? QStringLiteral("Tiedostoa ei voi lukea (%1).").arg(f.errorString())
+                                : QStringLiteral("Tiedostoa ei löydy.");
+        return false;
+    }
+    if (f.size() > MaxProjectFileBytes) {
+        if (error)
+            *error = QStringLiteral("Tiedosto on liian suuri projektitiedostoksi.");
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("Tiedostoa ei voi lukea (%1).").arg(f.errorString());
+        return false;
+    }
+    return ReadRqBytes(project, bytes, FolderOf(fileName), textOnly, progress, error);
+}
+
+} // namespace project

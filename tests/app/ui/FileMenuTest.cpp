@@ -1,0 +1,93 @@
+#include "app/ui/MainWindow.h"
+
+#include "support/TestContext.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace app;
+using namespace project;
+
+namespace {
+
+struct Started {
+    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext(testsupport::BinFolder());
+    std::unique_ptr<MDIForm1> window;
+    QTemporaryDir dir;
+    Started() {
+        window = std::make_unique<MDIForm1>(*ctx);
+        window->MDIForm1_MDIForm_Load();
+        window->show();
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QStringList Captions() const {
+        QStringList captions;
+        for (QMdiSubWindow* w : window->mdiArea->subWindowList())
+            captions.append(w->windowTitle());
+        captions.sort();
+        return captions;
+    }
+};
+
+} // namespace
+
+TEST(FileMenu, SaveThenOpenRenamesTheWindowsAndFillsTheRecentItems) {
+    Started s;
+    ProjectData* first = s.window->Projects().Active();
+    ASSERT_NE(first, nullptr);
+    first->form1.SetText(Form1Text::SillanNimi, "Koskisilta");
+    first->Touch();
+    bool disabledWhileRunning = true;
+    QObject::connect(
+        &s.window->Projects(), &Workspace::FileOperationProgress, [&](int percent, const QString&) {
+            if (percent < 100)
+                disabledWhileRunning = disabledWhileRunning && !s.window->Toolbar1->isEnabled() &&
+                                       !s.window->MainMenu[0]->menuAction()->isEnabled();
+        });
+    s.ctx->testFileDialogs->Queue({s.Path("Koski.rq")});
+    s.window->ToolbarMenuActions("Save");
+    EXPECT_TRUE(disabledWhileRunning);
+    EXPECT_TRUE(s.window->Toolbar1->isEnabled());
+    EXPECT_FALSE(s.window->ProgressBar1->isVisible());
+    EXPECT_EQ(s.Captions(), QStringList({s.Path("Koski.rq") + " (Ominaistietokortti) Ei muutettu",
+                                         s.Path("Koski.rq") + " (Panostilakortti) Ei muutettu",
+                                         s.Path("Koski.rq") + " (Perustiedot) Ei muutettu",
+                                         s.Path("Koski.rq") + " (Yksityiskohtaiset tiedot) Ei muutettu"}));
+    QAction* recent = s.window->SubMenu0[RecentFileItem(0)];
+    EXPECT_TRUE(recent->isVisible());
+    EXPECT_EQ(recent->text(), "&1 " + s.Path("Koski.rq"));
+    EXPECT_TRUE(s.window->SubMenu0[FileRecentSeparator]->isVisible());
+
+    // Opening the file again while it is open is refused; a new project opens it from the recent list
+    // once the first is closed.
+    s.window->FileMenuActions(FileClose);
+    EXPECT_EQ(s.window->ProjectCount(), 0);
+    s.window->FileMenuActions(RecentFileItem(0));
+    ASSERT_EQ(s.window->ProjectCount(), 1);
+    ProjectData* opened = s.window->Projects().Active();
+    EXPECT_EQ(opened->form1.Text(Form1Text::SillanNimi), "Koskisilta");
+    EXPECT_EQ(opened->CaptionBase(), s.Path("Koski.rq"));
+    EXPECT_EQ(s.window->mdiArea->subWindowList().size(), 4);
+    EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty());
+}
+
+TEST(FileMenu, AFailedOpenClosesTheWindowsMadeForIt) {
+    Started s;
+    testsupport::WriteBytes(s.Path("Rikki.rq"), "ei projektitiedosto");
+    s.window->Projects().Active()->Touch();
+    s.ctx->testFileDialogs->Queue({s.Path("Rikki.rq")});
+    s.window->FileMenuActions(FileOpen);
+    EXPECT_EQ(s.window->ProjectCount(), 1);
+    EXPECT_EQ(s.window->mdiArea->subWindowList().size(), 4);
+    ASSERT_EQ(s.ctx->testMessages->asked.size(), 1);
+    EXPECT_TRUE(s.window->Toolbar1->isEnabled());
+    EXPECT_FALSE(s.ctx->editing.FileLoading);
+}
