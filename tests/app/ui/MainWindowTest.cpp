@@ -377,3 +377,51 @@ TEST(TextDocuments, ViewMenuSwitchesEveryProjectAndLocksByMode) {
     EXPECT_EQ(box(0)->toPlainText(), "QP");
     EXPECT_TRUE(box(1)->toPlainText().isEmpty());
 }
+
+TEST(ProjectFile, SavedAndOpenedAgainShowsTheSameProject) {
+    Started s;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Silta.rq");
+    ProjectWindowSet* set = s.window->ActiveProject();
+    auto* name = qobject_cast<QLineEdit*>(
+        set->Form(ProjectWindowKind::Form1)->Control(ControlType::Text, Form1Text::SillanNimi));
+    name->setFocus();
+    QTest::keyClicks(name, "Joki");
+    QTextEdit* box = set->Form(ProjectWindowKind::Form2)->TextDocumentBox();
+    box->setFocus();
+    QTest::keyClicks(box, "Selostus ");
+    box->textCursor().insertText("äö");
+    set->data->form4.SetCheck(Form4Check::KaytaSivukuvaa, 0);
+    set->data->form1.SetImage(Form1Image::OminaisLogo,
+                              {platform::PictureMetafile,
+                               testsupport::ReadBytes(testsupport::BinFolder() + "Orivek2006-logo.wmf")});
+    ASSERT_TRUE(s.window->Projects().WriteRqFile(*set->data, path).saved);
+    EXPECT_TRUE(set->data->Unchanged());
+
+    const platform::Picture logo = set->data->form1.Image(Form1Image::OminaisLogo);
+    // While it is open, opening the file again is refused.
+    s.ctx->testFileDialogs->Queue({path});
+    s.window->FileMenuActions(FileOpen);
+    EXPECT_EQ(s.window->ProjectCount(), 1);
+    ASSERT_FALSE(s.ctx->testMessages->asked.isEmpty());
+    EXPECT_TRUE(s.ctx->testMessages->asked.last().text.contains("on jo avoinna."))
+        << s.ctx->testMessages->Texts().join("|").toStdString();
+    bool cancel = false;
+    s.window->UnloadActiveProject(cancel);
+    ASSERT_EQ(s.window->ProjectCount(), 0);
+    s.ctx->testMessages->asked.clear();
+    s.ctx->testFileDialogs->Queue({path});
+    s.window->FileMenuActions(FileOpen);
+    ASSERT_EQ(s.window->ProjectCount(), 1) << s.ctx->testMessages->Texts().join("|").toStdString();
+    ProjectWindowSet* opened = s.window->ActiveProject();
+    ASSERT_NE(opened, nullptr);
+    auto* openedName = qobject_cast<QLineEdit*>(
+        opened->Form(ProjectWindowKind::Form1)->Control(ControlType::Text, Form1Text::SillanNimi));
+    EXPECT_EQ(openedName->text(), "Joki");
+    EXPECT_EQ(opened->Form(ProjectWindowKind::Form2)->TextDocumentBox()->toPlainText(), "Selostus äö");
+    EXPECT_EQ(opened->data->form4.Check(Form4Check::KaytaSivukuvaa), 0);
+    EXPECT_EQ(opened->data->form1.Image(Form1Image::OminaisLogo), logo);
+    EXPECT_EQ(opened->data->form2.List(Form2List::Laatuvaatimukset)->ColumnCount(), 25);
+    EXPECT_TRUE(opened->data->Unchanged());
+    EXPECT_EQ(opened->Window(ProjectWindowKind::Form1)->windowTitle(), path + " (Perustiedot) Ei muutettu");
+}
