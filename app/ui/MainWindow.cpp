@@ -1,9 +1,9 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Settings.h"
-#include "project/TextDocuments.h"
 #include "app/ui/Splash.h"
 #include "app/ui/WindowPositions.h"
+#include "project/TextDocuments.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,8 +33,12 @@ MDIForm1::MDIForm1(AppContext& context, QWidget* parent)
     CreateStatusBar();
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // Focusing a window outside the frame activates no child window; the active project stays.
-        if (ProjectWindowSet* set = ProjectOf(window))
+        if (ProjectWindowSet* set = ProjectOf(window)) {
             workspace.SetActive(set->data);
+            // The property card shows figures of the current bill and parameters when it comes to front.
+            if (window == set->Window(project::ProjectWindowKind::Form3) && !ctx.editing.FileLoading)
+                UpdateCardText(*set);
+        }
         EnableControlsMDI();
     });
     connect(&workspace, &Workspace::ProjectAdded, this,

@@ -162,6 +162,9 @@ private:
     void FollowActiveProject(project::ProjectData* project);
     void InitDocumentForm(ProjectWindowSet& set, project::ProjectWindowKind kind);
     void FieldEdited(project::ProjectData& project);
+    // The property card's figures of the project, computed again; a change marks the project.
+    void UpdateCardText(ProjectWindowSet& set);
+    void OpenPictureEditor(int pictureKind);
     void ApplyRule(ProjectWindowSet& set, project::ProjectWindowKind kind,
                    const project::ControlStates& states);
     void EnableControlsMDI();

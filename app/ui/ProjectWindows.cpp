@@ -2,7 +2,9 @@
 
 #include "app/Captions.h"
 #include "app/ui/ToolbarIcons.h"
+#include "documents/CardFigures.h"
 #include "documents/ui/FieldLocks.h"
+#include "documents/ui/PictureEditor.h"
 #include "project/EnableRules.h"
 #include "project/NewProjectSetup.h"
 #include "project/TextDocuments.h"
@@ -57,6 +59,17 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
         documents::ProjectForm* form = documents::CreateProjectForm(
             kind, project, [this, &project](project::FieldKind, int) { FieldEdited(project); });
         form->SetProgramMode(ctx.settings.ProgramMode);
+        documents::FormHooks hooks;
+        hooks.openPictureEditor = [this](int pictureKind) { OpenPictureEditor(pictureKind); };
+        hooks.computeCardFigures = [this, &project] {
+            if (ProjectWindowSet* s = WindowsOf(&project))
+                UpdateCardText(*s);
+        };
+        hooks.setUpdateMode = [this](int list, bool on) {
+            if (list >= 0 && list < int(ctx.editing.UpdateMode.size()))
+                ctx.editing.UpdateMode[size_t(list)] = on;
+        };
+        form->SetHooks(std::move(hooks));
         auto* window = new QMdiSubWindow;
         window->setWidget(form);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -195,6 +208,19 @@ void MDIForm1::UpdateTextDocuments(ProjectWindowSet* only, int previous) {
             form->ShowTextDocumentName();
         EnableControlsPage2(*set);
     }
+}
+
+void MDIForm1::UpdateCardText(ProjectWindowSet& set) {
+    const documents::CardFigureResult result = documents::UpdateCardText(*set.data, ctx.costs);
+    if (documents::ProjectForm* card = set.Form(ProjectWindowKind::Form3))
+        card->SetCurrencyLabels(result.currencyLabel, result.perAreaLabel);
+    // A figure that changed is a change of the project, also when printing asked for it.
+    if (result.changed && !ctx.editing.FileLoading)
+        set.data->Touch();
+}
+
+void MDIForm1::OpenPictureEditor(int pictureKind) {
+    documents::ShowPictureEditor(ctx, pictureKind, this);
 }
 
 void MDIForm1::FieldEdited(ProjectData& project) {

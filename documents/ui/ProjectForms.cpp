@@ -1,6 +1,7 @@
 #include "documents/ui/ProjectForms.h"
 
 #include "documents/WindowLayouts.h"
+#include "lists/ui/InputHelpers.h"
 #include "lists/ui/ListViewWidget.h"
 #include "platform/Twips.h"
 
@@ -8,13 +9,16 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace documents {
@@ -174,6 +178,8 @@ void ProjectForm::Build() {
         }
         if (!spec.unitLabel.isEmpty()) {
             auto* unit = new QLabel(spec.unitLabel, container);
+            if (spec.type == ControlType::Text)
+                unitLabels.insert(spec.index, unit);
             unit->setGeometry(px.right() + 1 + TwipsToPixels(45), px.top(), unit->sizeHint().width(),
                               px.height());
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -214,6 +220,154 @@ void ProjectForm::Build() {
         previous = w;
     }
     resize(extent);
+    ConnectHandlers();
+}
+
+void ProjectForm::ConnectHandlers() {
+    using namespace project;
+    // Fields: Enter to the next field, the whole text selected on entry, the lists' highlighting.
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        const auto type = ControlType(it.key() >> 40);
+        if (type == ControlType::Text || type == ControlType::MultiLineText || type == ControlType::Combo ||
+            type == ControlType::List)
+            it.value()->installEventFilter(this);
+        if (auto* combo = qobject_cast<QComboBox*>(it.value()); combo && combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
+    }
+    switch (kind) {
+    case ProjectWindowKind::Form2:
+        for (int k = 0; k < 2; ++k) {
+            if (auto* check = qobject_cast<QCheckBox*>(Control(ControlType::Check, k)))
+                connect(check, &QCheckBox::clicked, this, [this, k] {
+                    // The list gets the focus, its row shown again, and its focus handler takes the tick.
+                    if (lists::ListViewWidget* list = ListWidget(k)) {
+                        list->setFocus(Qt::OtherFocusReason);
+                        ListFocused(k);
+                    }
+                });
+        }
+        break;
+    case ProjectWindowKind::Form3:
+        if (auto* compute = qobject_cast<QPushButton*>(controls.value(Key(ControlType::Button, 0, 1))))
+            connect(compute, &QPushButton::clicked, this, [this] {
+                if (hooks.computeCardFigures)
+                    hooks.computeCardFigures();
+            });
+        for (int k = 0; k < 3; ++k) {
+            if (auto* button = qobject_cast<QPushButton*>(controls.value(Key(ControlType::Button, k, 2))))
+                connect(button, &QPushButton::clicked, this, [this, k] {
+                    if (hooks.openPictureEditor)
+                        hooks.openPictureEditor(k + 2);
+                });
+        }
+        break;
+    case ProjectWindowKind::Form4: {
+        for (int k = 0; k < 3; ++k) {
+            if (auto* button = qobject_cast<QPushButton*>(controls.value(Key(ControlType::Button, k, 1))))
+                connect(button, &QPushButton::clicked, this, [this, k] {
+                    if (hooks.openPictureEditor)
+                        hooks.openPictureEditor(k + 5);
+                });
+        }
+        // A ticked box means the card uses the property card's picture: its own button is off, also
+        // when a project file sets the tick.
+        const auto follow = [this](int k) {
+            if (QWidget* button = controls.value(Key(ControlType::Button, k, 1)))
+                button->setEnabled(data.form4.Check(k) == 0);
+        };
+        connect(&data.form4, &FormData::FieldChanged, this, [follow](FieldKind fieldKind, int index) {
+            if (fieldKind == FieldKind::Check)
+                follow(index);
+        });
+        follow(Form4Check::KaytaSivukuvaa);
+        follow(Form4Check::KaytaPoikkileikkauskuvaa);
+        break;
+    }
+    case ProjectWindowKind::Form1:
+        break;
+    }
+}
+
+void ProjectForm::SetCurrencyLabels(const QString& currency, const QString& perArea) {
+    using namespace project::Form3Text;
+    for (int money : {ArvioKokoSilta, ToteumaKokoSilta, ArvioYhteiskustannus, ToteumaYhteiskustannus,
+                      ArvioPaallysrakenne, ToteumaPaallysrakenne})
+        if (QLabel* label = unitLabels.value(money))
+            label->setText(currency);
+    for (int per : {ArvioPerAla, ToteumaPerAla})
+        if (QLabel* label = unitLabels.value(per))
+            label->setText(perArea);
+}
+
+void ProjectForm::ListFocused(int list) {
+    // The focused list keeps its selection shown; the others show theirs only while focused.
+    for (int k = 0; k < data.Form(kind).ListCount(); ++k) {
+        if (lists::ListView* l = data.Form(kind).List(k))
+            l->SetHideSelection(k != list);
+        if (lists::ListViewWidget* w = ListWidget(k))
+            w->viewport()->update();
+    }
+    if (kind == ProjectWindowKind::Form2) {
+        for (int k = 0; k < 2; ++k) {
+            if (QWidget* check = Control(ControlType::Check, k))
+                check->setEnabled(k == list);
+        }
+        if (hooks.setUpdateMode)
+            hooks.setUpdateMode(list, data.form2.Check(list) != 0);
+    }
+}
+
+void ProjectForm::FieldFocused(QWidget* field) {
+    for (int k = 0; k < data.Form(kind).ListCount(); ++k) {
+        if (lists::ListView* l = data.Form(kind).List(k))
+            l->SetHideSelection(true);
+    }
+    // Entering a field selects its whole text, after the click that entered it has placed the caret.
+    const bool textBox = qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field);
+    if (textBox && (kind == ProjectWindowKind::Form1 || kind == ProjectWindowKind::Form3)) {
+        QPointer<QWidget> target = field;
+        QTimer::singleShot(0, this, [target] {
+            if (target && target->hasFocus())
+                lists::MakeSelection(*target);
+        });
+    }
+}
+
+bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    // An editable drop-down's line edit stands for its box.
+    QWidget* control = qobject_cast<QComboBox*>(widget->parentWidget()) ? widget->parentWidget() : widget;
+    if (auto* list = qobject_cast<lists::ListViewWidget*>(control)) {
+        for (int k = 0; k < data.Form(kind).ListCount(); ++k) {
+            if (ListWidget(k) != list)
+                continue;
+            if (event->type() == QEvent::FocusIn)
+                ListFocused(k);
+            else if (event->type() == QEvent::FocusOut && kind == ProjectWindowKind::Form2 &&
+                     hooks.setUpdateMode)
+                hooks.setUpdateMode(k, false);
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn && control == widget) {
+        FieldFocused(control);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                lists::ComboReturnControl(*combo, 13);
+                return true;
+            }
+            if (qobject_cast<QLineEdit*>(control)) {
+                lists::ReturnControl(*control, 13);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ProjectForm::SetProgramMode(int mode) {
@@ -260,10 +414,13 @@ void ProjectForm::LayOut(double w, double h) {
             moveLeft(LabelOf(ControlType::Combo, combo), l.contractorLabelLeft);
             moveLeft(Control(ControlType::Combo, combo), l.contractorFieldLeft);
         }
-        moveLeft(LabelOf(ControlType::MultiLineText, project::Form1Text::YritysUrakoitsija), l.contractorLabelLeft);
-        moveLeft(Control(ControlType::MultiLineText, project::Form1Text::YritysUrakoitsija), l.contractorFieldLeft);
+        moveLeft(LabelOf(ControlType::MultiLineText, project::Form1Text::YritysUrakoitsija),
+                 l.contractorLabelLeft);
+        moveLeft(Control(ControlType::MultiLineText, project::Form1Text::YritysUrakoitsija),
+                 l.contractorFieldLeft);
         moveLeft(Control(ControlType::Label, 15), l.contractorDateLeft);
-        for (int combo : {project::Form1Combo::PvmLaatiUrakoitsija, project::Form1Combo::PvmTarkastiUrakoitsija})
+        for (int combo :
+             {project::Form1Combo::PvmLaatiUrakoitsija, project::Form1Combo::PvmTarkastiUrakoitsija})
             moveLeft(Control(ControlType::Combo, combo), l.contractorDateLeft);
         break;
     }

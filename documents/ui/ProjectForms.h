@@ -22,6 +22,16 @@ class ListViewWidget;
 
 namespace documents {
 
+// What the windows' handlers ask of the program around them.
+struct FormHooks {
+    // Opens the picture editor on a picture kind (2 to 7, the card pictures).
+    std::function<void(int pictureKind)> openPictureEditor;
+    // Recomputes the property card's figures of this window's project.
+    std::function<void()> computeCardFigures;
+    // The detailed-information window's "edit only the number columns" state of list 0 or 1.
+    std::function<void(int list, bool on)> setUpdateMode;
+};
+
 class ProjectForm : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +54,10 @@ public:
     // Names the shown document in the label above its box.
     void ShowTextDocumentName();
 
+    void SetHooks(FormHooks value) { hooks = std::move(value); }
+    // The property card's money unit labels take the project's currency.
+    void SetCurrencyLabels(const QString& currency, const QString& perArea);
+
     // The detailed-information window lays its panes out by the program mode.
     void SetProgramMode(int mode);
     // Lays the window out for a client area of w × h twips.
@@ -51,9 +65,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
+    void ConnectHandlers();
+    void ListFocused(int list);
+    void FieldFocused(QWidget* field);
     static quint64 Key(project::ControlType type, int index, int array = 1) {
         return (quint64(type) << 40) | (quint64(array) << 32) | quint32(index);
     }
@@ -68,6 +86,9 @@ private:
     QScrollArea* scroll = nullptr;
     QSize designExtent;
     int programMode = 3;
+    FormHooks hooks;
+    // The unit labels by the index of the text box they follow.
+    QHash<int, QLabel*> unitLabels;
 };
 
 class Form1 : public ProjectForm {

@@ -1,15 +1,18 @@
 #include "app/ui/MainWindow.h"
 #include "app/Captions.h"
 #include "documents/ui/FieldLocks.h"
+#include "lists/ListLayouts.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -424,4 +427,30 @@ TEST(ProjectFile, SavedAndOpenedAgainShowsTheSameProject) {
     EXPECT_EQ(opened->data->form2.List(Form2List::Laatuvaatimukset)->ColumnCount(), 25);
     EXPECT_TRUE(opened->data->Unchanged());
     EXPECT_EQ(opened->Window(ProjectWindowKind::Form1)->windowTitle(), path + " (Perustiedot) Ei muutettu");
+}
+
+TEST(PropertyCard, ActivationAndTheButtonComputeTheFigures) {
+    Started s;
+    ProjectWindowSet* set = s.window->ActiveProject();
+    lists::ListView& bill = *set->data->form2.List(Form2List::Maaraluettelo);
+    QStringList row(bill.ColumnCount());
+    row[lists::QuantityListLayout::Code] = "1000";
+    row[lists::QuantityListLayout::Text] = "Kaivu";
+    row[lists::QuantityListLayout::Quantity] = "10";
+    row[lists::QuantityListLayout::Unit] = "m3";
+    row[lists::QuantityListLayout::UnitPrice] = "1000";
+    bill.AppendRow(row);
+    set->data->form1.SetComboText(Form1Combo::KustannusIndeksi, "104");
+    set->data->SetUnchanged(true);
+    // Coming to the front, the card computes its figures; a changed figure marks the project.
+    s.window->ToolbarMenuActions("Card");
+    EXPECT_FALSE(set->data->form3.Text(Form3Text::ArvioKokoSilta).isEmpty());
+    EXPECT_FALSE(set->data->Unchanged());
+    // Computing again with nothing new changes nothing.
+    set->data->SetUnchanged(true);
+    for (QPushButton* b : set->Form(ProjectWindowKind::Form3)->findChildren<QPushButton*>()) {
+        if (b->text() == "Las&ke tunnusluvut")
+            b->click();
+    }
+    EXPECT_TRUE(set->data->Unchanged());
 }

@@ -3,10 +3,12 @@
 #include "lists/ui/ListViewWidget.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -81,4 +83,38 @@ TEST(ProjectForms, EveryWindowBuildsItsStoredControls) {
     ProjectData data;
     std::unique_ptr<ProjectForm> details(documents::CreateProjectForm(ProjectWindowKind::Form2, data, {}));
     EXPECT_NE(details->TextDocumentBox(), nullptr);
+}
+
+TEST(ProjectForms, CardPictureButtonsFollowTheirBoxesAndEnterMovesOn) {
+    ProjectData data;
+    int edits = 0;
+    std::unique_ptr<ProjectForm> card(
+        documents::CreateProjectForm(ProjectWindowKind::Form4, data, [&](FieldKind, int) { ++edits; }));
+    QList<int> opened;
+    documents::FormHooks hooks;
+    hooks.openPictureEditor = [&](int k) { opened.append(k); };
+    card->SetHooks(hooks);
+    auto* sideButton = card->findChildren<QPushButton*>().value(0);
+    ASSERT_NE(sideButton, nullptr);
+    // Both boxes start ticked: the card uses the property card's pictures.
+    EXPECT_FALSE(sideButton->isEnabled());
+    data.form4.SetCheck(Form4Check::KaytaSivukuvaa, 0); // as a project file sets it
+    EXPECT_TRUE(sideButton->isEnabled());
+    EXPECT_EQ(edits, 0);
+    auto* box = qobject_cast<QCheckBox*>(card->Control(ControlType::Check, Form4Check::KaytaSivukuvaa));
+    box->click(); // the user's tick marks the project
+    EXPECT_FALSE(sideButton->isEnabled());
+    EXPECT_EQ(edits, 1);
+    for (QPushButton* b : card->findChildren<QPushButton*>()) {
+        if (b->text() == "M&erkkikilpi...")
+            b->click();
+    }
+    EXPECT_EQ(opened, QList<int>({7}));
+
+    card->show();
+    QApplication::setActiveWindow(card.get());
+    auto* number = qobject_cast<QLineEdit*>(card->Control(ControlType::Text, Form4Text::SillanNumero));
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_FALSE(number->hasFocus());
 }
