@@ -193,3 +193,24 @@ TEST_F(MailFixture, RefusalsAndFailures) {
     EXPECT_EQ(r.outcome, MailOutcome::Failed);
     EXPECT_EQ(r.reason, ctx->testMail->failText);
 }
+
+TEST_F(MailFixture, TheCopyIsTheProjectFileWithPathMarkers) {
+    // The attached files' folder becomes "{PATH}" in the copy, and the project keeps its name and mark.
+    Workspace workspace(*ctx);
+    project::ProjectData& p = workspace.NewProject();
+    const QString doc = File("ohje.pdf");
+    p.form2.List(project::Form2List::Laatuvaatimukset)->SetColumns(QVector<lists::ColumnHeader>(ColumnCount));
+    p.form2.List(project::Form2List::Laatuvaatimukset)->AppendRow(RequirementRow(doc, QString()));
+    p.Touch();
+    const MailResult result = SendProjectMail(*ctx, &p, MailChoice{true, false, {}},
+                                              [&](project::ProjectData& project, const QString& path) {
+                                                  return workspace.WriteRqFile(project, path, true);
+                                              });
+    ASSERT_EQ(result.outcome, MailOutcome::Composed) << result.reason.toStdString();
+    const QByteArray copy = testsupport::ReadBytes(ctx->TempFolder() + "Projekti1.rq");
+    EXPECT_TRUE(copy.contains("{PATH}ohje.pdf")) << copy.left(400).toStdString();
+    EXPECT_FALSE(copy.contains(QFile::encodeName(dir.path())));
+    EXPECT_EQ(p.CaptionBase(), "Projekti1");
+    EXPECT_FALSE(p.Unchanged());
+    EXPECT_TRUE(ctx->settings.RecentFiles.isEmpty());
+}
