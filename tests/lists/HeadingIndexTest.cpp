@@ -49,8 +49,8 @@ void WriteStyledHeadings(QTextDocument& document, const QStringList& lines) {
 
 namespace lists {
 void PrintTo(const HeadingIndexRow& row, std::ostream* os) {
-    *os << "{" << row.code.toStdString() << " | " << row.caption.toStdString() << " | " << row.key.toStdString()
-        << "}";
+    *os << "{" << row.code.toStdString() << " | " << row.caption.toStdString() << " | "
+        << row.key.toStdString() << "}";
 }
 void PrintTo(const TextRange& range, std::ostream* os) {
     *os << "{" << range.start << ", " << range.length << "}";
@@ -69,12 +69,14 @@ TEST(HeadingIndex, RequirementListIndexWhole) {
     };
     EXPECT_EQ(PopulateIndexWithListView(*list, 2), expected);
     // The bill of quantities takes its captions from column 1.
-    auto bill = MakeList(DocumentKindTag::QuantityList, 7, {{"11", "MAATYÖT"}, {"", "kaivu", "", "10", "m3"}});
+    auto bill =
+        MakeList(DocumentKindTag::QuantityList, 7, {{"11", "MAATYÖT"}, {"", "kaivu", "", "10", "m3"}});
     EXPECT_EQ(PopulateIndexWithListView(*bill, 1), (QVector<HeadingIndexRow>{{"11", "MAATYÖT", "00001"}}));
 }
 
 TEST(HeadingIndex, ListsWithoutHeadingsGiveAnEmptyIndex) {
-    auto noHeadings = MakeList(DocumentKindTag::RequirementList, 24, {{"", "1", "Teksti"}, {}, {"", "", "ABC"}});
+    auto noHeadings =
+        MakeList(DocumentKindTag::RequirementList, 24, {{"", "1", "Teksti"}, {}, {"", "", "ABC"}});
     EXPECT_TRUE(PopulateIndexWithListView(*noHeadings, 2).isEmpty());
     ListView empty;
     EXPECT_TRUE(PopulateIndexWithListView(empty, 2).isEmpty());

@@ -12,12 +12,12 @@ namespace {
 std::unique_ptr<ListView> Requirements(const QString& tag = DocumentKindTag::RequirementList) {
     return MakeList(tag, 24,
                     {
-                        {"", "", "Johdanto"},             // 0 above the first heading
-                        {"21", "", "BETONI"},             // 1 level-1 heading over two rows
-                        {"", "", "RAKENTEET"},            // 2
-                        {"2110", "", "Muotit"},           // 3 level-2
-                        {"", "1", "Mittatarkkuus", "2"},  // 4 record
-                        {"", "", "toinen rivi"},          // 5 its continuation row
+                        {"", "", "Johdanto"},            // 0 above the first heading
+                        {"21", "", "BETONI"},            // 1 level-1 heading over two rows
+                        {"", "", "RAKENTEET"},           // 2
+                        {"2110", "", "Muotit"},          // 3 level-2
+                        {"", "1", "Mittatarkkuus", "2"}, // 4 record
+                        {"", "", "toinen rivi"},         // 5 its continuation row
                     });
 }
 
@@ -55,14 +55,16 @@ TEST(HeadingStatusTexts, RequirementRows) {
 }
 
 TEST(HeadingStatusTexts, BillOfQuantitiesTellsThePartAfterTheText) {
-    auto bill = MakeList(DocumentKindTag::QuantityList, 7,
-                         {{"11", "MAATYÖT"}, {"", "Kaivu", "", "10", "m3"}, {"", "Täyttö", "Maatuki 1", "5", "m3"}});
+    auto bill =
+        MakeList(DocumentKindTag::QuantityList, 7,
+                 {{"11", "MAATYÖT"}, {"", "Kaivu", "", "10", "m3"}, {"", "Täyttö", "Maatuki 1", "5", "m3"}});
     EXPECT_EQ(TextsAt(*bill, 1).record, "Kaivu ");
     EXPECT_EQ(TextsAt(*bill, 2).record, "Täyttö: Maatuki 1 ");
     EXPECT_EQ(TextsAt(*bill, 2).bar, CaptionStatusBar::MainWindow);
-    auto prices = MakeList(DocumentKindTag::UnitPriceList, 6, {{"11", "MAATYÖT"}, {"", "Kaivu", "m3", "10", "12", "14"}});
-    EXPECT_EQ(TextsAt(*prices, 1), (CaptionPanelTexts{CaptionStatusBar::UnitPriceListWindow, "11 MAATYÖT ",
-                                                      "  ", "Kaivu: m3 "}));
+    auto prices = MakeList(DocumentKindTag::UnitPriceList, 6,
+                           {{"11", "MAATYÖT"}, {"", "Kaivu", "m3", "10", "12", "14"}});
+    EXPECT_EQ(TextsAt(*prices, 1),
+              (CaptionPanelTexts{CaptionStatusBar::UnitPriceListWindow, "11 MAATYÖT ", "  ", "Kaivu: m3 "}));
 }
 
 TEST(HeadingStatusTexts, OtherListsAndNoSelectionWriteNothing) {
