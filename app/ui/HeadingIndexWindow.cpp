@@ -49,9 +49,12 @@ Form10::Form10(AppContext& context, const HeadingIndexTargets& t, QWidget* paren
         auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setAutoDefault(false);
-        // The caption must fit even where the system font is wider than the designed one.
+        // A caption wider in the system font than designed widens its button and moves the next ones on.
         QRect place = places[i];
         place.setWidth(std::max(place.width(), button->sizeHint().width()));
+        if (i > 0)
+            place.moveLeft(
+                std::max(place.left(), Command1[size_t(i - 1)]->geometry().right() + 1 + TwipsToPixels(105)));
         button->setGeometry(place);
         connect(button, &QPushButton::clicked, this, [this, i] { Form10_Command1_Click(i); });
         Command1[size_t(i)] = button;
