@@ -24,7 +24,12 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
+class QTextEdit;
 class QToolBar;
+
+namespace lists {
+class ListView;
+}
 
 namespace app {
 
@@ -106,6 +111,24 @@ public:
     void UnloadActiveProject(bool& cancel);
     void ClearStatusBar();
 
+    // The controls the Edit commands work on: the focused control of the active top-level window (a
+    // base list window too), and the active control of the active project window; nullptr when none.
+    QWidget* FocusedControl() const;
+    QWidget* ActiveProjectControl() const;
+    // The context menu of the detailed-information window: 0 for a list, 1 for a text document.
+    void ShowMenu2(int flag);
+    void SelectAll(QWidget* control);
+    // Puts the text of a Windows-1252 file in place of the box's selection; false, after saying why,
+    // when the file can't be read (the box stays as it was).
+    bool InsertFromFile(QTextEdit& box, const QString& path);
+    // The heading index: mode 0 go to a heading, 1 insert headings into the first text document, 2
+    // choose a work phase, 3 find a record of the row editor's list (editorList).
+    void ShowIndex(int mode, lists::ListView* editorList = nullptr);
+    // Opens the index window for the kind in IndexSelection; editorBox is the text editor's text.
+    void ShowIndexWindow(QTextEdit* editorBox = nullptr, lists::ListView* editorList = nullptr);
+    // The status-bar heading texts of the list's selected row.
+    void UpdateCaptionText(lists::ListView& list);
+
     // Project file operations: menus and toolbar are disabled while they run.
     void BeginFileOperation();
     void EndFileOperation();
@@ -168,6 +191,10 @@ private:
     void ApplyRule(ProjectWindowSet& set, project::ProjectWindowKind kind,
                    const project::ControlStates& states);
     void EnableControlsMDI();
+    // Status-bar texts and context menus of a project's lists and text box.
+    void ConnectListHooks(ProjectWindowSet& set);
+    // The project whose window holds the list; nullptr for a base list.
+    project::ProjectData* ProjectOfList(const lists::ListView* list) const;
 
     AppContext& ctx;
     Workspace workspace;

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/ui/AboutBox.h"
+#include "app/ui/EditorWindows.h"
 #include "app/ui/SettingsDialog.h"
 
 #include <QMdiArea>
@@ -82,8 +83,6 @@ void MDIForm1::FileMenuActions(int index) {
     }
 }
 
-void MDIForm1::EditMenuActions(int) {}
-
 void MDIForm1::MDIForm1_SubMenu1_Click(int index) {
     if (index == SettingsDialog)
         ShowSettingsDialog(*this);
@@ -115,6 +114,12 @@ void MDIForm1::MDIForm1_SubMenu2_Click(int index) {
 void MDIForm1::MDIForm1_Submenu3_Click(int index) {
     if (index >= ViewBasicInformation && index <= ViewChargeChamberCard)
         ShowDocumentPage(index + 1);
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    ProjectWindowSet* set = ProjectOf(active);
+    if (index == ViewTextEditor && set && set->Window(project::ProjectWindowKind::Form2) == active)
+        ShowTextEditor(*this, 1);
+    else if (index == ViewRequirementSummary && set)
+        ShowTextEditor(*this, 100);
 }
 
 void MDIForm1::MDIForm1_Submenu30_Click(int index) {

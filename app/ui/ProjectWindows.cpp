@@ -88,6 +88,7 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
     });
     for (int k = 1; k <= 4; ++k)
         InitDocumentForm(set, ProjectWindowKind(k));
+    ConnectListHooks(set);
 }
 
 void MDIForm1::RemoveProjectWindows(ProjectData* project) {

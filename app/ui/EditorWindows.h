@@ -1,0 +1,19 @@
+#pragma once
+// The row editor and the text editor as the main window's menus open them.
+
+namespace lists {
+class ListView;
+}
+
+namespace app {
+
+class MDIForm1;
+
+// The row editor on the list's selected record (it refuses a read-only list itself).
+void ShowListViewEditor(MDIForm1& main, lists::ListView& list);
+
+// The text editor, modal, by what it edits: 1 the shown text document of the active project, 8 the
+// contract quality plan with its template, 100 the requirement summary (read-only).
+void ShowTextEditor(MDIForm1& main, int editorMode);
+
+} // namespace app

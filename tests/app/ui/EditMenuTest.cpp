@@ -1,0 +1,368 @@
+#include "app/ui/HeadingIndexWindow.h"
+#include "app/ui/MainWindow.h"
+#include "lists/ListLayouts.h"
+#include "lists/RowKinds.h"
+#include "lists/ui/ListViewWidget.h"
+#include "support/TestContext.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace app;
+using namespace project;
+
+namespace {
+
+struct Started {
+    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext(testsupport::BinFolder());
+    std::unique_ptr<MDIForm1> window;
+    explicit Started(int mode = 3) {
+        if (mode != 3)
+            ctx->testStore->SaveSetting("General", "ProgramMode", QString::number(mode));
+        window = std::make_unique<MDIForm1>(*ctx);
+        window->MDIForm1_MDIForm_Load();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->MDIForm1_Submenu3_Click(ViewDetailedInformation);
+    }
+    ProjectData& Data() { return *window->ActiveProject()->data; }
+    documents::ProjectForm* Form(ProjectWindowKind kind) { return window->ActiveProject()->Form(kind); }
+    lists::ListView& Requirements() { return *Data().form2.List(Form2List::Laatuvaatimukset); }
+    lists::ListViewWidget* RequirementWidget() {
+        return Form(ProjectWindowKind::Form2)->ListWidget(Form2List::Laatuvaatimukset);
+    }
+    // A small requirement list (code, number, text; "Rivi" 1..), the focus on it, one row selected.
+    void FocusRequirements(int selected) {
+        lists::ListView& list = Requirements();
+        const QList<QStringList> rows = {
+            {"21", "", "BETONI"},       {"", "", "RAKENTEET"},   {"2110", "", "Muotit"},
+            {"", "1", "Mittatarkkuus"}, {"", "", "toinen rivi"}, {"2120", "", "Raudoitus"},
+        };
+        QVector<QStringList> cells;
+        for (int r = 0; r < rows.size(); ++r) {
+            QStringList row = rows[r];
+            while (row.size() < list.ColumnCount())
+                row.append(QString());
+            row.last() = lists::RowNumberText(r + 1);
+            cells.append(row);
+        }
+        list.SetAllRows(cells);
+        RequirementWidget()->setFocus();
+        list.SelectOnly(selected);
+        list.SetCurrentRow(selected);
+        Data().SetUnchanged(true);
+    }
+    QStringList Panels() const {
+        return {window->StatusBarPanels[0]->text(), window->StatusBarPanels[2]->text(),
+                window->StatusBarPanels[4]->text()};
+    }
+};
+
+// Runs open and, once the heading index shows, act on it; a window still open after act is cancelled.
+template <typename Open, typename Act> bool WithIndexWindow(Open open, Act act) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* index = qobject_cast<Form10*>(QApplication::activeModalWidget());
+        if (!index)
+            return;
+        shown = true;
+        act(*index);
+        if (index->isVisible())
+            index->reject();
+    });
+    open();
+    return shown;
+}
+
+} // namespace
+
+TEST(EditMenu, RowActionsOnTheFocusedList) {
+    Started s;
+    s.FocusRequirements(3);
+    lists::ListView& list = s.Requirements();
+    ASSERT_EQ(s.window->FocusedControl(), s.RequirementWidget());
+
+    s.window->MDIForm1_SubMenu2_Click(EditInsertRow);
+    EXPECT_EQ(list.RowCount(), 7);
+    EXPECT_TRUE(list.Cell(3, 2).isEmpty());
+    EXPECT_FALSE(s.Data().Unchanged());
+
+    s.Data().SetUnchanged(true);
+    s.window->MDIForm1_SubMenu2_Click(EditAppendRow);
+    EXPECT_EQ(list.RowCount(), 8);
+    EXPECT_FALSE(s.Data().Unchanged());
+
+    list.SelectOnly(7);
+    s.window->MDIForm1_SubMenu2_Click(EditDeleteRow);
+    EXPECT_EQ(list.RowCount(), 7);
+
+    s.window->MDIForm1_SubMenu2_Click(EditSelectAll);
+    EXPECT_EQ(list.SelectedCount(), 7);
+
+    // Formatting puts the blank rows of the settings around the headings.
+    s.Data().SetUnchanged(true);
+    const int before = list.RowCount();
+    s.window->MDIForm1_SubMenu2_Click(EditFormatList);
+    EXPECT_NE(list.RowCount(), before);
+    EXPECT_FALSE(s.Data().Unchanged());
+}
+
+TEST(EditMenu, ClipboardOnAListMarksEveryChange) {
+    Started s;
+    s.FocusRequirements(3);
+    lists::ListView& list = s.Requirements();
+    // Copy changes nothing and marks nothing.
+    s.window->MDIForm1_SubMenu2_Click(EditCopy);
+    EXPECT_TRUE(s.Data().Unchanged());
+    EXPECT_TRUE(s.ctx->testClipboard->text.startsWith("\t1\tMittatarkkuus\t"));
+    // The toolbar's cut and delete empty the cells and mark the project, as the menu does.
+    s.window->ToolbarMenuActions("Cut");
+    EXPECT_TRUE(list.Cell(3, 2).isEmpty());
+    EXPECT_EQ(list.Cell(3, 24), lists::RowNumberText(4));
+    EXPECT_FALSE(s.Data().Unchanged());
+    s.Data().SetUnchanged(true);
+    s.window->ToolbarMenuActions("Paste");
+    EXPECT_EQ(list.RowCount(), 7);
+    EXPECT_EQ(list.Cell(3, 2), "Mittatarkkuus");
+    EXPECT_FALSE(s.Data().Unchanged());
+    s.Data().SetUnchanged(true);
+    list.SelectOnly(3);
+    s.window->ToolbarMenuActions("Del");
+    EXPECT_TRUE(list.Cell(3, 2).isEmpty());
+    EXPECT_EQ(list.RowCount(), 7);
+    EXPECT_FALSE(s.Data().Unchanged());
+    // Nothing was changed: nothing is marked.
+    s.Data().SetUnchanged(true);
+    list.ClearSelection();
+    s.window->ToolbarMenuActions("Del");
+    EXPECT_TRUE(s.Data().Unchanged());
+}
+
+TEST(EditMenu, TextActionsOnATextBox) {
+    Started s;
+    s.window->MDIForm1_Submenu3_Click(ViewBasicInformation);
+    auto* name = qobject_cast<QLineEdit*>(
+        s.Form(ProjectWindowKind::Form1)->Control(ControlType::Text, Form1Text::SillanNimi));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    name->setText("Siltapaikka");
+    name->setSelection(0, 5);
+    s.Data().SetUnchanged(true);
+    s.window->ToolbarMenuActions("Cut");
+    EXPECT_EQ(s.ctx->testClipboard->text, "Silta");
+    EXPECT_EQ(name->text(), "paikka");
+    EXPECT_EQ(s.Data().form1.Text(Form1Text::SillanNimi), "paikka");
+    EXPECT_FALSE(s.Data().Unchanged());
+    name->setCursorPosition(6);
+    s.window->MDIForm1_SubMenu2_Click(EditPaste);
+    EXPECT_EQ(name->text(), "paikkaSilta");
+    name->setCursorPosition(0);
+    s.window->MDIForm1_SubMenu2_Click(EditDelete);
+    EXPECT_EQ(name->text(), "aikkaSilta");
+    s.window->MDIForm1_SubMenu2_Click(EditSelectAll);
+    EXPECT_EQ(name->selectedText(), "aikkaSilta");
+    s.window->MDIForm1_SubMenu2_Click(EditCopy);
+    EXPECT_EQ(s.ctx->testClipboard->text, "aikkaSilta");
+    // A locked box gives its text but takes nothing.
+    name->setReadOnly(true);
+    s.window->MDIForm1_SubMenu2_Click(EditCut);
+    EXPECT_EQ(name->text(), "aikkaSilta");
+}
+
+TEST(EditMenu, FormattingAReadOnlyListIsRefused) {
+    Started s(2); // the contractor's bill of quantities is read-only
+    lists::ListView& bill = *s.Data().form2.List(Form2List::Maaraluettelo);
+    ASSERT_TRUE(bill.ReadOnly());
+    bill.SetAllRows(
+        {{"11", "MAATYÖT", "", "", "", "", "", "00001"}, {"", "kaivu", "", "", "", "", "", "00002"}});
+    s.Form(ProjectWindowKind::Form2)->ListWidget(Form2List::Maaraluettelo)->setFocus();
+    s.window->EditMenuActions(EditFormatList);
+    EXPECT_EQ(bill.RowCount(), 2);
+    EXPECT_EQ(s.ctx->testMessages->asked.size(), 1);
+    EXPECT_TRUE(s.ctx->testMessages->Texts().value(0).startsWith("Toiminto on sallittu ainoastaan"));
+}
+
+TEST(EditMenu, FindOpensTheIndexAndJumps) {
+    Started s;
+    s.FocusRequirements(0);
+    QStringList captions;
+    const bool shown = WithIndexWindow([&] { s.window->MDIForm1_SubMenu2_Click(EditFind); },
+                                       [&](Form10& index) {
+                                           for (int r = 0; r < index.Index.RowCount(); ++r)
+                                               captions.append(index.Index.Cell(r, 1));
+                                           EXPECT_EQ(index.Index.ColumnCaption(1), "Vaatimus");
+                                           EXPECT_TRUE(index.Command1[0]->isDefault());
+                                           EXPECT_FALSE(index.Command1[1]->isEnabled());
+                                           index.Index.SelectOnly(2); // "Muotit"
+                                           index.Command1[0]->click();
+                                       });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(captions, QStringList({"BETONI", "RAKENTEET", "Muotit", "Raudoitus"}));
+    EXPECT_EQ(s.Requirements().SelectedRows(), QVector<int>{2});
+    EXPECT_EQ(s.ctx->editing.IndexSelection, lists::RowNumberText(3));
+    EXPECT_FALSE(s.Data().Unchanged()); // the Edit menu marks the project before every item but two
+    // The jump tells where the row sits.
+    EXPECT_EQ(s.Panels(), QStringList({"21 BETONIRAKENTEET ", "2110 Muotit ", "  "}));
+}
+
+TEST(EditMenu, AddFromListInsertsHeadingsOrShowsTheBaseList) {
+    Started s;
+    s.FocusRequirements(0);
+    QTextEdit* box = s.Form(ProjectWindowKind::Form2)->TextDocumentBox();
+    box->setFocus();
+    const bool shown = WithIndexWindow([&] { s.window->MDIForm1_SubMenu2_Click(EditAddFromList); },
+                                       [&](Form10& index) {
+                                           EXPECT_EQ(index.Tag, "3");
+                                           EXPECT_FALSE(index.Command1[0]->isEnabled());
+                                           index.Index.SelectOnly(0);
+                                           index.Index.SetSelected(2, true);
+                                           index.Command1[1]->click();
+                                       });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(box->toPlainText(), "21\tBETONI\n2110\tMuotit\n");
+    EXPECT_FALSE(s.Data().Unchanged()); // typing into the document marks the project
+    // Going to a heading of the document selects its line.
+    box->moveCursor(QTextCursor::End);
+    WithIndexWindow([&] { s.window->EditMenuActions(EditFind); },
+                    [&](Form10& index) {
+                        EXPECT_EQ(index.Tag, "2");
+                        ASSERT_EQ(index.Index.RowCount(), 2);
+                        index.Index.SelectOnly(1);
+                        index.Command1[0]->click();
+                    });
+    EXPECT_EQ(box->textCursor().selectedText(), "2110\tMuotit");
+
+    // With a list active the item shows the base list window of that list.
+    QWidget unitPrices;
+    QWidget requirementBase;
+    s.window->unitPriceListWindow = &unitPrices;
+    s.window->requirementBaseListWindow = &requirementBase;
+    s.RequirementWidget()->setFocus();
+    s.window->MDIForm1_SubMenu2_Click(EditAddFromList);
+    EXPECT_TRUE(requirementBase.isVisible());
+    EXPECT_FALSE(unitPrices.isVisible());
+    s.window->unitPriceListWindow = nullptr;
+    s.window->requirementBaseListWindow = nullptr;
+}
+
+TEST(EditMenu, IndexOfAnotherDocumentAndOfNoProjectDoNothing) {
+    Started s;
+    s.window->MDIForm1_Submenu30_Click(1); // "Koodaussuunnitelma"
+    s.Form(ProjectWindowKind::Form2)->TextDocumentBox()->setFocus();
+    EXPECT_FALSE(WithIndexWindow([&] { s.window->EditMenuActions(EditFind); }, [](Form10&) {}));
+    EXPECT_FALSE(WithIndexWindow([&] { s.window->EditMenuActions(EditAddFromList); }, [](Form10&) {}));
+    bool cancel = false;
+    s.window->UnloadActiveProject(cancel);
+    for (int i = 0; i < EditMenuCount; ++i)
+        s.window->MDIForm1_SubMenu2_Click(i);
+    s.window->EditMenuActions(-2);
+    s.window->MDIForm1_Submenu3_Click(ViewTextEditor);
+    s.window->MDIForm1_Submenu3_Click(ViewRequirementSummary);
+}
+
+TEST(EditMenu, StatusBarFollowsTheClickedRow) {
+    Started s;
+    s.FocusRequirements(0);
+    lists::ListViewWidget* widget = s.RequirementWidget();
+    widget->scrollToTop();
+    const QRect row = widget->visualRect(widget->model()->index(4, 2));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(s.Panels(), QStringList({"21 BETONIRAKENTEET ", "2110 Muotit ", "1 Mittatarkkuus "}));
+    // A list of another kind leaves the panels as they were.
+    s.window->UpdateCaptionText(*s.Data().form1.List(Form1List::Osanumerointi));
+    EXPECT_EQ(s.Panels()[2], "1 Mittatarkkuus ");
+}
+
+TEST(EditMenu, ContextMenuOfTheTextDocument) {
+    Started s;
+    s.window->ShowMenu2(1);
+    QMenu* edit = s.window->MainMenu[2];
+    EXPECT_TRUE(edit->isVisible());
+    for (int i : {EditInsertRow, EditAppendRow, EditDeleteRow, EditFormatList})
+        EXPECT_FALSE(s.window->SubMenu2[i]->isEnabled()) << i;
+    EXPECT_TRUE(s.window->SubMenu2[EditCut]->isEnabled());
+    edit->close();
+    s.window->ShowMenu2(0);
+    EXPECT_TRUE(s.window->SubMenu2[EditFormatList]->isEnabled());
+    edit->close();
+}
+
+TEST(EditMenu, InsertFromFile) {
+    Started s;
+    QTextEdit box;
+    box.setPlainText("AB");
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(1);
+    box.setTextCursor(cursor);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pohja.txt");
+    testsupport::WriteBytes(path, "rivi 1\r\nrivi \xe4\r\n");
+    EXPECT_TRUE(s.window->InsertFromFile(box, path));
+    EXPECT_EQ(box.toPlainText(), "Arivi 1\nrivi ä\nB");
+    // A file that can't be read is told of and inserts nothing.
+    EXPECT_FALSE(s.window->InsertFromFile(box, dir.filePath("puuttuu.txt")));
+    EXPECT_EQ(box.toPlainText(), "Arivi 1\nrivi ä\nB");
+    EXPECT_EQ(s.ctx->testMessages->Texts(),
+              QStringList({"Tiedostoa: " + dir.filePath("puuttuu.txt") + " ei löydy."}));
+}
+
+TEST(HeadingIndexWindow, WorkPhaseChoiceSortingAndLayout) {
+    auto ctx = testsupport::MakeTestContext(testsupport::BinFolder());
+    lists::ListView requirements;
+    requirements.SetColumns({{"Littera", 1000}, {"Nro", 500}, {"Vaatimus", 3000}, {"Rivi", 0}});
+    requirements.SetAllRows(
+        {{"22", "", "TERÄS", "00003"}, {"21", "", "BETONI", "00001"}, {"23", "", "PUU", "00002"}});
+    HeadingIndexTargets targets;
+    targets.requirementList = &requirements;
+    ctx->editing.IndexSelection = "8";
+    {
+        Form10 index(*ctx, targets);
+        EXPECT_EQ(index.windowTitle(), "ORIVEK 2006 (Työvaiheluettelo)");
+        EXPECT_EQ(index.Tag, "8");
+        EXPECT_EQ(ctx->editing.IndexSelection, "-1");
+        EXPECT_EQ(index.Command1[0]->text(), "&Valitse");
+        EXPECT_EQ(index.ListView1->selectionMode(), QAbstractItemView::SingleSelection);
+        // The code column sorts on the source rows' keys, without asking.
+        emit index.ListView1->header()->sectionClicked(0);
+        EXPECT_EQ(index.Index.Cell(0, 1), "BETONI");
+        EXPECT_EQ(index.Index.Cell(1, 1), "PUU");
+        EXPECT_TRUE(ctx->testMessages->asked.isEmpty());
+        index.show();
+        index.resize(400, 20); // too low for the list: nothing moves
+        const QRect listPlace = index.ListView1->geometry();
+        index.resize(400, 19);
+        EXPECT_EQ(index.ListView1->geometry(), listPlace);
+        index.resize(500, 500);
+        EXPECT_EQ(index.ListView1->width(), 500);
+        EXPECT_NEAR(index.Command1[2]->y(), index.ListView1->height() + platform::TwipsToPixels(100), 1);
+        index.Index.SelectOnly(1);
+        index.Command1[0]->click();
+        EXPECT_FALSE(index.isVisible());
+        EXPECT_EQ(ctx->editing.IndexSelection, "00002");
+    }
+    const WindowPosition stored = ctx->settings.WindowPositionTable[SlotHeadingIndex];
+    EXPECT_EQ(stored.width, platform::PixelsToTwips(500));
+    ctx->editing.IndexSelection = "8";
+    Form10 again(*ctx, targets);
+    EXPECT_EQ(again.width(), 500);
+    again.Command1[2]->click();
+    EXPECT_EQ(ctx->editing.IndexSelection, "-1");
+    // An unknown kind leaves the list empty and both buttons enabled.
+    ctx->editing.IndexSelection = "x";
+    Form10 other(*ctx, targets);
+    EXPECT_EQ(other.Index.RowCount(), 0);
+    EXPECT_TRUE(other.Command1[0]->isEnabled() && other.Command1[1]->isEnabled());
+}
