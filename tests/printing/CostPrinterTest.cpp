@@ -21,7 +21,7 @@ namespace {
 
 class CostPrinterTest : public printingtest::PrinterFixture {
 protected:
-    CostPrinterTest() {
+    explicit CostPrinterTest(bool landscape = false) : PrinterFixture(landscape) {
         using namespace project::Form1Combo;
         project.form1.SetComboText(Rahayksikko, QStringLiteral("€"));
         project.form1.SetComboText(YksikkohintojenIndeksi, QStringLiteral("100.5"));
@@ -173,6 +173,15 @@ TEST_F(CostPrinterTest, GrandTotalAndVatBreakdown) {
     EXPECT_TRUE(FindText(printer, "Sillan kustannukset")->font.bold);
     EXPECT_FALSE(FindText(printer, "YHTEENVETO JA ARVONLISÄVEROA KOSKEVA ERITTELY")->font.bold);
 
+    // Measuring steps line by line as drawing does, also where a line is no whole number of twips.
+    context.geometry.LineHeight = 294.9;
+    int drawnSteps = 0, measuredSteps = 0;
+    PrintCostSummary2(context, costs, printer, drawnSteps, 1400, 2200, 11106, false);
+    PrintCostSummary2(context, costs, printer, measuredSteps, 1400, 2200, 11106, true);
+    EXPECT_EQ(measuredSteps, 29 * 295);
+    EXPECT_EQ(drawnSteps, measuredSteps);
+    context.geometry.LineHeight = 264;
+
     // A VAT of nothing prints a space and the currency.
     costs.ProjectVat.clear();
     printer.ClearOps();
@@ -249,4 +258,28 @@ TEST_F(CostPrinterTest, IncrementalPaginationEqualsLayingEveryPageOutAnew) {
         CostPrinter printer(context, project, costs);
         EXPECT_EQ(incremental, printingtest::LiteralListPages(context, printer, 1));
     }
+}
+
+class LandscapeCostPrinterTest : public CostPrinterTest {
+protected:
+    LandscapeCostPrinterTest() : CostPrinterTest(true) {}
+};
+
+TEST_F(LandscapeCostPrinterTest, ColumnsAndTheLastPageRunningPastItsBody) {
+    const CostColumns c = ComputeCostColumns(context.geometry);
+    EXPECT_EQ(c.text, 2400);
+    EXPECT_EQ(c.maaraEdge, 16038 - 5400);
+    EXPECT_EQ(c.yks, 16038 - 5100);
+    EXPECT_EQ(c.hintaEdge, 16038 - 3600);
+    EXPECT_EQ(c.kustannusEdge, 16038 - 1800);
+    EXPECT_EQ(c.right, 16038);
+    // The summaries (41 lines) and the headings do not fit a landscape body of 34 lines; the page that
+    // holds the last row keeps them all and runs past its body, over the footer.
+    AppendQuantityRow(List(), {{1, "Kaivu"}, {3, "1"}, {5, "10"}});
+    AppendQuantityRow(List(), {{1, "Täyttö"}, {3, "1"}, {5, "10"}});
+    Calculate();
+    EXPECT_EQ(Paginate(), 3);
+    EXPECT_EQ(table.At(3), (PageTableEntry{1, 2, 2, 3, 3}));
+    EXPECT_EQ(Height(2, 2), 44 * 264);
+    EXPECT_GT(44 * 264, RoundTwips(context.geometry.BodyHeight()));
 }

@@ -130,3 +130,15 @@ TEST_F(QuantityPrinterTest, IncrementalPaginationEqualsLayingEveryPageOutAnew) {
         EXPECT_EQ(incremental, printingtest::LiteralListPages(context, printer, 0));
     }
 }
+
+TEST(QuantityColumns, PortraitAndLandscape) {
+    PageGeometry g;
+    ASSERT_TRUE(PrintArea(platform::PdfA4Geometry(), PrintSettings{}, g));
+    const QuantityColumns p = ComputeQuantityColumns(g);
+    EXPECT_EQ((std::vector<int>{p.littera, p.tyovaihe, p.osa, p.yks, p.maara, p.huomautukset, p.right}),
+              (std::vector<int>{1400, 2100, 6106, 6706, 7506, 8306, 11106}));
+    ASSERT_TRUE(PrintArea(platform::PdfA4Geometry(1200, true), PrintSettings{}, g));
+    const QuantityColumns l = ComputeQuantityColumns(g);
+    EXPECT_EQ((std::vector<int>{l.littera, l.tyovaihe, l.osa, l.yks, l.maara, l.huomautukset, l.right}),
+              (std::vector<int>{1400, 2500, 9038, 10038, 11038, 12038, 16038}));
+}
