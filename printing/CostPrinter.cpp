@@ -145,13 +145,14 @@ void CostPrinter::PrintRow(Surface& target, PageCursor& cursor, int row, bool of
         const QString& fontName = context.settings.PrinterFont;
         QString text = list->Cell(index, Text);
         InsertLineFeeds(context.printer, fontName, text, 11, columns.maaraEdge - columns.text - q);
-        const int lines = std::max(1, lists::EvaluateNRows(text));
+        const int textLines = lists::EvaluateNRows(text);
+        const int lines = std::max(1, textLines);
         if (!offLine) {
             const double lh = context.geometry.LineHeight;
             const int y = cursor.y;
             target.SetFont(SurfaceFont{fontName, 11, false, false});
             PrintAt(target, columns.littera, y, list->Cell(index, Littera));
-            for (int k = 1; k <= lines && k <= lists::EvaluateNRows(text); ++k)
+            for (int k = 1; k <= textLines; ++k)
                 PrintAt(target, columns.text, y + (k - 1) * lh, lists::ParseString(text, k, lists::CrLf));
             const QString quantity = list->Cell(index, Quantity);
             const QString price = list->Cell(index, UnitPrice);
