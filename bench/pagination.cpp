@@ -1,20 +1,23 @@
-// Pagination of a 10,000-row list whose rows of 1 to 3 lines are wrapped as the bill of quantities wraps
-// its work-phase text and remarks, against one plain pass that wraps each row's texts once. On the
-// recording surface and on a 1200-dpi PDF writer in Liberation Sans.
+// Pagination of a 10,000-row bill of quantities whose rows take 1 to 3 lines, by the bill of quantities
+// and the cost estimate's own printers, against one plain pass that wraps each row's texts once at the
+// same widths. On the recording surface and on a 1200-dpi PDF writer in Liberation Sans.
 
 #include "printing/Pagination.h"
+#include "evaluation/CostEstimate.h"
 #include "lists/ListView.h"
 #include "lists/TextHelpers.h"
 #include "platform/PrinterGeometry.h"
-#include "printing/ListPagePrinter.h"
+#include "printing/CostPrinter.h"
 #include "printing/PageGeometry.h"
 #include "printing/PageTable.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
+#include "printing/QuantityPrinter.h"
 #include "printing/RecordingSurface.h"
 #include "printing/Rounding.h"
 #include "printing/WordWrap.h"
 #include "printing/ui/QPainterSurface.h"
+#include "project/ProjectData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,10 +33,13 @@ namespace {
 constexpr int Rows = 10000;
 const QString Font = QStringLiteral("Liberation Sans");
 
-const lists::ListView& QuantityList() {
-    static lists::ListView list;
+project::ProjectData& Project() {
+    static project::ProjectData project;
+    lists::ListView& list = *project.form2.List(project::Form2List::Maaraluettelo);
     if (list.RowCount() > 0)
-        return list;
+        return project;
+    project.form1.SetComboText(project::Form1Combo::YksikkohintojenIndeksi, QStringLiteral("100"));
+    project.form1.SetComboText(project::Form1Combo::KustannusIndeksi, QStringLiteral("104"));
     QVector<lists::ColumnHeader> headers;
     for (int c = 0; c < 7; ++c)
         headers.append({QStringLiteral("C%1").arg(c), 1000});
@@ -56,82 +62,63 @@ const lists::ListView& QuantityList() {
                      QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'))});
     }
     list.SetAllRows(rows);
-    return list;
+    return project;
 }
 
-// Lays rows out as the bill of quantities does: two heading lines, each row the larger of its wrapped
-// work-phase text and remarks, blank rows skipped at the top of a page.
-class QuantityLayout : public printing::ListPagePrinter {
-public:
-    QuantityLayout(printing::PrintContext& context, const lists::ListView& rows)
-        : ListPagePrinter(context), list(rows) {
-        const auto& g = context.geometry;
-        const double right = g.PrintRight();
-        const double h = right - (g.PrintLandscape ? 4000 : 2800);
-        phaseWidth = printing::RoundTwips(h - (g.PrintLandscape ? 3000 : 2200)) -
-                     printing::RoundTwips(g.PrintLeft + (g.PrintLandscape ? 1100 : 700));
-        remarksWidth = printing::RoundTwips(right - h);
-    }
-    int RowCount() const override { return list.RowCount(); }
-    void PrintFrontPage(printing::Surface&, int) override {}
-    printing::PageCursor BeginPage(printing::Surface&, int, bool) override {
-        printing::PageCursor c;
-        c.y = printing::RoundTwips(2 * context.geometry.LineHeight);
-        return c;
-    }
-    void PrintRow(printing::Surface&, printing::PageCursor& c, int row, bool) override {
-        const int lines = RowLines(context.printer, context.settings.PrinterFont, row - 1);
-        if (lines == 0 && !c.rowsStarted)
-            return;
-        c.rowsStarted = true;
-        for (int k = 0; k < std::max(1, lines); ++k)
-            c.y = printing::RoundTwips(c.y + context.geometry.LineHeight);
-    }
-    // The row's lines; 0 for a blank row.
-    int RowLines(printing::Surface& printer, const QString& font, int index) const {
-        QString phase = list.Cell(index, 1);
-        QString remarks = list.Cell(index, 6);
-        printing::InsertLineFeeds(printer, font, phase, 11, phaseWidth);
-        printing::InsertLineFeeds(printer, font, remarks, 11, remarksWidth);
-        return std::max(lists::EvaluateNRows(phase), lists::EvaluateNRows(remarks));
-    }
-
-    const lists::ListView& list;
-    int phaseWidth = 0;
-    int remarksWidth = 0;
-};
+const lists::ListView& List() {
+    return *Project().form2.List(project::Form2List::Maaraluettelo);
+}
 
 struct Run {
-    explicit Run(printing::Surface& surface)
-        : context(surface, settings, platform::PdfA4Geometry(), table),
-          layout((Prepare(context), context), QuantityList()) {}
-    static void Prepare(printing::PrintContext& c) {
-        printing::PrintArea(c.printerGeometry, c.settings, c.geometry);
-        printing::ComputeLineHeights(c.printer, c.settings.PrinterFont, c.geometry);
+    explicit Run(printing::Surface& surface) : context(surface, settings, platform::PdfA4Geometry(), table) {
+        printing::PrintArea(context.printerGeometry, context.settings, context.geometry);
+        printing::ComputeLineHeights(context.printer, context.settings.PrinterFont, context.geometry);
+        evaluation::CalculateCosts(Project(), costs);
     }
     printing::PrintSettings settings{.PrinterFont = Font};
     printing::PageTable table;
     printing::PrintContext context;
-    QuantityLayout layout;
+    evaluation::CostEstimateResult costs;
 };
 
 void Paginate(benchmark::State& state, printing::Surface& surface, int kind) {
     Run run(surface);
+    printing::QuantityPrinter quantity(run.context, Project());
+    printing::CostPrinter cost(run.context, Project(), run.costs);
+    printing::ListPagePrinter& printer = kind == 0 ? static_cast<printing::ListPagePrinter&>(quantity) : cost;
     for (auto _ : state) {
         int page = 0;
         run.table.Clear();
-        printing::CalculateListViewPages(run.context, run.layout, page, kind);
+        printing::CalculateListViewPages(run.context, printer, page, kind);
         benchmark::DoNotOptimize(page);
         state.counters["pages"] = page;
     }
 }
 
-void WrapOnce(benchmark::State& state, printing::Surface& surface) {
+// Wraps every row's texts once at the printer's widths: the work phase and the remarks of the bill of
+// quantities (kind 0), the cost item text of the cost estimate (kind 1).
+void WrapOnce(benchmark::State& state, printing::Surface& surface, int kind) {
     Run run(surface);
+    const printing::QuantityColumns q = printing::ComputeQuantityColumns(run.context.geometry);
+    const printing::CostColumns c = printing::ComputeCostColumns(run.context.geometry);
+    surface.SetFont({Font, 11, false, true});
+    const int maara = printing::RoundTwips(surface.TextWidth(QStringLiteral("Määrä")));
+    surface.SetFont({Font, 11, false, false});
+    const lists::ListView& list = List();
     for (auto _ : state) {
         int lines = 0;
-        for (int i = 0; i < Rows; ++i)
-            lines += run.layout.RowLines(surface, Font, i);
+        for (int i = 0; i < Rows; ++i) {
+            QString phase = list.Cell(i, 1);
+            if (kind == 0) {
+                QString remarks = list.Cell(i, 6);
+                printing::InsertLineFeeds(surface, Font, phase, 11, q.osa - q.tyovaihe);
+                printing::InsertLineFeeds(surface, Font, remarks, 11, q.right - q.huomautukset);
+                lines += std::max(lists::EvaluateNRows(phase), lists::EvaluateNRows(remarks));
+            } else {
+                printing::InsertLineFeeds(surface, Font, phase, 11, c.maaraEdge - c.text - maara);
+                lines += lists::EvaluateNRows(phase);
+            }
+        }
         benchmark::DoNotOptimize(lines);
     }
 }
@@ -149,32 +136,47 @@ struct PdfTarget {
     std::unique_ptr<printing::QPainterSurface> surface;
 };
 
-void BM_Recording_WrapOnce(benchmark::State& state) {
+void BM_Recording_WrapOnceKind0(benchmark::State& state) {
     printing::RecordingSurface surface;
-    WrapOnce(state, surface);
+    WrapOnce(state, surface, 0);
 }
 void BM_Recording_PaginateKind0(benchmark::State& state) {
     printing::RecordingSurface surface;
     Paginate(state, surface, 0);
 }
+void BM_Recording_WrapOnceKind1(benchmark::State& state) {
+    printing::RecordingSurface surface;
+    WrapOnce(state, surface, 1);
+}
 void BM_Recording_PaginateKind1(benchmark::State& state) {
     printing::RecordingSurface surface;
     Paginate(state, surface, 1);
 }
-void BM_Pdf1200_WrapOnce(benchmark::State& state) {
+void BM_Pdf1200_WrapOnceKind0(benchmark::State& state) {
     PdfTarget pdf;
-    WrapOnce(state, *pdf.surface);
+    WrapOnce(state, *pdf.surface, 0);
 }
 void BM_Pdf1200_PaginateKind0(benchmark::State& state) {
     PdfTarget pdf;
     Paginate(state, *pdf.surface, 0);
 }
+void BM_Pdf1200_WrapOnceKind1(benchmark::State& state) {
+    PdfTarget pdf;
+    WrapOnce(state, *pdf.surface, 1);
+}
+void BM_Pdf1200_PaginateKind1(benchmark::State& state) {
+    PdfTarget pdf;
+    Paginate(state, *pdf.surface, 1);
+}
 
-BENCHMARK(BM_Recording_WrapOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recording_WrapOnceKind0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recording_PaginateKind0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recording_WrapOnceKind1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recording_PaginateKind1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pdf1200_WrapOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pdf1200_WrapOnceKind0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pdf1200_PaginateKind0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pdf1200_WrapOnceKind1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pdf1200_PaginateKind1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
