@@ -128,14 +128,23 @@ int BrowseStep(const ListView& list, int flag, platform::Messages& messages) {
     if (selected < 0)
         return sign;
     const CaptionInfo info = FindCaption(list, selected);
+    // Upwards the search starts above the record's first row, or above the row itself when it belongs
+    // to no record. Downwards it starts past the block whose length is taken, counted from that block's
+    // own first row: from a row inside a heading's block (a record just added under it) counting from
+    // the row itself would skip the records that follow the block.
     const int start = info.ItemRow >= 0 ? info.ItemRow : selected;
-    int length = info.ItemLines;
-    if (length == 0)
+    int blockStart = selected;
+    int length = 1;
+    if (info.ItemLines > 0) {
+        blockStart = info.ItemRow;
+        length = info.ItemLines;
+    } else if (info.SubLines > 0) {
+        blockStart = info.SubRow;
         length = info.SubLines;
-    if (length == 0)
+    } else if (info.MainLines > 0) {
+        blockStart = info.MainRow;
         length = info.MainLines;
-    if (length == 0)
-        length = 1;
+    }
 
     const QString tag = list.Tag();
     const int code = flag < 0 ? -flag : flag;
@@ -146,7 +155,7 @@ int BrowseStep(const ListView& list, int flag, platform::Messages& messages) {
                 if (match(row))
                     return row - selected;
         } else {
-            for (int row = start + length; row < list.RowCount(); ++row)
+            for (int row = blockStart + length; row < list.RowCount(); ++row)
                 if (match(row))
                     return row - selected;
         }
