@@ -22,7 +22,7 @@ namespace EditorEditItem {
 enum : int { New = 0, Duplicate, NewToEnd, Delete, Count };
 }
 // Items of the browse submenus SubMenu20 and SubMenu21 (an item k browses by code k + 2).
-constexpr int BrowseMenuItemCount = 19;
+constexpr int BrowseMenuItemCount = 18;
 
 struct EditorLayout {
     std::array<QString, EditorTextCount> textLabel;   // Label2(k): the column header as it is
