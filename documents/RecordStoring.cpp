@@ -4,6 +4,7 @@
 #include "documents/ComboVocabulary.h"
 #include "documents/RecordLoading.h"
 #include "lists/HeadingStructure.h"
+#include "lists/RowKinds.h"
 #include "lists/RowOperations.h"
 #include "lists/SelectedRow.h"
 #include "lists/TextHelpers.h"
@@ -57,8 +58,13 @@ void PutEditorToListView(RowEditorSession& session, bool browseNext) {
         rows = {selected, 1};
     recordRow = rows.first;
     if (wanted > rows.count) {
+        // The new rows take the numbers from the row they go before, and every number from there grows by
+        // their count: one renumbering for all of them, as if each were inserted with its own.
+        const int at = rows.first + rows.count;
+        const qint64 number = lists::CurrentRowNumber(list, at);
         for (int k = rows.count; k < wanted; ++k)
-            lists::AddListViewRow(list, rows.first + k, true);
+            lists::AddListViewRow(list, rows.first + k, false);
+        lists::UpdateRowNumbers(list, number);
     } else if (wanted < rows.count) {
         list.RemoveRows(rows.first + wanted, rows.count - wanted);
     }
