@@ -166,12 +166,14 @@ void Form5::Build() {
 
     statusBar = new QWidget(client);
     auto* statusLayout = new QHBoxLayout(statusBar);
-    statusLayout->setContentsMargins(1, 1, 1, 1);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->setSpacing(2);
     for (int i = 0; i < 5; ++i) {
         panels[i] = new QLabel(statusBar);
         panels[i]->setFrameShape(QFrame::Panel);
         panels[i]->setFrameShadow(QFrame::Sunken);
+        // The bar is 255 twips high; the panels fit it rather than their font's preferred height.
+        panels[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         // Panels 2 and 4 only separate the three texts.
         if (i % 2 == 1)
             panels[i]->setFixedWidth(4);
