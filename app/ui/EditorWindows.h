@@ -1,6 +1,12 @@
 #pragma once
 // The row editor and the text editor as the main window's menus open them.
 
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
 namespace lists {
 class ListView;
 }
@@ -11,6 +17,11 @@ class MDIForm1;
 
 // The row editor on the list's selected record (it refuses a read-only list itself).
 void ShowListViewEditor(MDIForm1& main, lists::ListView& list);
+
+// The text editor on a multi-line field of the row editor (editorMode 2 to 7): the edited text, or
+// nullopt when nothing is written back.
+std::optional<QString> EditFieldInTextEditor(MDIForm1& main, QWidget& parent, int editorMode, const QString& text,
+                                             bool locked);
 
 // The text editor, modal, by what it edits: 1 the shown text document of the active project, 8 the
 // contract quality plan with its template, 100 the requirement summary (read-only).

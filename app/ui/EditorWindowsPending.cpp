@@ -1,11 +1,13 @@
 #include "app/ui/EditorWindows.h"
 
-// Stand-ins until the row editor and the text editor are built; remove this file with their own.
+// Stand-ins until the text editor is built; remove this file with it.
 
 namespace app {
 
-void ShowListViewEditor(MDIForm1&, lists::ListView&) {}
-
 void ShowTextEditor(MDIForm1&, int) {}
+
+std::optional<QString> EditFieldInTextEditor(MDIForm1&, QWidget&, int, const QString&, bool) {
+    return std::nullopt;
+}
 
 } // namespace app
