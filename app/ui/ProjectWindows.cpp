@@ -75,6 +75,11 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setWindowIcon(ToolbarIcon(QString::fromLatin1(icons[k - 1])));
         mdiArea->addSubWindow(window);
+        // The child window's own menu would claim the keys of the View menu (Ctrl+W closes on Linux).
+        if (QMenu* system = window->systemMenu()) {
+            for (QAction* action : system->actions())
+                action->setShortcuts({});
+        }
         window->hide();
         set.windows[k - 1] = window;
         set.forms[k - 1] = form;
