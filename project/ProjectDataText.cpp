@@ -175,8 +175,8 @@ QByteArray WriteDataText(const ProjectData& project, const QString& version, boo
 
 // --- Reading ---
 
-DataTextReader::DataTextReader(const QByteArray& bytes, qsizetype start)
-    : data(bytes), pos(std::clamp<qsizetype>(start, 0, bytes.size())) {}
+DataTextReader::DataTextReader(const QByteArray& text, qsizetype start)
+    : owned(text), data(owned), pos(std::clamp<qsizetype>(start, 0, owned.size())) {}
 
 bool DataTextReader::Fail(const QString& reason) {
     if (error.isEmpty())

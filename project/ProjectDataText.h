@@ -62,6 +62,8 @@ public:
     QString Error() const { return error; }
 
 private:
+    // The reader shares the bytes, so a reader made from a temporary text stays valid.
+    QByteArray owned;
     QByteArrayView data;
     qsizetype pos = 0;
     int lineNumber = 0;
