@@ -3,6 +3,7 @@
 // project, closing one with the save question, closing them all at exit. Windows follow through the
 // signals; nothing here knows a widget.
 
+#include "app/BaseLists.h"
 #include "project/ProjectData.h"
 
 #include <QObject>
@@ -57,6 +58,10 @@ public:
 
     static const QString SaveQuestionFilter;
 
+    // The two base lists; they live as long as the workspace.
+    BaseList& UnitPriceList() { return unitPriceList; }
+    BaseList& RequirementBaseList() { return requirementBaseList; }
+
 signals:
     void ProjectAdded(project::ProjectData* project);
     // Before the project is freed; the windows close here.
@@ -67,6 +72,8 @@ private:
     AppContext& ctx;
     std::vector<std::unique_ptr<project::ProjectData>> projects;
     project::ProjectData* active = nullptr;
+    BaseList unitPriceList{BaseListKind::UnitPriceList};
+    BaseList requirementBaseList{BaseListKind::RequirementBaseList};
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Captions.h"
+#include "app/ui/ListEditing.h"
 #include "app/ui/ToolbarIcons.h"
 #include "documents/ui/FieldLocks.h"
 #include "project/EnableRules.h"
@@ -74,6 +75,8 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
     });
     for (int k = 1; k <= 4; ++k)
         InitDocumentForm(set, ProjectWindowKind(k));
+    // The lists' in-place editing and the rows dropped on them.
+    AttachProjectLists(*this, set);
 }
 
 void MDIForm1::RemoveProjectWindows(ProjectData* project) {
