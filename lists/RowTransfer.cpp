@@ -113,11 +113,18 @@ public:
     bool HasCaption(const QString& text) {
         if (!captionIndexBuilt) {
             captionIndexBuilt = true;
+            // Empty cells stay out of the index: most cells are empty, and an empty text is looked for
+            // by walking the list.
             for (int r = 0; r < target.RowCount(); ++r) {
-                for (int col = 1; col < columnCount; ++col)
-                    captionIndex.insert(FoldedKey(target.CellView(r, col)), {r, col});
+                for (int col = 1; col < columnCount; ++col) {
+                    const QAnyStringView cell = target.CellView(r, col);
+                    if (!cell.isEmpty())
+                        captionIndex.insert(FoldedKey(cell), {r, col});
+                }
             }
         }
+        if (text.isEmpty())
+            return FindByCaption(text) != 0;
         const size_t key = FoldedKey(text);
         for (auto it = captionIndex.constFind(key); it != captionIndex.cend() && it.key() == key; ++it) {
             if (EqualsIgnoringCase(target.CellView(it->first, it->second), text))
