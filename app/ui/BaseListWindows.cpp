@@ -38,6 +38,10 @@ BaseListWindow::BaseListWindow(MDIForm1& main, BaseList& baseList)
     : QMainWindow(&main, Qt::Window), main(main), baseList(baseList), inner(new QWidget(this)) {
     setCentralWidget(inner);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The designed places fit captions in an 8-point sans-serif font, as in the project windows.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     CreateControls();
     CreateMenus();
     const bool unitPrices = baseList.Kind() == BaseListKind::UnitPriceList;
