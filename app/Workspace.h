@@ -3,6 +3,7 @@
 // project, opening, saving and closing one with the save question, the recent files, closing them all
 // at exit. Windows follow through the signals; nothing here knows a widget.
 
+#include "app/BaseLists.h"
 #include "project/ProjectData.h"
 
 #include <QObject>
@@ -89,6 +90,10 @@ public:
     // and its unchanged state (markUnchanged 1: unchanged).
     static void ChangeFormCaptions(project::ProjectData& project, const QString& newBase, int markUnchanged);
 
+    // The two base lists; they live as long as the workspace.
+    BaseList& UnitPriceList() { return unitPriceList; }
+    BaseList& RequirementBaseList() { return requirementBaseList; }
+
 signals:
     void ProjectAdded(project::ProjectData* project);
     // Before the project is freed; the windows close here.
@@ -113,6 +118,8 @@ private:
     QString commonDialogFileName;
     QString lastFilter;
     QString previousDialogName;
+    BaseList unitPriceList{BaseListKind::UnitPriceList};
+    BaseList requirementBaseList{BaseListKind::RequirementBaseList};
 };
 
 } // namespace app

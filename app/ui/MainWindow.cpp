@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Settings.h"
+#include "app/ui/BaseListWindows.h"
 #include "app/ui/Splash.h"
 #include "app/ui/WindowPositions.h"
 #include "project/TextDocuments.h"
@@ -97,8 +98,12 @@ void MDIForm1::MDIForm1_MDIForm_Load() {
     ShowLogo();
     SplashProgress(10);
     // The unit price list window loads with the program mode's rule for it.
+    if (!unitPriceListWindow)
+        unitPriceListWindow = CreateBaseListWindow(*this, workspace.UnitPriceList());
     SplashProgress(20);
     // The requirement base list window loads with its default list.
+    if (!requirementBaseListWindow)
+        requirementBaseListWindow = CreateBaseListWindow(*this, workspace.RequirementBaseList());
     LoadHelpFilesMenu();
     SplashProgress(80);
     GetWinPos(ctx.settings, SlotMainWindow, *this);

@@ -4,6 +4,7 @@
 #include "app/ui/AboutBox.h"
 #include "app/ui/EditorWindows.h"
 #include "app/ui/SettingsDialog.h"
+#include "app/ui/BaseListWindows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -95,6 +96,8 @@ void MDIForm1::MDIForm1_Submenu10_Click(int index) {
     ApplyMenuTicks();
     EnableControlsMDI();
     // The unit price list window's add commands follow with that window.
+    if (auto* window = qobject_cast<BaseListWindow*>(unitPriceListWindow))
+        window->ApplyModeRule();
     // Every window of every project takes the new mode's rule, in the order the windows were made.
     for (const auto& set : windowSets) {
         for (int k = 1; k <= 4; ++k) {
@@ -120,6 +123,11 @@ void MDIForm1::MDIForm1_Submenu3_Click(int index) {
         ShowTextEditor(*this, 1);
     else if (index == ViewRequirementSummary && set)
         ShowTextEditor(*this, 100);
+    // The base list windows come back as they were hidden.
+    else if (index == ViewUnitPriceList)
+        ShowBaseListWindow(unitPriceListWindow);
+    else if (index == ViewRequirementBaseList)
+        ShowBaseListWindow(requirementBaseListWindow);
 }
 
 void MDIForm1::MDIForm1_Submenu30_Click(int index) {

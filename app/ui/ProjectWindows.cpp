@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/Captions.h"
+#include "app/ui/ListEditing.h"
 #include "app/ui/ToolbarIcons.h"
 #include "documents/CardFigures.h"
 #include "documents/ui/FieldLocks.h"
@@ -94,6 +95,8 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
     for (int k = 1; k <= 4; ++k)
         InitDocumentForm(set, ProjectWindowKind(k));
     ConnectListHooks(set);
+    // The lists' in-place editing and the rows dropped on them.
+    AttachProjectLists(*this, set);
 }
 
 void MDIForm1::RemoveProjectWindows(ProjectData* project) {

@@ -1,11 +1,17 @@
 #include "lists/ui/ListViewWidget.h"
 
+#include "lists/RowDrag.h"
 #include "lists/RowOperations.h"
+#include "lists/ui/DragPointers.h"
 #include "lists/ui/ListViewModel.h"
 
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 namespace lists {
@@ -152,8 +158,125 @@ void ListViewWidget::keyPressEvent(QKeyEvent* event) {
 
 void ListViewWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint at = viewport()->mapTo(this, event->position().toPoint());
-    emit MousePressed(event->button(), event->modifiers(), at.x() * TwipsPerPixel, at.y() * TwipsPerPixel);
+    downX = at.x() * TwipsPerPixel;
+    downY = at.y() * TwipsPerPixel;
+    emit MousePressed(event->button(), event->modifiers(), downX, downY);
     QTreeView::mousePressEvent(event);
+}
+
+void ListViewWidget::SetRowDragEnabled(bool value) {
+    rowDrag = value;
+    // The view's own drag support only defers the selection of a press on selected rows, so that a
+    // drag takes them all; the drag itself is the list's.
+    setDragEnabled(value);
+    setAcceptDrops(value);
+    viewport()->setAcceptDrops(value);
+    setDragDropMode(value ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+}
+
+void ListViewWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (rowDrag && list) {
+        const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+        if (StartsDrag(event->buttons(), downX, downY, at.x() * TwipsPerPixel, at.y() * TwipsPerPixel)) {
+            StartListViewDrag(event->modifiers());
+            return;
+        }
+        if (event->buttons() & Qt::LeftButton)
+            return; // below the threshold nothing moves, not even the selection
+    }
+    QTreeView::mouseMoveEvent(event);
+}
+
+void ListViewWidget::startDrag(Qt::DropActions) {
+    if (rowDrag && list)
+        StartListViewDrag(QGuiApplication::queryKeyboardModifiers());
+}
+
+void ListViewWidget::StartListViewDrag(Qt::KeyboardModifiers modifiers) {
+    dragShift = (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
+                (modifiers & Qt::AltModifier ? 4 : 0);
+    dropAllowed = false;
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setData(ListRowsMimeType, QByteArray::number(dragShift));
+    drag->setMimeData(mime);
+    drag->setPixmap(DragPointer(DragPointerKind::Drag));
+    drag->setHotSpot(QPoint(0, 0));
+    drag->setDragCursor(DragPointer(DragPointerKind::Drop), Qt::CopyAction);
+    drag->setDragCursor(DragPointer(DragPointerKind::NoDrop), Qt::IgnoreAction);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    // The platform's drag loop took the button's release.
+    setState(NoState);
+}
+
+void ListViewWidget::CheckListViewDrop(QDropEvent* event) {
+    auto* source = qobject_cast<ListViewWidget*>(event->source());
+    if (!source || !source->list || !list || !event->mimeData()->hasFormat(ListRowsMimeType)) {
+        event->ignore();
+        return;
+    }
+    if (list->Tag() != source->list->Tag())
+        source->dropAllowed = lists::DropAllowed(*list, *source->list);
+    if (!source->dropAllowed) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+    SetDropHighlight(RowAtTwips(at.x() * TwipsPerPixel, at.y() * TwipsPerPixel));
+    if (list->SelectedCount() > 0)
+        list->ClearSelection();
+    if (!list->HideSelection()) {
+        list->SetHideSelection(true);
+        UpdateSelectionPalette();
+    }
+}
+
+void ListViewWidget::dragEnterEvent(QDragEnterEvent* event) {
+    CheckListViewDrop(event);
+}
+
+void ListViewWidget::dragMoveEvent(QDragMoveEvent* event) {
+    CheckListViewDrop(event);
+}
+
+void ListViewWidget::dragLeaveEvent(QDragLeaveEvent* event) {
+    // The highlight stays until the next drag-over or drop, as the list shows where the rows would go.
+    event->accept();
+}
+
+void ListViewWidget::dropEvent(QDropEvent* event) {
+    auto* source = qobject_cast<ListViewWidget*>(event->source());
+    if (!source || !source->list || !list || !source->dropAllowed || list->Tag() == source->list->Tag()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    const int row = dropHighlight;
+    SetDropHighlight(-1);
+    list->SetHideSelection(false);
+    UpdateSelectionPalette();
+    emit DropRequested(source, row, source->dragShift);
+}
+
+void ListViewWidget::SetDropHighlight(int row) {
+    if (row == dropHighlight)
+        return;
+    dropHighlight = row;
+    viewport()->update();
+}
+
+void ListViewWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    if (index.row() != dropHighlight) {
+        QTreeView::drawRow(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem highlighted = option;
+    highlighted.state |= QStyle::State_Selected | QStyle::State_Active;
+    QTreeView::drawRow(painter, highlighted, index);
 }
 
 void ListViewWidget::focusInEvent(QFocusEvent* event) {

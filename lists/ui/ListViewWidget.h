@@ -39,6 +39,17 @@ public:
     // The row under a point of this widget (twips), -1 when none.
     int RowAtTwips(int xTwips, int yTwips) const;
 
+    // Rows are dragged from this list and dropped on it (the base lists and the project lists that
+    // exchange rows with them).
+    void SetRowDragEnabled(bool value);
+    bool RowDragEnabled() const { return rowDrag; }
+    // The row a drag holding rows over this list points at, -1 when none.
+    int DropHighlightRow() const { return dropHighlight; }
+    // Whether the list under the pointer takes the rows of the running drag; read by the drop.
+    bool DropAllowed() const { return dropAllowed; }
+    // The shift state as this list's last drag began (1 Shift, 2 Ctrl, 4 Alt, summed).
+    int DragShift() const { return dragShift; }
+
 signals:
     void HeaderClicked(int column);
     void RowDoubleClicked(int row, int column);
@@ -47,10 +58,20 @@ signals:
     // Every mouse press, whatever the button, before the view acts on it; position in twips of this
     // widget.
     void MousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int xTwips, int yTwips);
+    // Rows of source were dropped here: on row (0-based), or below the last row (-1).
+    void DropRequested(lists::ListViewWidget* source, int row, int dragShift);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -61,11 +82,24 @@ private:
     void SelectionFromStore();
     void CurrentFromStore();
     void UpdateSelectionPalette();
+    void StartListViewDrag(Qt::KeyboardModifiers modifiers);
+    // A drag-over: whether the rows may drop here, with the highlight and the pointer to show it.
+    void CheckListViewDrop(QDropEvent* event);
+    void SetDropHighlight(int row);
 
     ListViewModel* adapter;
     QPointer<ListView> list;
     platform::Messages* messages = nullptr;
     bool syncing = false;
+    bool rowDrag = false;
+    int downX = 0; // twips of the last mouse-down
+    int downY = 0;
+    int dragShift = 0;
+    bool dropAllowed = false;
+    int dropHighlight = -1;
 };
+
+// The mime type of rows dragged between lists (the rows travel as the source list's selection).
+inline const QString ListRowsMimeType = QStringLiteral("application/x-orivek-list-rows");
 
 } // namespace lists

@@ -1,0 +1,141 @@
+#include "app/ui/BaseListWindows.h"
+#include "app/ui/MainWindow.h"
+#include "lists/ui/CellEditBox.h"
+#include "lists/ui/ListViewWidget.h"
+#include "support/TestContext.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace app;
+using platform::MsgAnswer;
+using project::ProjectWindowKind;
+
+namespace {
+
+struct Started {
+    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext(testsupport::BinFolder());
+    std::unique_ptr<MDIForm1> window;
+    explicit Started(int mode = 3) {
+        if (mode != 3)
+            ctx->testStore->SaveSetting("General", "ProgramMode", QString::number(mode));
+        window = std::make_unique<MDIForm1>(*ctx);
+        window->MDIForm1_MDIForm_Load();
+        window->show();
+    }
+    BaseListWindow* Prices() const { return qobject_cast<BaseListWindow*>(window->unitPriceListWindow); }
+    BaseListWindow* Requirements() const {
+        return qobject_cast<BaseListWindow*>(window->requirementBaseListWindow);
+    }
+};
+
+TEST(BaseListWindows, LoadHiddenShowAgainAsTheyWereClosed) {
+    Started s;
+    BaseListWindow* prices = s.Prices();
+    ASSERT_NE(prices, nullptr);
+    ASSERT_NE(s.Requirements(), nullptr);
+    EXPECT_EQ(prices->windowTitle(), s.ctx->settings.DefaultRq1File + " (Yksikköhintaluettelo) Ei muutettu");
+    EXPECT_EQ(s.Requirements()->windowTitle(),
+              s.ctx->settings.DefaultRq2File + " (Laatuvaatimusluettelo) Ei muutettu");
+    EXPECT_GT(prices->Model().List().RowCount(), 10);
+    EXPECT_FALSE(prices->isVisible());
+    EXPECT_FALSE(prices->SubMenu0[BaseListExport]->isEnabled());
+    EXPECT_FALSE(s.Requirements()->SubMenu12[0]->isEnabled());
+    EXPECT_EQ(prices->SiteCondition(), 2);
+
+    s.window->MDIForm1_Submenu3_Click(ViewUnitPriceList);
+    EXPECT_TRUE(prices->isVisible());
+    prices->Model().List().SetCell(0, 1, "MUUTETTU");
+    prices->Model().Touch();
+    prices->Command1_Click(1);
+    EXPECT_FALSE(prices->isVisible());
+    s.window->MDIForm1_Submenu3_Click(ViewUnitPriceList);
+    EXPECT_TRUE(prices->isVisible());
+    EXPECT_EQ(prices->Model().List().Cell(0, 1), "MUUTETTU");
+    EXPECT_FALSE(prices->windowTitle().endsWith(" Ei muutettu"));
+
+    // The exit asks about the changed list; No keeps the program and the window.
+    s.ctx->testMessages->Queue(MsgAnswer::No);
+    EXPECT_TRUE(s.window->MDIForm1_MDIForm_QueryUnload());
+    EXPECT_EQ(s.ctx->testMessages->Texts().value(0), "Perusluettelotiedostoa: " + prices->windowTitle() +
+                                                         "\non muutettu. Jatka tallentamatta tiedostoa?");
+    EXPECT_TRUE(s.window->Tag.isEmpty());
+    EXPECT_FALSE(prices->isVisible());
+}
+
+TEST(BaseListWindows, TheContractorsUnitPriceListCopiesNothing) {
+    Started s(2);
+    EXPECT_FALSE(s.Prices()->Command1[0]->isEnabled());
+    EXPECT_FALSE(s.Prices()->SubMenu1[BaseListAdd]->isEnabled());
+    EXPECT_TRUE(s.Requirements()->Command1[0]->isEnabled());
+    s.window->MDIForm1_Submenu10_Click(ModeDesigner);
+    EXPECT_TRUE(s.Prices()->Command1[0]->isEnabled());
+}
+
+TEST(BaseListWindows, CopyGoesIntoTheActiveDetailedInformationWindowOnly) {
+    Started s;
+    ProjectWindowSet* set = s.window->ActiveProject();
+    ASSERT_NE(set, nullptr);
+    lists::ListView& bill = *set->data->form2.List(0);
+    const int before = bill.RowCount();
+    lists::ListView& prices = s.Prices()->Model().List();
+    prices.SelectOnly(3);
+    // The basic-information window is active: nothing happens.
+    s.Prices()->Command1_Click(0);
+    EXPECT_EQ(bill.RowCount(), before);
+    EXPECT_TRUE(set->data->Unchanged());
+
+    s.window->ShowDocumentPage(2);
+    s.Prices()->Command1_Click(0);
+    EXPECT_GT(bill.RowCount(), before);
+    EXPECT_FALSE(set->data->Unchanged());
+    EXPECT_TRUE(s.Prices()->windowTitle().endsWith(" Ei muutettu"));
+}
+
+TEST(BaseListWindows, DroppedRowsMarkTheProjectThatOwnsTheList) {
+    Started s;
+    ProjectWindowSet* first = s.window->ActiveProject();
+    s.window->NewProject();
+    ProjectWindowSet* second = s.window->ActiveProject();
+    ASSERT_NE(first, second);
+    lists::ListViewWidget* target = first->Form(ProjectWindowKind::Form2)->ListWidget(0);
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->RowDragEnabled());
+    s.Prices()->Model().List().SelectOnly(3);
+    const int before = target->List()->RowCount();
+    emit target->DropRequested(s.Prices()->ListView1, -1, 0);
+    EXPECT_GT(target->List()->RowCount(), before);
+    EXPECT_FALSE(first->data->Unchanged());
+    EXPECT_TRUE(second->data->Unchanged());
+}
+
+TEST(BaseListWindows, InPlaceEditMarksTheListAndKeepsLineBreaksOfAnUntouchedCell) {
+    Started s;
+    BaseListWindow* prices = s.Prices();
+    s.window->MDIForm1_Submenu3_Click(ViewUnitPriceList);
+    prices->activateWindow();
+    lists::ListView& list = prices->Model().List();
+    list.SetCell(2, 0, "a\r\nb");
+    list.SelectOnly(2);
+    list.SetCurrentRow(2);
+    prices->ListView1->setFocus();
+    QTest::keyClick(prices->ListView1, Qt::Key_Return);
+    QLineEdit* box = prices->editBox->TXTEDIT();
+    ASSERT_TRUE(box->isVisible());
+    // Enter stores the untouched cell as it was and moves right.
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(list.Cell(2, 0), "a\r\nb");
+    QTest::keyClicks(box, "Uusi");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_NE(list.Cell(2, 1), "Uusi");
+    EXPECT_FALSE(prices->windowTitle().endsWith(" Ei muutettu"));
+}
+
+} // namespace
