@@ -43,26 +43,26 @@ QSize IconPixels(const QByteArray& bytes) {
 
 QSizeF PictureNaturalSize(const Picture& picture) {
     if (picture.IsEmpty())
-        return {};
+        return QSizeF(0, 0);
     const metafile::Bytes b = View(picture.bytes);
     switch (picture.type) {
     case PictureMetafile: {
         const auto header = metafile::ReadWmfHeader(b);
         if (!header)
-            return {};
+            return QSizeF(0, 0);
         if (header->placeable) {
             if (header->unitsPerInch == 0)
-                return {};
+                return QSizeF(0, 0);
             const double k = 1440.0 / header->unitsPerInch;
             return QSizeF(std::abs(header->bounds.width()) * k, std::abs(header->bounds.height()) * k);
         }
         const auto extent = metafile::WmfWindowExtent(b);
-        return extent ? *extent : QSizeF();
+        return extent ? *extent : QSizeF(0, 0);
     }
     case PictureEnhMetafile: {
         const auto header = metafile::ReadEmfHeader(b);
         if (!header)
-            return {};
+            return QSizeF(0, 0);
         const double k = 1440.0 / 2540.0;
         return QSizeF(std::abs(header->frame.width()) * k, std::abs(header->frame.height()) * k);
     }
@@ -72,11 +72,11 @@ QSizeF PictureNaturalSize(const Picture& picture) {
         if (!pixels.isValid())
             pixels = ImagePixels(picture.bytes);
         if (!pixels.isValid())
-            return {};
+            return QSizeF(0, 0);
         return QSizeF(PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
     }
     default:
-        return {};
+        return QSizeF(0, 0);
     }
 }
 

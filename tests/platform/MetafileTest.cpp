@@ -67,12 +67,12 @@ TEST(PictureNaturalSize, InTwipsByKind) {
     const Picture plain{platform::PictureMetafile, WmfBuilder(QRect(), 0).WindowExt(3000, -2000).Finish()};
     EXPECT_EQ(platform::PictureNaturalSize(plain), QSizeF(3000, 2000));
     const Picture plainNoWindow{platform::PictureMetafile, WmfBuilder(QRect(), 0).Finish()};
-    EXPECT_EQ(platform::PictureNaturalSize(plainNoWindow), QSizeF());
+    EXPECT_EQ(platform::PictureNaturalSize(plainNoWindow), QSizeF(0, 0));
     const Picture emf{platform::PictureEnhMetafile, EmfBuilder(QRect(0, 0, 5080, 2540)).Finish()};
     EXPECT_EQ(platform::PictureNaturalSize(emf), QSizeF(2880, 1440));
     const Picture bmp{platform::PictureBitmap, Bmp(200, 100)};
     EXPECT_EQ(platform::PictureNaturalSize(bmp), QSizeF(3000, 1500));
-    EXPECT_EQ(platform::PictureNaturalSize(Picture{}), QSizeF());
+    EXPECT_EQ(platform::PictureNaturalSize(Picture{}), QSizeF(0, 0));
 
     Picture logo;
     ASSERT_TRUE(platform::LoadPictureFile(BinFolder() + "/Orivek2006-logo.wmf", logo));
