@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QMimeData>
 
 namespace platform {
 
@@ -53,6 +54,17 @@ void QtClipboard::SetImage(const QImage& image) {
 
 void QtClipboard::Clear() {
     QGuiApplication::clipboard()->clear();
+}
+
+QByteArray QtClipboard::Data(const QString& mimeType) const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(mimeType) ? data->data(mimeType) : QByteArray();
+}
+
+void QtClipboard::SetData(const QString& mimeType, const QByteArray& bytes) {
+    auto* data = new QMimeData;
+    data->setData(mimeType, bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 
