@@ -29,8 +29,8 @@ void PainterPictureTarget::PaintPicture(const platform::Picture& picture, double
     platform::DrawPicture(picture, painter, QRectF(x, y, width, height));
 }
 
-PrintImageResult PrintImage(const platform::Picture& picture, PictureTarget& target, int X, int Y, int W, int H,
-                            bool centerFlag) {
+PrintImageResult PrintImage(const platform::Picture& picture, PictureTarget& target, int X, int Y, int W,
+                            int H, bool centerFlag) {
     return PrintImage(picture, platform::PictureNaturalSize(picture), target, X, Y, W, H, centerFlag);
 }
 

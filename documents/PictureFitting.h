@@ -56,8 +56,8 @@ enum class PrintImageResult {
 };
 
 // The picture scaled to fit W × H twips; (X, Y) its top-left corner, or its centre with centerFlag.
-PrintImageResult PrintImage(const platform::Picture& picture, PictureTarget& target, int X, int Y, int W, int H,
-                            bool centerFlag);
+PrintImageResult PrintImage(const platform::Picture& picture, PictureTarget& target, int X, int Y, int W,
+                            int H, bool centerFlag);
 // The same with the holder's size given (twips) instead of the picture's own.
 PrintImageResult PrintImage(const platform::Picture& picture, QSizeF holderSize, PictureTarget& target, int X,
                             int Y, int W, int H, bool centerFlag);

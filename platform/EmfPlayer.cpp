@@ -142,7 +142,11 @@ protected:
         }
         double kx = 1, ky = 1;
         switch (s.mapMode) {
-        case 2: case 3: case 4: case 5: case 6: {
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6: {
             static const double unitsPerMm[] = {0, 0, 10, 100, 100 / 25.4, 1000 / 25.4, 1440 / 25.4};
             if (pxPerMmX <= 0)
                 return std::nullopt;
@@ -150,7 +154,8 @@ protected:
             ky = -pxPerMmY / unitsPerMm[s.mapMode];
             break;
         }
-        case 7: case 8:
+        case 7:
+        case 8:
             if (s.windowExt.width() == 0 || s.windowExt.height() == 0)
                 return std::nullopt;
             kx = s.viewportExt.width() / s.windowExt.width();
@@ -213,16 +218,20 @@ private:
         if (!poly)
             return;
         switch (type) {
-        case EmrPolygon: case EmrPolygon16:
+        case EmrPolygon:
+        case EmrPolygon16:
             DrawPolygon(*poly);
             break;
-        case EmrPolyline: case EmrPolyline16:
+        case EmrPolyline:
+        case EmrPolyline16:
             DrawPolyline(*poly);
             break;
-        case EmrPolyBezier: case EmrPolyBezier16:
+        case EmrPolyBezier:
+        case EmrPolyBezier16:
             PolyBezier(*poly, false);
             break;
-        case EmrPolyBezierTo: case EmrPolyBezierTo16:
+        case EmrPolyBezierTo:
+        case EmrPolyBezierTo16:
             PolyBezier(*poly, true);
             break;
         default: // poly-line-to
@@ -308,10 +317,17 @@ private:
 
     void PatBlt(quint32 rop, const QRectF& box) {
         switch (rop) {
-        case 0x00000042: FillRect(box, QBrush(Qt::black)); break;
-        case 0x00FF0062: FillRect(box, QBrush(Qt::white)); break;
-        case 0x00F00021: FillRect(box, dc.brush); break;
-        default: break;
+        case 0x00000042:
+            FillRect(box, QBrush(Qt::black));
+            break;
+        case 0x00FF0062:
+            FillRect(box, QBrush(Qt::white));
+            break;
+        case 0x00F00021:
+            FillRect(box, dc.brush);
+            break;
+        default:
+            break;
         }
     }
 
@@ -351,10 +367,17 @@ private:
         switch (type) {
         case EmrHeader:
             break;
-        case EmrPolyBezier: case EmrPolygon: case EmrPolyline: case EmrPolyBezierTo: case EmrPolylineTo:
+        case EmrPolyBezier:
+        case EmrPolygon:
+        case EmrPolyline:
+        case EmrPolyBezierTo:
+        case EmrPolylineTo:
             Poly(type, r, true);
             break;
-        case EmrPolyBezier16: case EmrPolygon16: case EmrPolyline16: case EmrPolyBezierTo16:
+        case EmrPolyBezier16:
+        case EmrPolygon16:
+        case EmrPolyline16:
+        case EmrPolyBezierTo16:
         case EmrPolylineTo16:
             Poly(type == EmrPolyBezier16     ? EmrPolyBezier
                  : type == EmrPolygon16      ? EmrPolygon
@@ -363,10 +386,12 @@ private:
                                              : EmrPolylineTo,
                  r, false);
             break;
-        case EmrPolyPolyline: case EmrPolyPolygon:
+        case EmrPolyPolyline:
+        case EmrPolyPolygon:
             PolyPoly(type, r, true);
             break;
-        case EmrPolyPolyline16: case EmrPolyPolygon16:
+        case EmrPolyPolyline16:
+        case EmrPolyPolygon16:
             PolyPoly(type, r, false);
             break;
         case EmrPolyDraw:
@@ -564,9 +589,14 @@ private:
             if (r.size >= 32)
                 RoundRect(Rectl(r, 8), QSizeF(r.I32(24), r.I32(28)));
             break;
-        case EmrArc: case EmrChord: case EmrPie: case EmrArcTo:
+        case EmrArc:
+        case EmrChord:
+        case EmrPie:
+        case EmrArcTo:
             if (r.size >= 40) {
-                const ArcKind kind = type == EmrChord ? ArcKind::Chord : type == EmrPie ? ArcKind::Pie : ArcKind::Arc;
+                const ArcKind kind = type == EmrChord ? ArcKind::Chord
+                                     : type == EmrPie ? ArcKind::Pie
+                                                      : ArcKind::Arc;
                 Arc(kind, Rectl(r, 8), Pointl(r, 24), Pointl(r, 32));
             }
             break;

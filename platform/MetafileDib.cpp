@@ -41,12 +41,20 @@ QImage DecodeDib(Bytes info, Bytes bits, quint32 usage) {
     if (width < 1 || width > MaxDibSide || rows < 1 || rows > MaxDibSide)
         return {};
     switch (bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return {};
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        return {};
     }
     // Compressions Qt's reader and GDI share: none, RLE8, RLE4, bit fields.
     if (compression > 3 || (compression == 1 && bitCount != 8) || (compression == 2 && bitCount != 4) ||
-        (compression == 3 && bitCount != 16 && bitCount != 32) || (compression != 0 && height < 0 && compression != 3))
+        (compression == 3 && bitCount != 16 && bitCount != 32) ||
+        (compression != 0 && height < 0 && compression != 3))
         return {};
     qint64 masks = (compression == 3 && headerSize == 40) ? 12 : 0;
     qint64 colors = 0;
@@ -111,8 +119,9 @@ QImage DecodePackedDib(Bytes packed, quint32 usage) {
     }
     if (bitCount > 32)
         return {};
-    qint64 colors = bitCount <= 8 ? (colorsUsed == 0 || colorsUsed > (1u << bitCount) ? (1u << bitCount) : colorsUsed)
-                                  : (colorsUsed <= 256 ? colorsUsed : 0);
+    qint64 colors = bitCount <= 8
+                        ? (colorsUsed == 0 || colorsUsed > (1u << bitCount) ? (1u << bitCount) : colorsUsed)
+                        : (colorsUsed <= 256 ? colorsUsed : 0);
     const qint64 masks = (compression == 3 && headerSize == 40) ? 12 : 0;
     const qint64 infoSize = headerSize + masks + colors * (usage == 1 && bitCount <= 8 ? 2 : entrySize);
     if (!packed.Has(0, infoSize))

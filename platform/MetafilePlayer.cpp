@@ -124,19 +124,42 @@ void Player::DeleteObject(qint64 index) {
 
 void Player::SelectStockObject(quint32 index) {
     switch (index) {
-    case 0: dc.brush = QBrush(Qt::white); break;
-    case 1: dc.brush = QBrush(QColor(192, 192, 192)); break;
-    case 2: dc.brush = QBrush(QColor(128, 128, 128)); break;
-    case 3: dc.brush = QBrush(QColor(64, 64, 64)); break;
-    case 4: dc.brush = QBrush(Qt::black); break;
-    case 5: dc.brush = QBrush(Qt::NoBrush); break;
-    case 6: dc.pen = QPen(QColor(Qt::white), 0); break;
-    case 7: dc.pen = QPen(QColor(Qt::black), 0); break;
-    case 8: dc.pen = QPen(Qt::NoPen); break;
-    case 10: case 11: case 16:
+    case 0:
+        dc.brush = QBrush(Qt::white);
+        break;
+    case 1:
+        dc.brush = QBrush(QColor(192, 192, 192));
+        break;
+    case 2:
+        dc.brush = QBrush(QColor(128, 128, 128));
+        break;
+    case 3:
+        dc.brush = QBrush(QColor(64, 64, 64));
+        break;
+    case 4:
+        dc.brush = QBrush(Qt::black);
+        break;
+    case 5:
+        dc.brush = QBrush(Qt::NoBrush);
+        break;
+    case 6:
+        dc.pen = QPen(QColor(Qt::white), 0);
+        break;
+    case 7:
+        dc.pen = QPen(QColor(Qt::black), 0);
+        break;
+    case 8:
+        dc.pen = QPen(Qt::NoPen);
+        break;
+    case 10:
+    case 11:
+    case 16:
         dc.font = FontSpec{QStringLiteral("Courier New"), 12};
         break;
-    case 12: case 13: case 14: case 17:
+    case 12:
+    case 13:
+    case 14:
+    case 17:
         dc.font = FontSpec{};
         break;
     default:
@@ -176,21 +199,42 @@ QPen Player::MakePen(quint32 style, double width, QColor color) {
     width = std::min(std::abs(width), 32767.0);
     QPen pen(color, width);
     switch (kind) {
-    case 1: pen.setStyle(Qt::DashLine); break;
-    case 2: pen.setStyle(Qt::DotLine); break;
-    case 3: pen.setStyle(Qt::DashDotLine); break;
-    case 4: pen.setStyle(Qt::DashDotDotLine); break;
-    default: break;
+    case 1:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case 2:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case 3:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    case 4:
+        pen.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        break;
     }
     switch (style & 0x0F00) {
-    case 0x100: pen.setCapStyle(Qt::SquareCap); break;
-    case 0x200: pen.setCapStyle(Qt::FlatCap); break;
-    default: pen.setCapStyle(Qt::RoundCap); break;
+    case 0x100:
+        pen.setCapStyle(Qt::SquareCap);
+        break;
+    case 0x200:
+        pen.setCapStyle(Qt::FlatCap);
+        break;
+    default:
+        pen.setCapStyle(Qt::RoundCap);
+        break;
     }
     switch (style & 0xF000) {
-    case 0x1000: pen.setJoinStyle(Qt::BevelJoin); break;
-    case 0x2000: pen.setJoinStyle(Qt::MiterJoin); break;
-    default: pen.setJoinStyle(Qt::RoundJoin); break;
+    case 0x1000:
+        pen.setJoinStyle(Qt::BevelJoin);
+        break;
+    case 0x2000:
+        pen.setJoinStyle(Qt::MiterJoin);
+        break;
+    default:
+        pen.setJoinStyle(Qt::RoundJoin);
+        break;
     }
     // Dashes of wide pens in Qt scale with the width; GDI draws wide pens solid.
     if (width > 1 && pen.style() != Qt::SolidLine)
@@ -442,11 +486,21 @@ void Player::SelectClipPath(int mode) {
     const QPainterPath mapped = m->map(shape);
     const QPainterPath current = dc.clipped ? dc.clip : targetPath;
     switch (mode) {
-    case 1: dc.clip = current.intersected(mapped); break;  // RGN_AND
-    case 2: dc.clip = current.united(mapped); break;       // RGN_OR
-    case 3: dc.clip = current.subtracted(mapped).united(mapped.subtracted(current)); break; // RGN_XOR
-    case 4: dc.clip = current.subtracted(mapped); break;   // RGN_DIFF
-    default: dc.clip = mapped; break;                      // RGN_COPY
+    case 1:
+        dc.clip = current.intersected(mapped);
+        break; // RGN_AND
+    case 2:
+        dc.clip = current.united(mapped);
+        break; // RGN_OR
+    case 3:
+        dc.clip = current.subtracted(mapped).united(mapped.subtracted(current));
+        break; // RGN_XOR
+    case 4:
+        dc.clip = current.subtracted(mapped);
+        break; // RGN_DIFF
+    default:
+        dc.clip = mapped;
+        break; // RGN_COPY
     }
     dc.clipped = true;
     ApplyClip();
@@ -551,15 +605,25 @@ void Player::TextOut(QPointF point, const QString& text, const std::vector<doubl
     }
     double x = 0;
     switch (dc.textAlign & TaCenter) {
-    case TaRight: x = -advance; break;
-    case TaCenter: x = -advance / 2; break;
-    default: break;
+    case TaRight:
+        x = -advance;
+        break;
+    case TaCenter:
+        x = -advance / 2;
+        break;
+    default:
+        break;
     }
     double y = 0;
     switch (dc.textAlign & TaBaseline) {
-    case TaBaseline: break;
-    case TaBottom: y = -fm.descent(); break;
-    default: y = fm.ascent(); break;
+    case TaBaseline:
+        break;
+    case TaBottom:
+        y = -fm.descent();
+        break;
+    default:
+        y = fm.ascent();
+        break;
     }
 
     const QPointF origin = m->map(point);

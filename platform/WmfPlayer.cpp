@@ -22,7 +22,8 @@ std::optional<WmfHeader> ReadWmfHeader(Bytes b) {
         at = 22;
     }
     const quint16 type = b.U16(at), headerWords = b.U16(at + 2), version = b.U16(at + 4);
-    if (!b.Has(at, 18) || (type != 1 && type != 2) || headerWords != 9 || (version != 0x0100 && version != 0x0300))
+    if (!b.Has(at, 18) || (type != 1 && type != 2) || headerWords != 9 ||
+        (version != 0x0100 && version != 0x0300))
         return std::nullopt;
     h.objectCount = b.U16(at + 10);
     h.recordsAt = at + 18;
@@ -322,8 +323,9 @@ private:
         case MetaPie:
         case MetaChord:
             if (Needs(p, 8)) {
-                const ArcKind kind =
-                    function == MetaArc ? ArcKind::Arc : (function == MetaPie ? ArcKind::Pie : ArcKind::Chord);
+                const ArcKind kind = function == MetaArc
+                                         ? ArcKind::Arc
+                                         : (function == MetaPie ? ArcKind::Pie : ArcKind::Chord);
                 Arc(kind, Box(p, 4), Pt(p, 2), Pt(p, 0));
             }
             break;
@@ -369,7 +371,8 @@ private:
                 const qint64 padded = n + (n & 1);
                 if (n < 0 || !p.Has(2, padded + 4))
                     break;
-                const QString text = FromAnsi(QByteArray(reinterpret_cast<const char*>(p.data + 2), qsizetype(n)));
+                const QString text =
+                    FromAnsi(QByteArray(reinterpret_cast<const char*>(p.data + 2), qsizetype(n)));
                 const QPointF at(p.I16(2 + padded + 2), p.I16(2 + padded));
                 TextOut(at, text, {}, 0, std::nullopt);
             }
@@ -438,10 +441,17 @@ private:
 
     void PatBlt(quint32 rop, const QRectF& box) {
         switch (rop) {
-        case 0x00000042: FillRect(box, QBrush(Qt::black)); break;
-        case 0x00FF0062: FillRect(box, QBrush(Qt::white)); break;
-        case 0x00F00021: FillRect(box, dc.brush); break;
-        default: break;
+        case 0x00000042:
+            FillRect(box, QBrush(Qt::black));
+            break;
+        case 0x00FF0062:
+            FillRect(box, QBrush(Qt::white));
+            break;
+        case 0x00F00021:
+            FillRect(box, dc.brush);
+            break;
+        default:
+            break;
         }
     }
 

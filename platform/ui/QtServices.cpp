@@ -1,6 +1,5 @@
 #include "platform/ui/QtServices.h"
 
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -66,6 +65,5 @@ void QtClipboard::SetData(const QString& mimeType, const QByteArray& bytes) {
     data->setData(mimeType, bytes);
     QGuiApplication::clipboard()->setMimeData(data);
 }
-
 
 } // namespace platform

@@ -15,7 +15,8 @@ namespace {
 
 // A placeable metafile of the natural size given in twips.
 platform::Picture PictureOf(int widthTwips, int heightTwips) {
-    return {platform::PictureMetafile, testsupport::WmfBuilder(QRect(0, 0, widthTwips, heightTwips), 1440).Finish()};
+    return {platform::PictureMetafile,
+            testsupport::WmfBuilder(QRect(0, 0, widthTwips, heightTwips), 1440).Finish()};
 }
 
 } // namespace
@@ -30,13 +31,14 @@ TEST(PrintImage, FitsWithoutDistortion) {
         {2000, 1000, 0, 0, 5000, 1000, false, 0, 0, 2000, 1000},
         {2000, 1000, 3000, 500, 5000, 1000, true, 2000, 0, 2000, 1000},
         {10000, 4000, 10, 20, 5000, 1000, false, 10, 20, 2500, 1000},
-        {500, 250, 0, 0, 5000, 1000, false, 0, 0, 2000, 1000}, // enlarged
+        {500, 250, 0, 0, 5000, 1000, false, 0, 0, 2000, 1000},      // enlarged
         {1001, 500, 0, 0, 1001, 2000, true, -500, -250, 1001, 500}, // halves to even
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pw << "x" << c.ph << " into " << c.W << "x" << c.H);
         RecordingPictureTarget target;
-        EXPECT_EQ(PrintImage(PictureOf(c.pw, c.ph), target, c.X, c.Y, c.W, c.H, c.center), PrintImageResult::Drawn);
+        EXPECT_EQ(PrintImage(PictureOf(c.pw, c.ph), target, c.X, c.Y, c.W, c.H, c.center),
+                  PrintImageResult::Drawn);
         ASSERT_EQ(target.calls.size(), 1);
         EXPECT_DOUBLE_EQ(target.calls[0].x, c.x);
         EXPECT_DOUBLE_EQ(target.calls[0].y, c.y);
@@ -49,8 +51,10 @@ TEST(PrintImage, EmptyAndZeroSizeDrawNothing) {
     RecordingPictureTarget target;
     EXPECT_EQ(PrintImage(platform::Picture{}, target, 0, 0, 100, 100, false), PrintImageResult::Empty);
     const platform::Picture picture = PictureOf(2000, 1000);
-    EXPECT_EQ(PrintImage(picture, QSizeF(0.4, 1000), target, 0, 0, 100, 100, false), PrintImageResult::ZeroSize);
-    EXPECT_EQ(PrintImage(picture, QSizeF(1000, 0.5), target, 0, 0, 100, 100, false), PrintImageResult::ZeroSize);
+    EXPECT_EQ(PrintImage(picture, QSizeF(0.4, 1000), target, 0, 0, 100, 100, false),
+              PrintImageResult::ZeroSize);
+    EXPECT_EQ(PrintImage(picture, QSizeF(1000, 0.5), target, 0, 0, 100, 100, false),
+              PrintImageResult::ZeroSize);
     // A plain metafile that sets no window has no size of its own.
     const platform::Picture plain{platform::PictureMetafile, testsupport::WmfBuilder(QRect(), 0).Finish()};
     EXPECT_EQ(PrintImage(plain, target, 0, 0, 100, 100, false), PrintImageResult::ZeroSize);

@@ -196,7 +196,8 @@ public:
         return Record(type, p);
     }
     EmfBuilder& Rectangle(int l, int t, int r, int b) { return Record(43, Dwords({l, t, r, b})); }
-    EmfBuilder& StretchDiBits(QRect dest, int srcW, int srcH, const QByteArray& info, const QByteArray& bits) {
+    EmfBuilder& StretchDiBits(QRect dest, int srcW, int srcH, const QByteArray& info,
+                              const QByteArray& bits) {
         const qint64 offBmi = 80, offBits = 80 + info.size();
         QByteArray p = Dwords({0, 0, 0, 0, dest.x(), dest.y(), 0, 0, srcW, srcH, offBmi, info.size(), offBits,
                                bits.size(), 0, 0x00CC0020, dest.width(), dest.height()});
@@ -227,7 +228,8 @@ public:
         Put32(h, 1);
         Put32(h, 88);
         const QRect device(frame.x() / 10, frame.y() / 10, frame.width() / 10, frame.height() / 10);
-        for (int v : {device.left(), device.top(), device.left() + device.width(), device.top() + device.height()})
+        for (int v :
+             {device.left(), device.top(), device.left() + device.width(), device.top() + device.height()})
             Put32(h, v);
         for (int v : {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()})
             Put32(h, v);

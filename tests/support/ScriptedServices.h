@@ -43,7 +43,9 @@ public:
     QImage Image() const override { return image; }
     void SetImage(const QImage& i) override { image = i, text.clear(), dataType.clear(), data.clear(); }
     void Clear() override { text.clear(), image = {}, dataType.clear(), data.clear(); }
-    QByteArray Data(const QString& mimeType) const override { return mimeType == dataType ? data : QByteArray(); }
+    QByteArray Data(const QString& mimeType) const override {
+        return mimeType == dataType ? data : QByteArray();
+    }
     void SetData(const QString& mimeType, const QByteArray& bytes) override {
         text.clear(), image = {};
         dataType = mimeType, data = bytes;
