@@ -256,14 +256,31 @@ QBrush Player::MakeBrush(quint32 style, QColor color, quint32 hatch) {
     }
 }
 
+// Figures are mapped here and drawn with the painter at its own transform: switching transforms for
+// every record costs more than mapping the points, and hatches stay device-sized as on paper.
 bool Player::PrepareDraw(bool stroke, bool fill) {
     const auto& m = Mapping();
     if (!m)
         return false;
-    painter.setWorldTransform(*m * base);
-    painter.setPen(stroke ? dc.pen : QPen(Qt::NoPen));
+    UseTransform(base);
+    if (stroke && dc.pen.style() != Qt::NoPen && dc.pen.widthF() > 0) {
+        QPen pen = dc.pen;
+        const double scale = std::sqrt(std::abs(m->m11() * m->m22() - m->m12() * m->m21()));
+        pen.setWidthF(std::min(pen.widthF() * scale, 1e5));
+        painter.setPen(pen);
+    } else {
+        painter.setPen(stroke ? dc.pen : QPen(Qt::NoPen));
+    }
     painter.setBrush(fill ? dc.brush : QBrush(Qt::NoBrush));
     return true;
+}
+
+void Player::UseTransform(const QTransform& t) {
+    if (!transformSet || t != current) {
+        painter.setWorldTransform(t);
+        current = t;
+        transformSet = true;
+    }
 }
 
 void Player::DrawPolygon(const QPolygonF& points) {
@@ -273,7 +290,7 @@ void Player::DrawPolygon(const QPolygonF& points) {
         return;
     }
     if (PrepareDraw(true, true))
-        painter.drawPolygon(points, dc.fillRule);
+        painter.drawPolygon(Mapping()->map(points), dc.fillRule);
 }
 
 void Player::DrawPolyline(const QPolygonF& points) {
@@ -286,7 +303,7 @@ void Player::DrawPolyline(const QPolygonF& points) {
         return;
     }
     if (PrepareDraw(true, false))
-        painter.drawPolyline(points);
+        painter.drawPolyline(Mapping()->map(points));
 }
 
 void Player::DrawPolyPolygon(const std::vector<QPolygonF>& polygons) {
@@ -305,7 +322,7 @@ void Player::DrawShape(const QPainterPath& shape, bool fill) {
         return;
     }
     if (PrepareDraw(true, fill))
-        painter.drawPath(shape);
+        painter.drawPath(Mapping()->map(shape));
 }
 
 void Player::DrawOpenPath(const QPainterPath& figure) {
@@ -314,7 +331,7 @@ void Player::DrawOpenPath(const QPainterPath& figure) {
         return;
     }
     if (PrepareDraw(true, false))
-        painter.drawPath(figure);
+        painter.drawPath(Mapping()->map(figure));
 }
 
 void Player::MoveTo(QPointF point) {
@@ -329,7 +346,7 @@ void Player::LineTo(QPointF point) {
             path.moveTo(dc.position);
         path.lineTo(point);
     } else if (PrepareDraw(true, false)) {
-        painter.drawLine(dc.position, point);
+        painter.drawLine(Mapping()->map(dc.position), Mapping()->map(point));
     }
     dc.position = point;
 }
@@ -411,7 +428,7 @@ void Player::PolyBezier(const QPolygonF& points, bool fromCurrent) {
         return;
     }
     if (PrepareDraw(true, false))
-        painter.drawPath(figure);
+        painter.drawPath(Mapping()->map(figure));
 }
 
 void Player::FillRect(const QRectF& box, const QBrush& brush) {
@@ -420,8 +437,10 @@ void Player::FillRect(const QRectF& box, const QBrush& brush) {
     const auto& m = Mapping();
     if (!m)
         return;
-    painter.setWorldTransform(*m * base);
-    painter.fillRect(box.normalized(), brush);
+    UseTransform(base);
+    QPainterPath shape;
+    shape.addPolygon(m->map(QPolygonF(box.normalized())));
+    painter.fillPath(shape, brush);
 }
 
 void Player::SetPixel(QPointF point, QColor color) {
@@ -447,7 +466,7 @@ void Player::DrawImage(const QRectF& destination, const QImage& image, const QRe
         if (mirrorY)
             src.moveTop(image.height() - src.bottom());
     }
-    painter.setWorldTransform(*m * base);
+    UseTransform(*m * base);
     painter.drawImage(destination.normalized(), shown, src);
 }
 
@@ -472,7 +491,7 @@ void Player::FillPath(bool fill, bool stroke) {
     path = QPainterPath();
     shape.setFillRule(dc.fillRule);
     if (PrepareDraw(stroke, fill))
-        painter.drawPath(shape);
+        painter.drawPath(Mapping()->map(shape));
 }
 
 void Player::SelectClipPath(int mode) {
@@ -544,7 +563,7 @@ void Player::OffsetClip(QPointF offset) {
 }
 
 void Player::ApplyClip() {
-    painter.setWorldTransform(base);
+    UseTransform(base);
     painter.setClipPath(dc.clipped ? dc.clip.intersected(targetPath) : targetPath, Qt::ReplaceClip);
 }
 
@@ -553,6 +572,8 @@ const QFont& Player::FontFor(const FontSpec& spec, double pixelHeight, double st
         return font;
     font = QFont(spec.face.isEmpty() ? QStringLiteral("Arial") : spec.face);
     font.setPixelSize(std::max(1, int(std::lround(pixelHeight))));
+    // Scaled pictures keep their proportions better unhinted, and outlines come faster so.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setWeight(QFont::Weight(spec.weight <= 0 ? 400 : std::clamp(spec.weight, 100, 900)));
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
@@ -573,10 +594,8 @@ void Player::TextOut(QPointF point, const QString& text, const std::vector<doubl
     const auto& m = Mapping();
     if (!m)
         return;
-    if (box && (options & EtoOpaque) && SaneRect(*box)) {
-        painter.setWorldTransform(*m * base);
-        painter.fillRect(box->normalized(), dc.bkColor);
-    }
+    if (box && (options & EtoOpaque) && SaneRect(*box))
+        FillRect(*box, QBrush(dc.bkColor));
     if (text.isEmpty())
         return;
     const bool updateCp = dc.textAlign & TaUpdateCp;
@@ -595,12 +614,14 @@ void Player::TextOut(QPointF point, const QString& text, const std::vector<doubl
     const QFont& f = FontFor(dc.font, pixelHeight, stretch);
     const QFontMetricsF& fm = *fontMetrics;
 
+    // Measuring shapes the text once more; only alignment, the background and the position need it.
+    const bool needAdvance = (dc.textAlign & TaCenter) || dc.opaqueBackground || updateCp;
     double advance = 0;
     if (!dx.empty()) {
         for (double d : dx)
             advance += d;
         advance *= sx;
-    } else {
+    } else if (needAdvance) {
         advance = fm.horizontalAdvance(text);
     }
     double x = 0;
@@ -628,16 +649,24 @@ void Player::TextOut(QPointF point, const QString& text, const std::vector<doubl
 
     const QPointF origin = m->map(point);
     QTransform t;
-    t.translate(origin.x(), origin.y());
-    if (dc.font.escapement != 0 && std::isfinite(dc.font.escapement))
+    const bool rotated = dc.font.escapement != 0 && std::isfinite(dc.font.escapement);
+    if (rotated) {
+        t.translate(origin.x(), origin.y());
         t.rotate(-dc.font.escapement / 10.0);
+    } else {
+        // Upright text stays at the entry transform, moved by the origin instead.
+        x += origin.x();
+        y += origin.y();
+    }
     const bool clipBox = box && (options & EtoClipped) && SaneRect(*box);
     if (clipBox) {
         painter.save();
-        painter.setWorldTransform(*m * base);
-        painter.setClipRect(box->normalized(), Qt::IntersectClip);
+        UseTransform(base);
+        QPainterPath clip;
+        clip.addPolygon(m->map(QPolygonF(box->normalized())));
+        painter.setClipPath(clip, Qt::IntersectClip);
     }
-    painter.setWorldTransform(t * base);
+    UseTransform(t * base);
     if (dc.opaqueBackground && !(options & EtoOpaque))
         painter.fillRect(QRectF(x, y - fm.ascent(), advance, fm.ascent() + fm.descent()), dc.bkColor);
     painter.setFont(f);
@@ -652,10 +681,12 @@ void Player::TextOut(QPointF point, const QString& text, const std::vector<doubl
                 at += dx[size_t(i)] * sx;
         }
     }
-    if (clipBox)
+    if (clipBox) {
         painter.restore();
+        transformSet = false;
+    }
     if (updateCp) {
-        const QPointF endBase = t.map(QPointF(x + advance, 0));
+        const QPointF endBase = rotated ? t.map(QPointF(x + advance, 0)) : QPointF(x + advance, 0);
         const auto inv = m->inverted();
         dc.position = QPointF(inv.map(endBase).x(), point.y());
     }

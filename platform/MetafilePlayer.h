@@ -202,11 +202,14 @@ protected:
 
 private:
     void ApplyClip();
+    void UseTransform(const QTransform& t);
     bool PrepareDraw(bool stroke, bool fill);
     const QFont& FontFor(const FontSpec& spec, double pixelHeight, double stretch);
 
     QPainter& painter;
     QTransform base;
+    QTransform current;
+    bool transformSet = false;
     QRectF target;
     std::vector<DcState> saved;
     std::vector<std::optional<GdiObject>> objects;
