@@ -2,6 +2,7 @@
 // The questions and outside programs the program reaches through the platform, as services with
 // Qt implementations in platform/ui; tests answer them with scripted doubles of their own.
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -30,6 +31,10 @@ public:
     virtual std::optional<QStringList> GetFileNames(const FileDialogRequest& request) = 0;
 };
 
+// Metafiles travel on the clipboard as their file bytes under these types.
+inline const QString WmfMimeType = QStringLiteral("image/x-wmf");
+inline const QString EmfMimeType = QStringLiteral("image/x-emf");
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
@@ -38,6 +43,16 @@ public:
     virtual QImage Image() const = 0;
     virtual void SetImage(const QImage& image) = 0;
     virtual void Clear() = 0;
+    // The bytes held under a MIME type; empty when there are none.
+    virtual QByteArray Data(const QString& mimeType) const {
+        (void)mimeType;
+        return {};
+    }
+    // Replaces the clipboard's contents with bytes of a MIME type.
+    virtual void SetData(const QString& mimeType, const QByteArray& bytes) {
+        (void)mimeType;
+        (void)bytes;
+    }
 };
 
 // Opens a document or web address with its associated program; never runs a program itself.

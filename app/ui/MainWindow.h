@@ -187,7 +187,6 @@ private:
     void FieldEdited(project::ProjectData& project);
     // The property card's figures of the project, computed again; a change marks the project.
     void UpdateCardText(ProjectWindowSet& set);
-    void OpenPictureEditor(int pictureKind);
     void ApplyRule(ProjectWindowSet& set, project::ProjectWindowKind kind,
                    const project::ControlStates& states);
     void EnableControlsMDI();

@@ -4,6 +4,7 @@
 #include "app/ui/ToolbarIcons.h"
 #include "lists/TextHelpers.h"
 #include "platform/AnsiText.h"
+#include "platform/Metafile.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -243,10 +246,23 @@ void MDIForm1::ShowLogo() {
     const platform::Picture& logo = ctx.settings.Logo;
     Image1->clear();
     Image1->setToolTip(logo.IsEmpty() ? QString() : ctx.settings.LogoFile);
-    QPixmap pixmap;
-    // Bitmaps show here at once; metafiles are drawn where they are printed.
-    if (logo.type == platform::PictureBitmap && pixmap.loadFromData(logo.bytes))
-        Image1->setPixmap(pixmap.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (logo.IsEmpty())
+        return;
+    // Fitted into the holder, keeping the picture's proportions.
+    const QSizeF natural = platform::PictureNaturalSize(logo);
+    const QSize box = Image1->size();
+    if (natural.width() <= 0 || natural.height() <= 0 || box.isEmpty())
+        return;
+    const QSize fitted = natural.scaled(QSizeF(box), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
+    const qreal dpr = Image1->devicePixelRatioF();
+    QPixmap pixmap(fitted * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const bool drawn = platform::DrawPicture(logo, painter, QRectF(QPointF(0, 0), QSizeF(fitted)));
+    painter.end();
+    if (drawn)
+        Image1->setPixmap(pixmap);
 }
 
 void MDIForm1::ApplyMenuTicks() {

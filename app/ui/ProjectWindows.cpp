@@ -5,7 +5,7 @@
 #include "app/ui/ToolbarIcons.h"
 #include "documents/CardFigures.h"
 #include "documents/ui/FieldLocks.h"
-#include "documents/ui/PictureEditor.h"
+#include "app/ui/PictureEditorLaunch.h"
 #include "project/EnableRules.h"
 #include "project/NewProjectSetup.h"
 #include "project/TextDocuments.h"
@@ -61,7 +61,9 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
             kind, project, [this, &project](project::FieldKind, int) { FieldEdited(project); });
         form->SetProgramMode(ctx.settings.ProgramMode);
         documents::FormHooks hooks;
-        hooks.openPictureEditor = [this](int pictureKind) { OpenPictureEditor(pictureKind); };
+        hooks.openPictureEditor = [this, &project](int pictureKind) {
+            ShowPictureEditor(ctx, pictureKind, &project, this, [this] { ShowLogo(); });
+        };
         hooks.computeCardFigures = [this, &project] {
             if (ProjectWindowSet* s = WindowsOf(&project))
                 UpdateCardText(*s);
@@ -226,10 +228,6 @@ void MDIForm1::UpdateCardText(ProjectWindowSet& set) {
     // A figure that changed is a change of the project, also when printing asked for it.
     if (result.changed && !ctx.editing.FileLoading)
         set.data->Touch();
-}
-
-void MDIForm1::OpenPictureEditor(int pictureKind) {
-    documents::ShowPictureEditor(ctx, pictureKind, this);
 }
 
 void MDIForm1::FieldEdited(ProjectData& project) {

@@ -4,7 +4,7 @@
 #include "app/HelpCall.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/WindowPositions.h"
-#include "documents/ui/PictureEditor.h"
+#include "app/ui/PictureEditorLaunch.h"
 #include "lists/ui/InputHelpers.h"
 
 #include <QApplication>
@@ -222,7 +222,11 @@ void Form8::Form8_Command1_Click(int index) {
         break;
     }
     case FetchLogo:
-        documents::ShowPictureEditor(ctx, 1, this);
+        // A new logo shows in the main window's toolbar at once.
+        ShowPictureEditor(ctx, 1, nullptr, this, [this] {
+            if (auto* main = qobject_cast<MDIForm1*>(parentWidget()))
+                main->ShowLogo();
+        });
         Text1[5]->setText(ctx.settings.LogoFile);
         Text1[5]->setToolTip(ctx.settings.LogoFile);
         break;

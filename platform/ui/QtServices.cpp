@@ -1,10 +1,10 @@
 #include "platform/ui/QtServices.h"
 
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QMimeData>
 
 namespace platform {
 
@@ -55,5 +55,15 @@ void QtClipboard::Clear() {
     QGuiApplication::clipboard()->clear();
 }
 
+QByteArray QtClipboard::Data(const QString& mimeType) const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(mimeType) ? data->data(mimeType) : QByteArray();
+}
+
+void QtClipboard::SetData(const QString& mimeType, const QByteArray& bytes) {
+    auto* data = new QMimeData;
+    data->setData(mimeType, bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
 
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     QImage Image() const override;
     void SetImage(const QImage& image) override;
     void Clear() override;
+    QByteArray Data(const QString& mimeType) const override;
+    void SetData(const QString& mimeType, const QByteArray& bytes) override;
 };
 
 // The program's on-screen services in one place. The settings store is not among them: the caller

@@ -40,12 +40,21 @@ public:
 class MemoryClipboard : public platform::Clipboard {
 public:
     QString Text() const override { return text; }
-    void SetText(const QString& t) override { text = t, image = {}; }
+    void SetText(const QString& t) override { text = t, image = {}, dataType.clear(), data.clear(); }
     QImage Image() const override { return image; }
-    void SetImage(const QImage& i) override { image = i, text.clear(); }
-    void Clear() override { text.clear(), image = {}; }
+    void SetImage(const QImage& i) override { image = i, text.clear(), dataType.clear(), data.clear(); }
+    void Clear() override { text.clear(), image = {}, dataType.clear(), data.clear(); }
+    QByteArray Data(const QString& mimeType) const override {
+        return mimeType == dataType ? data : QByteArray();
+    }
+    void SetData(const QString& mimeType, const QByteArray& bytes) override {
+        text.clear(), image = {};
+        dataType = mimeType, data = bytes;
+    }
     QString text;
     QImage image;
+    QString dataType; // the one MIME type held, with its bytes
+    QByteArray data;
 };
 
 class ScriptedShell : public platform::Shell {
