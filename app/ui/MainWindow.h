@@ -187,6 +187,8 @@ private:
     void FieldEdited(project::ProjectData& project);
     // The property card's figures of the project, computed again; a change marks the project.
     void UpdateCardText(ProjectWindowSet& set);
+    // The project lists' header sorting and context menus.
+    void ConnectListSortingAndMenus(ProjectWindowSet& set);
     void ApplyRule(ProjectWindowSet& set, project::ProjectWindowKind kind,
                    const project::ControlStates& states);
     void EnableControlsMDI();

@@ -2,14 +2,16 @@
 
 #include "app/Captions.h"
 #include "app/ui/ListEditing.h"
+#include "app/ui/PictureEditorLaunch.h"
 #include "app/ui/ToolbarIcons.h"
 #include "documents/CardFigures.h"
 #include "documents/ui/FieldLocks.h"
-#include "app/ui/PictureEditorLaunch.h"
+#include "lists/ui/ListViewWidget.h"
 #include "project/EnableRules.h"
 #include "project/NewProjectSetup.h"
 #include "project/TextDocuments.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -99,6 +101,7 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
     ConnectListHooks(set);
     // The lists' in-place editing and the rows dropped on them.
     AttachProjectLists(*this, set);
+    ConnectListSortingAndMenus(set);
 }
 
 void MDIForm1::RemoveProjectWindows(ProjectData* project) {
@@ -218,6 +221,26 @@ void MDIForm1::UpdateTextDocuments(ProjectWindowSet* only, int previous) {
         if (documents::ProjectForm* form = set->Form(ProjectWindowKind::Form2))
             form->ShowTextDocumentName();
         EnableControlsPage2(*set);
+    }
+}
+
+void MDIForm1::ConnectListSortingAndMenus(ProjectWindowSet& set) {
+    for (ProjectWindowKind kind :
+         {ProjectWindowKind::Form1, ProjectWindowKind::Form2, ProjectWindowKind::Form4}) {
+        documents::ProjectForm* form = set.Form(kind);
+        for (int i = 0; form && i < form->Fields().ListCount(); ++i) {
+            lists::ListViewWidget* widget = form->ListWidget(i);
+            if (!widget)
+                continue;
+            // A click on a column header sorts the list, asking first for every column but the first.
+            widget->SetMessages(&ctx.Messages());
+            // The basic-information and charge-chamber lists pop up the Edit menu as it stands.
+            if (kind != ProjectWindowKind::Form2) {
+                widget->setContextMenuPolicy(Qt::CustomContextMenu);
+                connect(widget, &QWidget::customContextMenuRequested, this,
+                        [this] { MainMenu[2]->exec(QCursor::pos()); });
+            }
+        }
     }
 }
 

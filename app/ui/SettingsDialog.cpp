@@ -3,8 +3,8 @@
 #include "app/AppContext.h"
 #include "app/HelpCall.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/WindowPositions.h"
 #include "app/ui/PictureEditorLaunch.h"
+#include "app/ui/WindowPositions.h"
 #include "lists/ui/InputHelpers.h"
 
 #include <QApplication>
