@@ -34,6 +34,26 @@ bool IsHeading(const ListView& list, int row, int captionColumn) {
     return HeadingLevel(list.CellView(row, 0), list.CellView(row, captionColumn)) != 0;
 }
 
+// The inspection-method and requirement-type criteria, the same in both lists.
+bool MethodOrTypeMatch(const ListView& list, int row, int code) {
+    switch (code) {
+    case BrowseStepCode::MethodMeasurement:
+        return FirstUpper(list.CellView(row, R::InspectionMethod)) == u'M';
+    case BrowseStepCode::MethodReview:
+        return FirstUpper(list.CellView(row, R::InspectionMethod)) == u'K';
+    case BrowseStepCode::MethodCertificate:
+        return FirstUpper(list.CellView(row, R::InspectionMethod)) == u'A';
+    case BrowseStepCode::TypeOne:
+        return FirstUpper(list.CellView(row, R::Type)) == u'1';
+    case BrowseStepCode::TypeTwo:
+        return FirstUpper(list.CellView(row, R::Type)) == u'2';
+    case BrowseStepCode::TypeThree:
+        return FirstUpper(list.CellView(row, R::Type)) == u'3';
+    default:
+        return false;
+    }
+}
+
 // The criterion of a code in the requirement list; "any row" criteria skip the requirement-row test.
 bool RequirementMatch(const ListView& list, int row, int code) {
     switch (code) {
@@ -62,17 +82,12 @@ bool RequirementMatch(const ListView& list, int row, int code) {
     case BrowseStepCode::Fulfilled:
         return FirstUpper(list.CellView(row, R::Fulfils)) == u'K';
     case BrowseStepCode::MethodMeasurement:
-        return FirstUpper(list.CellView(row, R::InspectionMethod)) == u'M';
     case BrowseStepCode::MethodReview:
-        return FirstUpper(list.CellView(row, R::InspectionMethod)) == u'K';
     case BrowseStepCode::MethodCertificate:
-        return FirstUpper(list.CellView(row, R::InspectionMethod)) == u'A';
     case BrowseStepCode::TypeOne:
-        return FirstUpper(list.CellView(row, R::Type)) == u'1';
     case BrowseStepCode::TypeTwo:
-        return FirstUpper(list.CellView(row, R::Type)) == u'2';
     case BrowseStepCode::TypeThree:
-        return FirstUpper(list.CellView(row, R::Type)) == u'3';
+        return MethodOrTypeMatch(list, row, code);
     case BrowseStepCode::ReferenceFile:
         return NotBlank(list, row, R::WorkDescriptionFile) || NotBlank(list, row, R::ReferenceFile);
     default:
@@ -102,17 +117,12 @@ bool BaseListMatch(const ListView& list, int row, int code) {
     case BrowseStepCode::Requirement:
         return NotBlank(list, row, R::Number);
     case BrowseStepCode::MethodMeasurement:
-        return FirstUpper(list.CellView(row, R::InspectionMethod)) == u'M';
     case BrowseStepCode::MethodReview:
-        return FirstUpper(list.CellView(row, R::InspectionMethod)) == u'K';
     case BrowseStepCode::MethodCertificate:
-        return FirstUpper(list.CellView(row, R::InspectionMethod)) == u'A';
     case BrowseStepCode::TypeOne:
-        return FirstUpper(list.CellView(row, R::Type)) == u'1';
     case BrowseStepCode::TypeTwo:
-        return FirstUpper(list.CellView(row, R::Type)) == u'2';
     case BrowseStepCode::TypeThree:
-        return FirstUpper(list.CellView(row, R::Type)) == u'3';
+        return MethodOrTypeMatch(list, row, code);
     case BrowseStepCode::Heading:
         return IsHeading(list, row, R::Text);
     default:

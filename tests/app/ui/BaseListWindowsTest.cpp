@@ -1,4 +1,5 @@
 #include "app/ui/BaseListWindows.h"
+#include "app/ui/StartedProgram.h"
 #include "app/ui/MainWindow.h"
 #include "lists/ui/CellEditBox.h"
 #include "lists/ui/ListViewWidget.h"
@@ -19,16 +20,8 @@ using project::ProjectWindowKind;
 
 namespace {
 
-struct Started {
-    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext(testsupport::BinFolder());
-    std::unique_ptr<MDIForm1> window;
-    explicit Started(int mode = 3) {
-        if (mode != 3)
-            ctx->testStore->SaveSetting("General", "ProgramMode", QString::number(mode));
-        window = std::make_unique<MDIForm1>(*ctx);
-        window->MDIForm1_MDIForm_Load();
-        window->show();
-    }
+struct Started : testsupport::StartedProgram {
+    using StartedProgram::StartedProgram;
     BaseListWindow* Prices() const { return qobject_cast<BaseListWindow*>(window->unitPriceListWindow); }
     BaseListWindow* Requirements() const {
         return qobject_cast<BaseListWindow*>(window->requirementBaseListWindow);

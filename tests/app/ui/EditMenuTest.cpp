@@ -1,5 +1,6 @@
 #include "app/ui/HeadingIndexWindow.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/StartedProgram.h"
 #include "lists/ListLayouts.h"
 #include "lists/RowKinds.h"
 #include "lists/ui/ListViewWidget.h"
@@ -26,15 +27,8 @@ using namespace project;
 
 namespace {
 
-struct Started {
-    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext(testsupport::BinFolder());
-    std::unique_ptr<MDIForm1> window;
-    explicit Started(int mode = 3) {
-        if (mode != 3)
-            ctx->testStore->SaveSetting("General", "ProgramMode", QString::number(mode));
-        window = std::make_unique<MDIForm1>(*ctx);
-        window->MDIForm1_MDIForm_Load();
-        window->show();
+struct Started : testsupport::StartedProgram {
+    explicit Started(int mode = 3) : StartedProgram(mode) {
         QApplication::setActiveWindow(window.get());
         window->MDIForm1_Submenu3_Click(ViewDetailedInformation);
     }

@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "app/ui/StartedProgram.h"
 
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
@@ -18,20 +19,11 @@ using namespace project;
 
 namespace {
 
-struct Started {
-    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext(testsupport::BinFolder());
-    std::unique_ptr<MDIForm1> window;
+struct Started : testsupport::StartedProgram {
     QTemporaryDir dir;
-    Started() {
-        window = std::make_unique<MDIForm1>(*ctx);
-        window->MDIForm1_MDIForm_Load();
-        window->show();
-    }
     QString Path(const QString& name) const { return dir.filePath(name); }
     QStringList Captions() const {
-        QStringList captions;
-        for (QMdiSubWindow* w : window->mdiArea->subWindowList())
-            captions.append(w->windowTitle());
+        QStringList captions = StartedProgram::Captions();
         captions.sort();
         return captions;
     }

@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "app/ui/StartedProgram.h"
 #include "app/Captions.h"
 #include "documents/ui/FieldLocks.h"
 #include "lists/ListLayouts.h"
@@ -28,22 +29,8 @@ using platform::MsgIcon;
 
 namespace {
 
-struct Started {
-    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext(testsupport::BinFolder());
-    std::unique_ptr<MDIForm1> window;
-    explicit Started(int mode = 3) {
-        if (mode != 3)
-            ctx->testStore->SaveSetting("General", "ProgramMode", QString::number(mode));
-        window = std::make_unique<MDIForm1>(*ctx);
-        window->MDIForm1_MDIForm_Load();
-        window->show();
-    }
-    QStringList Captions() const {
-        QStringList captions;
-        for (QMdiSubWindow* w : window->mdiArea->subWindowList())
-            captions.append(w->windowTitle());
-        return captions;
-    }
+struct Started : testsupport::StartedProgram {
+    using StartedProgram::StartedProgram;
 };
 
 const QString ChangedQuestion(const QString& base) {
