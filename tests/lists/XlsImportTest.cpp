@@ -33,8 +33,6 @@ protected:
     }
 };
 
-#ifdef ORIVEK_HAVE_FREEXL
-
 TEST_F(XlsImport, FirstWorksheetFillsTheRowsAndTheListKeepsItsColumns) {
     Workbook book;
     book.sheets[0].cells = {
@@ -178,8 +176,6 @@ TEST_F(XlsImport, ATallButValidSheetReadsAtMostItsRows) {
     EXPECT_EQ(list->Cell(299, 0), "300");
     EXPECT_EQ(list->Cell(299, 7), "00300");
 }
-
-#endif
 
 TEST(XlsCellText, NumbersAndDatesAsAFinnishUserSeesThem) {
     const std::pair<double, const char*> numbers[] = {
