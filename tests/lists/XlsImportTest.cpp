@@ -1,9 +1,9 @@
-#include "support/ScriptedServices.h"
 #include "lists/XlsImport.h"
 #include "ListTestSupport.h"
 #include "TinyXls.h"
-#include "support/TestSupport.h"
 #include "lists/ListFiles.h"
+#include "support/ScriptedServices.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -175,6 +175,30 @@ TEST_F(XlsImport, ATallButValidSheetReadsAtMostItsRows) {
     EXPECT_EQ(list->RowCount(), 300);
     EXPECT_EQ(list->Cell(299, 0), "300");
     EXPECT_EQ(list->Cell(299, 7), "00300");
+}
+
+TEST_F(XlsImport, OlderAndSmallWorkbooksImportAsWell) {
+    // A BIFF5 "Book" stream with 8-bit text, and a BIFF8 workbook small enough for the mini stream.
+    for (bool biff5 : {true, false}) {
+        Workbook book;
+        book.biff5 = biff5;
+        book.padStream = false;
+        book.sheets[0].cells = {
+            TextCell(0, 0, QStringLiteral("Päällyste €")),
+            KindCell(0, 1, Cell::FormulaText, QStringLiteral("laskettu")),
+            KindCell(0, 2, Cell::Bool, {}, 1),
+            NumberCell(1, 0, 38783, Cell::Date),
+        };
+        book.sheets[0].mulRks = {MulRk{1, 1, {3, 4.25}, 0}};
+        auto list = PriceList();
+        testsupport::ScriptedMessages messages;
+        ASSERT_TRUE(ImportListViewXls(*list, WriteBook(book), messages)) << biff5;
+        EXPECT_TRUE(messages.asked.isEmpty());
+        ASSERT_EQ(list->RowCount(), 2);
+        EXPECT_EQ(list->RowCells(0),
+                  QStringList({QStringLiteral("Päällyste €"), "laskettu", "TOSI", "", "", "", "", "00001"}));
+        EXPECT_EQ(list->RowCells(1), QStringList({"7.3.2006", "3", "4,25", "", "", "", "", "00002"}));
+    }
 }
 
 TEST(XlsCellText, NumbersAndDatesAsAFinnishUserSeesThem) {
