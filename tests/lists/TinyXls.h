@@ -1,6 +1,6 @@
 #pragma once
 // A tiny .xls writer for the import's tests and fuzz seeds: a compound document with one "Workbook"
-// (BIFF8) or "Book" (BIFF5) stream in 512-byte sectors or in the mini stream, holding the globals
+// (BIFF8) or "Book" (BIFF5) stream in 512- or 4096-byte sectors or in the mini stream, holding the globals
 // (code page, date mode, formats, XF records, sheet records, shared strings split over CONTINUE
 // records) and one substream per sheet with DIMENSIONS and its cells.
 
@@ -71,6 +71,8 @@ struct Workbook {
     QList<quint16> xfFormats;               // XF 4, 5, ...: their number formats
     qsizetype maxRecord = 8224;             // longer SST and STRING bodies go on in CONTINUE records
     bool padStream = true;                  // false: a stream under 4096 bytes lives in the mini stream
+    qsizetype padTo = 4096;                 // the size a padded stream gets at least
+    bool version4 = false;                  // 4096-byte sectors and 64-bit stream sizes
 };
 
 inline Cell TextCell(quint16 row, quint16 col, const QString& text) {
@@ -422,8 +424,8 @@ inline QByteArray WorkbookStream(const Workbook& book) {
         Record(stream, 0x000A, {});
     }
     // Streams below 4096 bytes would live in the mini stream; padding keeps this one in the sectors.
-    if (book.padStream && stream.size() < 4096)
-        stream.append(QByteArray(4096 - stream.size(), '\0'));
+    if (book.padStream && stream.size() < book.padTo)
+        stream.append(QByteArray(book.padTo - stream.size(), '\0'));
     return stream;
 }
 
@@ -442,6 +444,7 @@ struct Layout {
 inline QByteArray WriteXls(const Workbook& book, Layout* layoutOut = nullptr) {
     using namespace detail;
     const QByteArray stream = WorkbookStream(book);
+    const qsizetype S = book.version4 ? 4096 : 512; // sector size
     Layout layout;
     layout.mini = stream.size() < 4096;
     // A small stream goes to the mini stream, which the root entry holds in sectors of its own.
@@ -449,24 +452,24 @@ inline QByteArray WriteXls(const Workbook& book, Layout* layoutOut = nullptr) {
     QByteArray miniStream = stream;
     miniStream.append(QByteArray(qsizetype(miniSectors) * 64 - stream.size(), '\0'));
     const QByteArray& payload = layout.mini ? miniStream : stream;
-    const quint32 payloadSectors = quint32((payload.size() + 511) / 512) + (layout.mini ? 1 : 0);
-    while (layout.fatSectors * 128 < layout.fatSectors + 1 + payloadSectors)
+    const quint32 payloadSectors = quint32((payload.size() + S - 1) / S) + (layout.mini ? 1 : 0);
+    while (layout.fatSectors * (S / 4) < layout.fatSectors + 1 + payloadSectors)
         ++layout.fatSectors;
     layout.dirSector = layout.fatSectors;
     layout.firstStreamSector = layout.fatSectors + 1;
     const quint32 dataStart = layout.firstStreamSector + (layout.mini ? 1 : 0);
-    const quint32 dataSectors = quint32((payload.size() + 511) / 512);
+    const quint32 dataSectors = quint32((payload.size() + S - 1) / S);
 
     QByteArray header;
     header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     header.append(QByteArray(16, '\0'));
     Put16(header, 0x003E);
-    Put16(header, 0x0003);
+    Put16(header, book.version4 ? 4 : 3);
     Put16(header, 0xFFFE);
-    Put16(header, 9);
+    Put16(header, book.version4 ? 12 : 9);
     Put16(header, 6);
     header.append(QByteArray(6, '\0'));
-    Put32(header, 0); // directory sectors (version 3: 0)
+    Put32(header, book.version4 ? 1 : 0); // directory sectors (version 3: 0)
     Put32(header, layout.fatSectors);
     Put32(header, layout.dirSector);
     Put32(header, 0);
@@ -477,6 +480,7 @@ inline QByteArray WriteXls(const Workbook& book, Layout* layoutOut = nullptr) {
     Put32(header, 0);
     for (quint32 i = 0; i < 109; ++i)
         Put32(header, i < layout.fatSectors ? i : 0xFFFFFFFF);
+    header.append(QByteArray(S - header.size(), '\0')); // version 4: the header fills a sector
 
     QByteArray fat;
     for (quint32 i = 0; i < layout.fatSectors; ++i)
@@ -486,7 +490,7 @@ inline QByteArray WriteXls(const Workbook& book, Layout* layoutOut = nullptr) {
         Put32(fat, 0xFFFFFFFE); // mini FAT
     for (quint32 i = 0; i < dataSectors; ++i)
         Put32(fat, i + 1 < dataSectors ? dataStart + i + 1 : 0xFFFFFFFE);
-    while (fat.size() < qsizetype(layout.fatSectors) * 512)
+    while (fat.size() < qsizetype(layout.fatSectors) * S)
         Put32(fat, 0xFFFFFFFF);
 
     const auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
@@ -503,7 +507,7 @@ inline QByteArray WriteXls(const Workbook& book, Layout* layoutOut = nullptr) {
         e.append(QByteArray(16 + 4 + 16, '\0'));
         Put32(e, start);
         Put32(e, size);
-        Put32(e, 0);
+        Put32(e, 0); // the high half of the size
         return e;
     };
     const QString name = book.biff5 ? QStringLiteral("Book") : QStringLiteral("Workbook");
@@ -515,20 +519,20 @@ inline QByteArray WriteXls(const Workbook& book, Layout* layoutOut = nullptr) {
         dir.append(entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0));
         dir.append(entry(name, 2, 0xFFFFFFFF, dataStart, quint32(stream.size())));
     }
-    dir.append(entry({}, 0, 0xFFFFFFFF, 0, 0));
-    dir.append(entry({}, 0, 0xFFFFFFFF, 0, 0));
+    while (dir.size() < S)
+        dir.append(entry({}, 0, 0xFFFFFFFF, 0, 0));
 
     QByteArray file = header + fat + dir;
     if (layout.mini) {
         QByteArray miniFat;
         for (quint32 i = 0; i < miniSectors; ++i)
             Put32(miniFat, i + 1 < miniSectors ? i + 1 : 0xFFFFFFFE);
-        while (miniFat.size() < 512)
+        while (miniFat.size() < S)
             Put32(miniFat, 0xFFFFFFFF);
         file.append(miniFat);
     }
     file.append(payload);
-    file.append(QByteArray(qsizetype(dataSectors) * 512 - payload.size(), '\0'));
+    file.append(QByteArray(qsizetype(dataSectors) * S - payload.size(), '\0'));
     if (layoutOut)
         *layoutOut = layout;
     return file;

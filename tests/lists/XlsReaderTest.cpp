@@ -254,6 +254,62 @@ TEST(XlsReader, DamagedContainersAndRecordsAreRefused) {
     EXPECT_EQ(sheet.Cell(1, 0).number, 5);
 }
 
+TEST(XlsReader, ContainerVariantsRead) {
+    Workbook book;
+    book.sheets[0].cells = {TextCell(0, 0, QStringLiteral("rivi")), NumberCell(2, 1, 7.5)};
+    const auto reads = [](const QByteArray& bytes) {
+        XlsWorksheet sheet;
+        const XlsProblem problem = ReadXlsWorksheet(bytes, 2, sheet);
+        return problem == XlsProblem::None && sheet.rowCount == 3 && sheet.Cell(0, 0).text == "rivi" &&
+               sheet.Cell(2, 1).number == 7.5;
+    };
+    // 4096-byte sectors, with the stream in them and in the mini stream.
+    for (bool pad : {true, false}) {
+        Workbook v4 = book;
+        v4.version4 = true;
+        v4.padStream = pad;
+        Layout layout;
+        QByteArray bytes = WriteXls(v4, &layout);
+        EXPECT_TRUE(reads(bytes)) << pad;
+        // Version 4 sizes are 64 bits wide.
+        Patch32(bytes, 4096 * (qsizetype(layout.dirSector) + 1) + 128 + 124, 1);
+        XlsWorksheet sheet;
+        EXPECT_EQ(ReadXlsWorksheet(bytes, 2, sheet), XlsProblem::Damaged) << pad;
+    }
+    // Version 3 leaves the high half of a size to chance.
+    Layout layout;
+    QByteArray v3 = WriteXls(book, &layout);
+    Patch32(v3, 512 * (qsizetype(layout.dirSector) + 1) + 128 + 124, 0xDEADBEEF);
+    EXPECT_TRUE(reads(v3));
+
+    // More FAT sectors than the header lists: the rest come from a chain of DIFAT sectors (here two
+    // appended ones, listing sector 0 again, which the stream's chain never reaches past).
+    Workbook tall = book;
+    tall.padTo = 240 * 512;
+    QByteArray bytes = WriteXls(tall, &layout);
+    const quint32 difat = quint32(bytes.size() / 512 - 1);
+    for (int i = 0; i < 2; ++i) {
+        QByteArray sector(512, '\0');
+        Patch32(sector, 508, i == 0 ? difat + 1 : 0xFFFFFFFE);
+        bytes.append(sector);
+    }
+    Patch32(bytes, 68, difat);
+    Patch32(bytes, 72, 2);
+    for (int i = int(layout.fatSectors); i < 109; ++i)
+        Patch32(bytes, 76 + 4 * i, 0);
+    const auto withFat = [&](quint32 fatSectors, quint32 firstNext) {
+        QByteArray b = bytes;
+        Patch32(b, 44, fatSectors);
+        Patch32(b, 512 * (qsizetype(difat) + 1) + 508, firstNext);
+        return b;
+    };
+    EXPECT_TRUE(reads(withFat(109 + 127 + 1, difat + 1)));
+    EXPECT_TRUE(reads(withFat(110, 0xFFFFFFFE)));
+    XlsWorksheet sheet;
+    EXPECT_EQ(ReadXlsWorksheet(withFat(109 + 127 + 1, difat), 2, sheet), XlsProblem::Damaged);
+    EXPECT_EQ(ReadXlsWorksheet(withFat(109 + 127 + 1, 0xFFFFFFFE), 2, sheet), XlsProblem::Damaged);
+}
+
 TEST(XlsReader, NumberFormatsTellDatesAndTimes) {
     using K = XlsValue::Kind;
     const std::pair<const char*, K> formats[] = {
