@@ -3,6 +3,7 @@
 #include "lists/CompoundFile.h"
 #include "platform/AnsiText.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -414,11 +415,13 @@ private:
         return formatKinds.value(format, XlsValue::Kind::Number);
     }
 
-    void Put(quint16 row, quint16 column, XlsValue value) {
+    // True when the column is kept.
+    bool Put(quint16 row, quint16 column, XlsValue value) {
         if (column >= columns)
-            return;
+            return false;
         sheet.rowCount = qMax(sheet.rowCount, int(row) + 1);
-        sheet.cells.insert(XlsWorksheet::Key(row, column), std::move(value));
+        sheet.Set(row, column, std::move(value));
+        return true;
     }
     void PutNumber(quint16 row, quint16 column, quint16 xf, double number) {
         XlsValue v;
@@ -442,7 +445,9 @@ private:
             return XlsProblem::Damaged;
         int depth = 1;
         // The cell of a formula whose text result follows in a STRING record.
-        qint64 pendingString = -1;
+        // (Its row and column, not a pointer: storing another cell may move the cells.)
+        bool pending = false;
+        quint16 pendingRow = 0, pendingColumn = 0;
         QString text;
         while (records.Next(r)) {
             if (r.type == RecBof) {
@@ -513,15 +518,15 @@ private:
                 if (r.size < 14)
                     return XlsProblem::Damaged;
                 const char* result = r.body + 6;
-                pendingString = -1;
+                pending = false;
                 if (Le16(result + 6) != 0xFFFF) {
                     PutNumber(row, column, xf, LeDouble(result));
                     break;
                 }
                 XlsValue v;
+                const bool textFollows = quint8(result[0]) == 0;
                 switch (quint8(result[0])) {
                 case 0: // text, in the STRING record that follows
-                    pendingString = XlsWorksheet::Key(row, column);
                     v.kind = XlsValue::Kind::Text;
                     break;
                 case 1:
@@ -536,18 +541,17 @@ private:
                     v.kind = XlsValue::Kind::Text;
                     break;
                 }
-                Put(row, column, std::move(v));
+                pending = Put(row, column, std::move(v)) && textFollows;
+                pendingRow = row;
+                pendingColumn = column;
                 break;
             }
             case RecString:
                 if (!CellString(r, 0, &records, text))
                     return XlsProblem::Damaged;
-                if (pendingString >= 0) {
-                    auto it = sheet.cells.find(quint32(pendingString));
-                    if (it != sheet.cells.end())
-                        it->text = text;
-                    pendingString = -1;
-                }
+                if (pending)
+                    sheet.Set(pendingRow, pendingColumn, XlsValue{XlsValue::Kind::Text, text, 0});
+                pending = false;
                 break;
             case RecBoolErr: {
                 if (r.size < 8)
@@ -570,10 +574,19 @@ private:
 
 const XlsValue& XlsWorksheet::Cell(int row, int column) const {
     static const XlsValue empty;
-    if (row < 0 || column < 0 || row > 0xFFFF || column > 0xFFFF)
+    if (row < 0 || column < 0 || size_t(row) >= rows.size() || size_t(column) >= rows[size_t(row)].size())
         return empty;
-    const auto it = cells.constFind(Key(quint32(row), quint32(column)));
-    return it == cells.constEnd() ? empty : *it;
+    return rows[size_t(row)][size_t(column)];
+}
+
+XlsValue& XlsWorksheet::Set(quint16 row, quint16 column, XlsValue value) {
+    if (row >= rows.size())
+        rows.resize(size_t(row) + 1);
+    std::vector<XlsValue>& cells = rows[row];
+    if (column >= cells.size())
+        cells.resize(size_t(column) + 1);
+    cells[column] = std::move(value);
+    return cells[column];
 }
 
 XlsValue::Kind XlsBuiltInFormatKind(int format) {

@@ -5,8 +5,9 @@
 // file gives Damaged, never a read past its end or an allocation by a length it claims.
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
+
+#include <vector>
 
 namespace lists {
 
@@ -26,11 +27,12 @@ constexpr int MaxXlsColumns = 256;
 struct XlsWorksheet {
     int rowCount = 0; // rows from the first to the last one that holds a cell or that DIMENSIONS names
     bool date1904 = false;
-    QHash<quint32, XlsValue> cells; // by row << 16 | column
+    // By row, each row as long as its last kept cell; the rows are looked up cell by cell in order.
+    std::vector<std::vector<XlsValue>> rows;
 
     // The cell at row and column (both from 0); Empty where the worksheet has nothing.
     const XlsValue& Cell(int row, int column) const;
-    static quint32 Key(quint32 row, quint32 column) { return row << 16 | column; }
+    XlsValue& Set(quint16 row, quint16 column, XlsValue value);
 };
 
 // Reads the first worksheet of an .xls file's bytes, keeping the cells of its first `columns` columns.

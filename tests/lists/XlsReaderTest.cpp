@@ -244,7 +244,7 @@ TEST(XlsReader, DamagedContainersAndRecordsAreRefused) {
         sheet.rowCount = 9;
         EXPECT_EQ(ReadXlsWorksheet(c.bytes, 8, sheet), c.problem) << c.what;
         EXPECT_EQ(sheet.rowCount, 0) << c.what;
-        EXPECT_TRUE(sheet.cells.isEmpty()) << c.what;
+        EXPECT_TRUE(sheet.rows.empty()) << c.what;
     }
     // The unpatched files read.
     XlsWorksheet sheet;
