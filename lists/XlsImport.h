@@ -1,7 +1,7 @@
 #pragma once
 // Importing the rows of an .xls worksheet into a list: worksheet row r is list row r, worksheet column
 // c + 1 is list column c, the list keeps its own columns and "Rivi" numbers the rows. The import reads
-// the workbook's first worksheet: the reader can't tell which sheet was active when it was saved.
+// the workbook's first worksheet, whichever sheet was active when it was saved.
 
 #include "lists/ListFiles.h"
 #include "lists/XlsReader.h"

@@ -115,6 +115,8 @@ TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
     locked.password = true;
     Workbook tall = good;
     tall.sheets[0].dimensionRows = 70000;
+    Workbook chartOnly = good;
+    chartOnly.sheets[0].type = 2;
     // The "Workbook" entry of the directory (sector 1, after the header) claims a name of 65,535 bytes.
     QByteArray lyingName = bytes;
     qToLittleEndian(quint16(0xFFFF), lyingName.data() + 2 * 512 + 128 + 64);
@@ -137,6 +139,8 @@ TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
          NoExcelText + "\nTiedosto " + dir.filePath("teksti.xls") + damaged},
         {WriteBook(locked, "salattu.xls"),
          NoExcelText + "\nTyökirja " + dir.filePath("salattu.xls") + " on suojattu salasanalla."},
+        {WriteBook(chartOnly, "kaavio.xls"),
+         NoExcelText + "\nTyökirjassa " + dir.filePath("kaavio.xls") + " ei ole laskentataulukkoa."},
         {WriteBook(tall, "pitka.xls"), NoExcelText + "\nLaskentataulukossa on yli 65 536 riviä: tiedosto " +
                                            dir.filePath("pitka.xls") + " on vahingoittunut."},
     };
