@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace lists {
@@ -264,6 +265,8 @@ private:
     XlsWorksheet& sheet;
     bool biff8 = true;
     quint16 codePage = 1252;
+    std::optional<QStringDecoder> decoder; // for code pages other than Windows-1252
+    quint16 decoderPage = 0;
     std::vector<quint16> xfFormats;
     QHash<quint16, XlsValue::Kind> formatKinds;
     SharedStrings strings;
@@ -357,7 +360,7 @@ private:
         return true;
     }
 
-    QString EightBit(const QByteArray& bytes) const {
+    QString EightBit(const QByteArray& bytes) {
         switch (codePage) {
         case 367:  // ASCII
         case 1200: // not used by 8-bit strings
@@ -367,14 +370,18 @@ private:
         default:
             break;
         }
-        const QString name = codePage == 10000 || codePage == 32768 ? QStringLiteral("macintosh")
-                             : (codePage >= 1250 && codePage <= 1258) || codePage == 874
-                                 ? QStringLiteral("windows-%1").arg(codePage)
-                                 : QStringLiteral("cp%1").arg(codePage);
-        QStringDecoder decoder(name.toLatin1().constData());
-        if (!decoder.isValid())
+        if (!decoder || decoderPage != codePage) {
+            const QString name = codePage == 10000 || codePage == 32768 ? QStringLiteral("macintosh")
+                                 : (codePage >= 1250 && codePage <= 1258) || codePage == 874
+                                     ? QStringLiteral("windows-%1").arg(codePage)
+                                     : QStringLiteral("cp%1").arg(codePage);
+            decoder.emplace(name.toLatin1().constData());
+            decoderPage = codePage;
+        }
+        if (!decoder->isValid())
             return platform::FromAnsi(bytes);
-        return decoder.decode(bytes);
+        decoder->resetState();
+        return decoder->decode(bytes);
     }
 
     // The string of a LABEL, RSTRING or STRING record from at on, with its CONTINUE records.
