@@ -3,16 +3,13 @@
 #include "lists/ListView.h"
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
+#include "lists/XlsReader.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <cmath>
-
-#ifdef ORIVEK_HAVE_FREEXL
-#include <freexl.h>
-#endif
 
 namespace lists {
 
@@ -36,102 +33,31 @@ bool IsXlsxName(const QString& path) {
            suffix == QLatin1String("xlsb");
 }
 
-quint32 Le32(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
-quint16 Le16(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
-// Checks the compound document's header, its sector tables and directory before the reader sees
-// them: the reader trusts a directory entry's name length and reads far past the entry when it lies,
-// so a damaged file must be refused here.
-bool CompoundDocumentLooksSound(const QByteArray& bytes) {
-    static const char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-    if (bytes.size() < 512 || !bytes.startsWith(QByteArray::fromRawData(signature, 8)))
-        return false;
-    const int shift = Le16(bytes, 30);
-    if (shift != 9 && shift != 12)
-        return false;
-    const qsizetype sectorSize = qsizetype(1) << shift;
-    const qsizetype sectors = bytes.size() / sectorSize; // whole or partial sectors after the header
-    const auto sectorAt = [&](quint32 n) -> qsizetype {
-        const qsizetype offset = (qsizetype(n) + 1) * sectorSize;
-        return n < 0xFFFFFFFAu && offset + sectorSize <= bytes.size() ? offset : -1;
-    };
-    const quint32 fatSectors = Le32(bytes, 44);
-    if (fatSectors == 0 || qsizetype(fatSectors) > sectors)
-        return false;
-    // The sectors holding the allocation table: 109 in the header, the rest in a chain of DIFAT sectors.
-    QVector<quint32> fatList;
-    for (int i = 0; i < 109 && quint32(fatList.size()) < fatSectors; ++i)
-        fatList.append(Le32(bytes, 76 + qsizetype(i) * 4));
-    quint32 difat = Le32(bytes, 68);
-    for (qsizetype guard = 0; quint32(fatList.size()) < fatSectors; ++guard) {
-        const qsizetype at = sectorAt(difat);
-        if (at < 0 || guard > sectors)
-            return false;
-        const qsizetype perSector = sectorSize / 4 - 1;
-        for (qsizetype i = 0; i < perSector && quint32(fatList.size()) < fatSectors; ++i)
-            fatList.append(Le32(bytes, at + i * 4));
-        difat = Le32(bytes, at + perSector * 4);
+QString SerialIso(double serial, XlsValue::Kind kind, bool date1904) {
+    qint64 seconds = std::llround(serial * 86400.0);
+    qint64 day = seconds / 86400;
+    seconds %= 86400;
+    QString date;
+    if (!date1904 && day == 60) {
+        date = QStringLiteral("1900-02-29"); // the worksheet's own leap day
+    } else if (!date1904 && day == 0) {
+        date = QStringLiteral("1900-01-00");
+    } else {
+        const QDate d =
+            date1904 ? QDate(1904, 1, 1).addDays(day) : QDate(1899, 12, day < 60 ? 31 : 30).addDays(day);
+        date = QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
     }
-    QVector<quint32> fat;
-    fat.reserve(fatList.size() * (sectorSize / 4));
-    for (quint32 n : fatList) {
-        const qsizetype at = sectorAt(n);
-        if (at < 0)
-            return false;
-        for (qsizetype i = 0; i < sectorSize / 4; ++i)
-            fat.append(Le32(bytes, at + i * 4));
-    }
-    // Every directory entry names itself in at most 31 characters and a terminator.
-    quint32 dir = Le32(bytes, 48);
-    for (qsizetype guard = 0; dir != 0xFFFFFFFEu; ++guard) {
-        const qsizetype at = sectorAt(dir);
-        if (at < 0 || guard > sectors || dir >= quint32(fat.size()))
-            return false;
-        for (qsizetype entry = 0; entry + 128 <= sectorSize; entry += 128) {
-            if (Le16(bytes, at + entry + 64) > 64)
-                return false;
-        }
-        dir = fat[dir];
-    }
-    return true;
-}
-
-#ifdef ORIVEK_HAVE_FREEXL
-// Closes the reader's handle on every way out.
-struct XlsHandle {
-    const void* handle = nullptr;
-    ~XlsHandle() {
-        if (handle)
-            freexl_close(handle);
-    }
-};
-
-QString CellText(const void* handle, unsigned row, unsigned short col) {
-    FreeXL_CellValue value;
-    if (freexl_get_cell_value(handle, row, col, &value) != FREEXL_OK)
-        return QString();
-    switch (value.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(value.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return WorksheetNumberText(value.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        return value.value.text_value ? QString::fromUtf8(value.value.text_value) : QString();
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return value.value.text_value ? WorksheetDateText(QString::fromUtf8(value.value.text_value))
-                                      : QString();
+    const QString time =
+        QString::asprintf("%02d:%02d:%02d", int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60));
+    switch (kind) {
+    case XlsValue::Kind::Date:
+        return date;
+    case XlsValue::Kind::Time:
+        return time;
     default:
-        return QString();
+        return date + QLatin1Char(' ') + time;
     }
 }
-#endif
 
 } // namespace
 
@@ -168,6 +94,47 @@ QString WorksheetNumberText(double value) {
     QString text = QString::number(value, 'g', 15).toUpper();
     text.replace(u'.', u',');
     return text;
+}
+
+QString WorksheetValueText(const XlsValue& value, bool date1904) {
+    switch (value.kind) {
+    case XlsValue::Kind::Empty:
+        return QString();
+    case XlsValue::Kind::Text:
+        return value.text;
+    case XlsValue::Kind::Number:
+        return WorksheetNumberText(value.number);
+    case XlsValue::Kind::Date:
+    case XlsValue::Kind::DateTime:
+    case XlsValue::Kind::Time:
+        // A serial outside 1.1.1900 (or 1904) .. 31.12.9999 is no date the worksheet can show.
+        if (!std::isfinite(value.number) || value.number < 0 ||
+            value.number >= (date1904 ? 2957004.0 : 2958466.0))
+            return WorksheetNumberText(value.number);
+        return WorksheetDateText(SerialIso(value.number, value.kind, date1904));
+    case XlsValue::Kind::Boolean:
+        return value.number != 0 ? QStringLiteral("TOSI") : QStringLiteral("EPÄTOSI");
+    case XlsValue::Kind::Error:
+        switch (int(value.number)) {
+        case 0x00:
+            return QStringLiteral("#TYHJÄ!");
+        case 0x07:
+            return QStringLiteral("#JAKO/0!");
+        case 0x0F:
+            return QStringLiteral("#ARVO!");
+        case 0x17:
+            return QStringLiteral("#VIITTAUS!");
+        case 0x1D:
+            return QStringLiteral("#NIMI?");
+        case 0x24:
+            return QStringLiteral("#LUKU!");
+        case 0x2A:
+            return QStringLiteral("#PUUTTUU!");
+        default:
+            return QString();
+        }
+    }
+    return QString();
 }
 
 QString WorksheetDateText(const QString& iso) {
@@ -241,53 +208,32 @@ bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& row
                           platform::MsgIcon::Information});
         return false;
     }
-#ifdef ORIVEK_HAVE_FREEXL
-    const QString damaged =
-        QStringLiteral("Tiedosto %1 ei ole .xls-työkirja, tai se on vahingoittunut.").arg(path);
-    if (!CompoundDocumentLooksSound(head)) {
-        Set(error, OpenProblem(damaged));
+    XlsWorksheet sheet;
+    switch (ReadXlsWorksheet(head, listColumns - 1, sheet)) {
+    case XlsProblem::None:
+        break;
+    case XlsProblem::NotWorkbook:
+    case XlsProblem::Damaged:
+        Set(error,
+            OpenProblem(
+                QStringLiteral("Tiedosto %1 ei ole .xls-työkirja, tai se on vahingoittunut.").arg(path)));
         return false;
-    }
-    XlsHandle xls;
-    if (freexl_open(QFile::encodeName(path).constData(), &xls.handle) != FREEXL_OK || !xls.handle) {
-        Set(error, OpenProblem(damaged));
-        return false;
-    }
-    unsigned int info32 = 0;
-    if (freexl_get_info(xls.handle, FREEXL_BIFF_PASSWORD, &info32) == FREEXL_OK &&
-        info32 == FREEXL_BIFF_OBFUSCATED) {
+    case XlsProblem::Password:
         Set(error, OpenProblem(QStringLiteral("Työkirja %1 on suojattu salasanalla.").arg(path)));
         return false;
-    }
-    unsigned int sheets = 0;
-    if (freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0) {
+    case XlsProblem::NoWorksheet:
         Set(error, OpenProblem(QStringLiteral("Työkirjassa %1 ei ole laskentataulukkoa.").arg(path)));
         return false;
-    }
-    unsigned int sheetRows = 0;
-    unsigned short sheetColumns = 0;
-    if (freexl_select_active_worksheet(xls.handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(xls.handle, &sheetRows, &sheetColumns) != FREEXL_OK) {
-        Set(error, OpenProblem(damaged));
-        return false;
-    }
-    if (sheetRows > unsigned(MaxWorksheetRows)) {
+    case XlsProblem::TooManyRows:
         Set(error,
             OpenProblem(QStringLiteral("Laskentataulukossa on yli %1 riviä: tiedosto %2 on vahingoittunut.")
                             .arg(QStringLiteral("65 536"), path)));
         return false;
     }
-    const void* handle = xls.handle;
-    rows = WorksheetRows(int(sheetRows), listColumns, [&](int r, int c) {
-        if (c > int(sheetColumns))
-            return QString();
-        return CellText(handle, unsigned(r - 1), (unsigned short)(c - 1));
+    rows = WorksheetRows(qMin(sheet.rowCount, MaxWorksheetRows), listColumns, [&](int r, int c) {
+        return WorksheetValueText(sheet.Cell(r - 1, c - 1), sheet.date1904);
     });
     return true;
-#else
-    Set(error, ListFileError{NoExcelText, platform::MsgIcon::Information});
-    return false;
-#endif
 }
 
 bool ImportListViewXls(ListView& list, const QString& sourceFile, platform::Messages& messages) {

@@ -1,9 +1,10 @@
 #pragma once
 // Importing the rows of an .xls worksheet into a list: worksheet row r is list row r, worksheet column
 // c + 1 is list column c, the list keeps its own columns and "Rivi" numbers the rows. The import reads
-// the workbook's first worksheet: the reader can't tell which sheet was active when it was saved.
+// the workbook's first worksheet, whichever sheet was active when it was saved.
 
 #include "lists/ListFiles.h"
+#include "lists/XlsReader.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ QString WorksheetNumberText(double value);
 // A worksheet date ("yyyy-mm-dd"), date and time ("yyyy-mm-dd hh:mm:ss") or time ("hh:mm:ss") in the
 // Finnish form: "7.3.2006", "7.3.2006 9:05:00", "9:05:00". Other text is returned as it is.
 QString WorksheetDateText(const QString& iso);
+
+// A cell's value as a Finnish user sees it: numbers and dates as above, booleans "TOSI" and "EPÄTOSI",
+// errors by their Finnish names ("#JAKO/0!").
+QString WorksheetValueText(const XlsValue& value, bool date1904);
 
 // Reads the list rows of the first worksheet of an .xls file for a list of listColumns columns
 // ("Rivi" included). False, with the reason, when the file can't be read.

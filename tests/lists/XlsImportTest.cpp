@@ -1,9 +1,9 @@
-#include "support/ScriptedServices.h"
 #include "lists/XlsImport.h"
 #include "ListTestSupport.h"
 #include "TinyXls.h"
-#include "support/TestSupport.h"
 #include "lists/ListFiles.h"
+#include "support/ScriptedServices.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,8 +32,6 @@ protected:
         return MakeList(DocumentKindTag::UnitPriceList, 7, {{"vanha", "rivi"}});
     }
 };
-
-#ifdef ORIVEK_HAVE_FREEXL
 
 TEST_F(XlsImport, FirstWorksheetFillsTheRowsAndTheListKeepsItsColumns) {
     Workbook book;
@@ -117,6 +115,8 @@ TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
     locked.password = true;
     Workbook tall = good;
     tall.sheets[0].dimensionRows = 70000;
+    Workbook chartOnly = good;
+    chartOnly.sheets[0].type = 2;
     // The "Workbook" entry of the directory (sector 1, after the header) claims a name of 65,535 bytes.
     QByteArray lyingName = bytes;
     qToLittleEndian(quint16(0xFFFF), lyingName.data() + 2 * 512 + 128 + 64);
@@ -139,6 +139,8 @@ TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
          NoExcelText + "\nTiedosto " + dir.filePath("teksti.xls") + damaged},
         {WriteBook(locked, "salattu.xls"),
          NoExcelText + "\nTyökirja " + dir.filePath("salattu.xls") + " on suojattu salasanalla."},
+        {WriteBook(chartOnly, "kaavio.xls"),
+         NoExcelText + "\nTyökirjassa " + dir.filePath("kaavio.xls") + " ei ole laskentataulukkoa."},
         {WriteBook(tall, "pitka.xls"), NoExcelText + "\nLaskentataulukossa on yli 65 536 riviä: tiedosto " +
                                            dir.filePath("pitka.xls") + " on vahingoittunut."},
     };
@@ -179,7 +181,29 @@ TEST_F(XlsImport, ATallButValidSheetReadsAtMostItsRows) {
     EXPECT_EQ(list->Cell(299, 7), "00300");
 }
 
-#endif
+TEST_F(XlsImport, OlderAndSmallWorkbooksImportAsWell) {
+    // A BIFF5 "Book" stream with 8-bit text, and a BIFF8 workbook small enough for the mini stream.
+    for (bool biff5 : {true, false}) {
+        Workbook book;
+        book.biff5 = biff5;
+        book.padStream = false;
+        book.sheets[0].cells = {
+            TextCell(0, 0, QStringLiteral("Päällyste €")),
+            KindCell(0, 1, Cell::FormulaText, QStringLiteral("laskettu")),
+            KindCell(0, 2, Cell::Bool, {}, 1),
+            NumberCell(1, 0, 38783, Cell::Date),
+        };
+        book.sheets[0].mulRks = {MulRk{1, 1, {3, 4.25}, 0}};
+        auto list = PriceList();
+        testsupport::ScriptedMessages messages;
+        ASSERT_TRUE(ImportListViewXls(*list, WriteBook(book), messages)) << biff5;
+        EXPECT_TRUE(messages.asked.isEmpty());
+        ASSERT_EQ(list->RowCount(), 2);
+        EXPECT_EQ(list->RowCells(0),
+                  QStringList({QStringLiteral("Päällyste €"), "laskettu", "TOSI", "", "", "", "", "00001"}));
+        EXPECT_EQ(list->RowCells(1), QStringList({"7.3.2006", "3", "4,25", "", "", "", "", "00002"}));
+    }
+}
 
 TEST(XlsCellText, NumbersAndDatesAsAFinnishUserSeesThem) {
     const std::pair<double, const char*> numbers[] = {

@@ -1,0 +1,674 @@
+#include "lists/XlsReader.h"
+
+#include "lists/CompoundFile.h"
+#include "platform/AnsiText.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <QtEndian>
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace lists {
+
+namespace {
+
+// Record types.
+enum : quint16 {
+    RecFormula = 0x0006,
+    RecEof = 0x000A,
+    RecDateMode = 0x0022,
+    RecFilePass = 0x002F,
+    RecContinue = 0x003C,
+    RecCodePage = 0x0042,
+    RecBoundSheet = 0x0085,
+    RecMulRk = 0x00BD,
+    RecRString = 0x00D6,
+    RecXf = 0x00E0,
+    RecSst = 0x00FC,
+    RecLabelSst = 0x00FD,
+    RecDimensions = 0x0200,
+    RecNumber = 0x0203,
+    RecLabel = 0x0204,
+    RecBoolErr = 0x0205,
+    RecString = 0x0207,
+    RecRk = 0x027E,
+    RecFormat = 0x041E,
+    RecBof = 0x0809,
+};
+
+constexpr quint16 BofGlobals = 0x0005;
+constexpr quint16 BofWorksheet = 0x0010;
+// A workbook can't need more unique strings than a worksheet has cells.
+constexpr qsizetype MaxSharedStrings = qsizetype(MaxXlsRows) * MaxXlsColumns;
+constexpr int MaxXfRecords = 65536;
+// Substreams nest (a chart inside a worksheet); deeper than this is not a workbook.
+constexpr int MaxSubstreamDepth = 16;
+
+quint16 Le16(const char* p) {
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 Le32(const char* p) {
+    return qFromLittleEndian<quint32>(p);
+}
+double LeDouble(const char* p) {
+    const quint64 bits = qFromLittleEndian<quint64>(p);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+struct Record {
+    quint16 type = 0;
+    const char* body = nullptr;
+    qsizetype size = 0;
+};
+
+// The records of a stream from an offset on; a record that runs past the stream's end is damage.
+class Records {
+public:
+    Records(const QByteArray& stream, qsizetype at) : stream(stream), pos(at) {}
+
+    // False at the end of the stream or on damage (then damaged is set).
+    bool Next(Record& r) {
+        if (pos + 4 > stream.size())
+            return false;
+        const char* p = stream.constData() + pos;
+        r.type = Le16(p);
+        r.size = Le16(p + 2);
+        if (pos + 4 + r.size > stream.size()) {
+            damaged = true;
+            return false;
+        }
+        r.body = p + 4;
+        pos += 4 + r.size;
+        return true;
+    }
+    bool NextIs(quint16 type) const {
+        return pos + 4 <= stream.size() && Le16(stream.constData() + pos) == type;
+    }
+
+    bool damaged = false;
+
+private:
+    const QByteArray& stream;
+    qsizetype pos;
+};
+
+// A record's body and its CONTINUE records read as one, with the BIFF8 rule that characters split
+// over a record boundary start the next record with a fresh flags byte.
+class Segments {
+public:
+    void Add(const char* data, qsizetype size) { parts.push_back({data, size}); }
+
+    bool AtEnd() {
+        while (part < parts.size() && pos == parts[part].second) {
+            ++part;
+            pos = 0;
+        }
+        return part >= parts.size();
+    }
+    bool Bytes(char* out, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (AtEnd())
+                return false;
+            out[i] = parts[part].first[pos++];
+        }
+        return true;
+    }
+    bool U8(quint8& v) {
+        char b;
+        if (!Bytes(&b, 1))
+            return false;
+        v = quint8(b);
+        return true;
+    }
+    bool U16(quint16& v) {
+        char b[2];
+        if (!Bytes(b, 2))
+            return false;
+        v = Le16(b);
+        return true;
+    }
+    bool U32(quint32& v) {
+        char b[4];
+        if (!Bytes(b, 4))
+            return false;
+        v = Le32(b);
+        return true;
+    }
+    bool Skip(quint64 n) {
+        while (n > 0) {
+            if (AtEnd())
+                return false;
+            const quint64 take = qMin<quint64>(n, quint64(parts[part].second - pos));
+            pos += qsizetype(take);
+            n -= take;
+        }
+        return true;
+    }
+    // count characters, one byte (Latin-1) or two (UTF-16) each, appended to out.
+    bool Chars(quint32 count, bool wide, QString& out) {
+        while (count > 0) {
+            if (pos == parts[part].second) {
+                // Split characters: the next record repeats the flags byte.
+                if (part + 1 >= parts.size())
+                    return false;
+                ++part;
+                pos = 0;
+                quint8 flags;
+                if (!U8(flags))
+                    return false;
+                wide = flags & 0x01;
+                continue;
+            }
+            const char* p = parts[part].first + pos;
+            const qsizetype left = parts[part].second - pos;
+            const qsizetype fit = wide ? left / 2 : left;
+            if (fit == 0)
+                return false;
+            const qsizetype take = qMin<qsizetype>(fit, count);
+            if (wide) {
+                for (qsizetype i = 0; i < take; ++i)
+                    out.append(QChar(char16_t(Le16(p + i * 2))));
+                pos += take * 2;
+            } else {
+                for (qsizetype i = 0; i < take; ++i)
+                    out.append(QChar(char16_t(quint8(p[i]))));
+                pos += take;
+            }
+            count -= quint32(take);
+        }
+        return true;
+    }
+    // A BIFF8 string: count (one or two bytes), flags, optional run and extension sizes, characters,
+    // then the runs and extension, which are skipped.
+    bool UnicodeString(bool longCount, QString& out) {
+        quint16 count = 0;
+        if (longCount) {
+            if (!U16(count))
+                return false;
+        } else {
+            quint8 c;
+            if (!U8(c))
+                return false;
+            count = c;
+        }
+        quint8 flags;
+        if (!U8(flags))
+            return false;
+        quint16 runs = 0;
+        quint32 extension = 0;
+        if ((flags & 0x08) && !U16(runs))
+            return false;
+        if ((flags & 0x04) && !U32(extension))
+            return false;
+        return Chars(count, flags & 0x01, out) && Skip(quint64(runs) * 4) && Skip(extension);
+    }
+
+private:
+    std::vector<std::pair<const char*, qsizetype>> parts;
+    size_t part = 0;
+    qsizetype pos = 0;
+};
+
+// The shared strings, kept in one buffer.
+struct SharedStrings {
+    QString pool;
+    std::vector<qsizetype> ends;
+
+    qsizetype Count() const { return qsizetype(ends.size()); }
+    QString At(qsizetype i) const {
+        const qsizetype start = i == 0 ? 0 : ends[size_t(i - 1)];
+        return pool.mid(start, ends[size_t(i)] - start);
+    }
+};
+
+double RkValue(quint32 rk) {
+    double value;
+    if (rk & 0x02) {
+        value = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    return rk & 0x01 ? value / 100 : value;
+}
+
+class Reader {
+public:
+    Reader(const QByteArray& stream, int columns, XlsWorksheet& sheet)
+        : stream(stream), columns(columns), sheet(sheet) {}
+
+    XlsProblem Read() {
+        Records records(stream, 0);
+        Record r;
+        if (!records.Next(r) || r.type != RecBof || r.size < 4 || Le16(r.body + 2) != BofGlobals)
+            return XlsProblem::Damaged;
+        const quint16 version = Le16(r.body);
+        if (version != 0x0600 && version != 0x0500)
+            return XlsProblem::Damaged;
+        biff8 = version == 0x0600;
+        const XlsProblem globals = Globals(records);
+        if (globals != XlsProblem::None)
+            return globals;
+        if (sheetOffset < 0)
+            return XlsProblem::NoWorksheet;
+        return Worksheet();
+    }
+
+private:
+    const QByteArray& stream;
+    const int columns;
+    XlsWorksheet& sheet;
+    bool biff8 = true;
+    quint16 codePage = 1252;
+    std::optional<QStringDecoder> decoder; // for code pages other than Windows-1252
+    quint16 decoderPage = 0;
+    std::vector<quint16> xfFormats;
+    QHash<quint16, XlsValue::Kind> formatKinds;
+    SharedStrings strings;
+    qint64 sheetOffset = -1;
+
+    XlsProblem Globals(Records& records) {
+        Record r;
+        while (records.Next(r)) {
+            switch (r.type) {
+            case RecEof:
+                return XlsProblem::None;
+            case RecFilePass:
+                return XlsProblem::Password;
+            case RecCodePage:
+                if (r.size >= 2)
+                    codePage = Le16(r.body);
+                break;
+            case RecDateMode:
+                if (r.size >= 2)
+                    sheet.date1904 = Le16(r.body) == 1;
+                break;
+            case RecXf:
+                if (r.size < 4)
+                    return XlsProblem::Damaged;
+                if (xfFormats.size() < size_t(MaxXfRecords))
+                    xfFormats.push_back(Le16(r.body + 2));
+                break;
+            case RecFormat:
+                if (!Format(r))
+                    return XlsProblem::Damaged;
+                break;
+            case RecBoundSheet:
+                if (r.size < 6)
+                    return XlsProblem::Damaged;
+                // The high byte of the options is the sheet type: 0 a worksheet.
+                if (sheetOffset < 0 && quint8(r.body[5]) == 0)
+                    sheetOffset = Le32(r.body);
+                break;
+            case RecSst:
+                if (!biff8 || !Sst(r, records))
+                    return XlsProblem::Damaged;
+                break;
+            default:
+                break;
+            }
+        }
+        return XlsProblem::Damaged; // no end of the globals
+    }
+
+    bool Format(const Record& r) {
+        if (r.size < 3)
+            return false;
+        const quint16 index = Le16(r.body);
+        QString code;
+        if (biff8) {
+            Segments s;
+            s.Add(r.body + 2, r.size - 2);
+            if (!s.UnicodeString(true, code))
+                return false;
+        } else {
+            const qsizetype count = quint8(r.body[2]);
+            if (3 + count > r.size)
+                return false;
+            code = EightBit(QByteArray(r.body + 3, count));
+        }
+        formatKinds.insert(index, XlsFormatKind(code));
+        return true;
+    }
+
+    bool Sst(const Record& r, Records& records) {
+        Segments s;
+        s.Add(r.body, r.size);
+        Record more;
+        while (records.NextIs(RecContinue) && records.Next(more))
+            s.Add(more.body, more.size);
+        if (records.damaged)
+            return false;
+        quint32 total, unique;
+        if (!s.U32(total) || !s.U32(unique))
+            return false;
+        if (qsizetype(unique) > MaxSharedStrings)
+            return false;
+        for (quint32 i = 0; i < unique; ++i) {
+            // Fewer strings than counted: the cells will tell whether any is missing.
+            if (s.AtEnd())
+                break;
+            if (!s.UnicodeString(true, strings.pool))
+                return false;
+            strings.ends.push_back(strings.pool.size());
+        }
+        return true;
+    }
+
+    QString EightBit(const QByteArray& bytes) {
+        switch (codePage) {
+        case 367:  // ASCII
+        case 1200: // not used by 8-bit strings
+        case 1252:
+        case 32769: // Windows-1252 of older versions
+            return platform::FromAnsi(bytes);
+        default:
+            break;
+        }
+        if (!decoder || decoderPage != codePage) {
+            const QString name = codePage == 10000 || codePage == 32768 ? QStringLiteral("macintosh")
+                                 : (codePage >= 1250 && codePage <= 1258) || codePage == 874
+                                     ? QStringLiteral("windows-%1").arg(codePage)
+                                     : QStringLiteral("cp%1").arg(codePage);
+            decoder.emplace(name.toLatin1().constData());
+            decoderPage = codePage;
+        }
+        if (!decoder->isValid())
+            return platform::FromAnsi(bytes);
+        decoder->resetState();
+        return decoder->decode(bytes);
+    }
+
+    // The string of a LABEL, RSTRING or STRING record from at on, with its CONTINUE records.
+    bool CellString(const Record& r, qsizetype at, Records* records, QString& out) {
+        out.clear();
+        if (biff8) {
+            Segments s;
+            s.Add(r.body + at, r.size - at);
+            if (records) {
+                Record more;
+                while (records->NextIs(RecContinue) && records->Next(more))
+                    s.Add(more.body, more.size);
+                if (records->damaged)
+                    return false;
+            }
+            quint16 count;
+            quint8 flags;
+            if (!s.U16(count) || !s.U8(flags))
+                return false;
+            return s.Chars(count, flags & 0x01, out);
+        }
+        if (r.size < at + 2)
+            return false;
+        const qsizetype count = Le16(r.body + at);
+        if (at + 2 + count > r.size)
+            return false;
+        out = EightBit(QByteArray(r.body + at + 2, count));
+        return true;
+    }
+
+    XlsValue::Kind KindOfXf(quint16 xf) const {
+        if (xf >= xfFormats.size())
+            return XlsValue::Kind::Number;
+        const quint16 format = xfFormats[xf];
+        const XlsValue::Kind builtIn = XlsBuiltInFormatKind(format);
+        if (builtIn != XlsValue::Kind::Number)
+            return builtIn;
+        return formatKinds.value(format, XlsValue::Kind::Number);
+    }
+
+    // True when the column is kept.
+    bool Put(quint16 row, quint16 column, XlsValue value) {
+        if (column >= columns)
+            return false;
+        sheet.rowCount = qMax(sheet.rowCount, int(row) + 1);
+        sheet.Set(row, column, std::move(value));
+        return true;
+    }
+    void PutNumber(quint16 row, quint16 column, quint16 xf, double number) {
+        XlsValue v;
+        v.kind = KindOfXf(xf);
+        v.number = number;
+        Put(row, column, std::move(v));
+    }
+    void PutText(quint16 row, quint16 column, QString text) {
+        XlsValue v;
+        v.kind = XlsValue::Kind::Text;
+        v.text = std::move(text);
+        Put(row, column, std::move(v));
+    }
+
+    XlsProblem Worksheet() {
+        if (sheetOffset >= stream.size())
+            return XlsProblem::Damaged;
+        Records records(stream, qsizetype(sheetOffset));
+        Record r;
+        if (!records.Next(r) || r.type != RecBof || r.size < 4 || Le16(r.body + 2) != BofWorksheet)
+            return XlsProblem::Damaged;
+        int depth = 1;
+        // The cell of a formula whose text result follows in a STRING record.
+        // (Its row and column, not a pointer: storing another cell may move the cells.)
+        bool pending = false;
+        quint16 pendingRow = 0, pendingColumn = 0;
+        QString text;
+        while (records.Next(r)) {
+            if (r.type == RecBof) {
+                if (++depth > MaxSubstreamDepth)
+                    return XlsProblem::Damaged;
+                continue;
+            }
+            if (r.type == RecEof) {
+                if (--depth == 0)
+                    return XlsProblem::None;
+                continue;
+            }
+            if (depth != 1)
+                continue;
+            const bool cell = r.size >= 6;
+            const quint16 row = cell ? Le16(r.body) : 0;
+            const quint16 column = cell ? Le16(r.body + 2) : 0;
+            const quint16 xf = cell ? Le16(r.body + 4) : 0;
+            switch (r.type) {
+            case RecDimensions: {
+                const qsizetype need = biff8 ? 14 : 10;
+                if (r.size < need)
+                    return XlsProblem::Damaged;
+                const quint32 rows = biff8 ? Le32(r.body + 4) : Le16(r.body + 2);
+                if (rows > MaxXlsRows)
+                    return XlsProblem::TooManyRows;
+                sheet.rowCount = qMax(sheet.rowCount, int(rows));
+                break;
+            }
+            case RecNumber:
+                if (r.size < 14)
+                    return XlsProblem::Damaged;
+                PutNumber(row, column, xf, LeDouble(r.body + 6));
+                break;
+            case RecRk:
+                if (r.size < 10)
+                    return XlsProblem::Damaged;
+                PutNumber(row, column, xf, RkValue(Le32(r.body + 6)));
+                break;
+            case RecMulRk: {
+                // row, first column, then xf and RK per cell, then the last column.
+                if (r.size < 6 || (r.size - 6) % 6 != 0)
+                    return XlsProblem::Damaged;
+                const qsizetype count = (r.size - 6) / 6;
+                for (qsizetype i = 0; i < count && column + i <= 0xFFFF; ++i) {
+                    const char* p = r.body + 4 + i * 6;
+                    PutNumber(row, quint16(column + i), Le16(p), RkValue(Le32(p + 2)));
+                }
+                break;
+            }
+            case RecLabelSst: {
+                if (r.size < 10)
+                    return XlsProblem::Damaged;
+                const quint32 index = Le32(r.body + 6);
+                if (qsizetype(index) >= strings.Count())
+                    return XlsProblem::Damaged;
+                if (column < columns)
+                    PutText(row, column, strings.At(index));
+                break;
+            }
+            case RecLabel:
+            case RecRString:
+                if (!cell || !CellString(r, 6, nullptr, text))
+                    return XlsProblem::Damaged;
+                PutText(row, column, text);
+                break;
+            case RecFormula: {
+                if (r.size < 14)
+                    return XlsProblem::Damaged;
+                const char* result = r.body + 6;
+                pending = false;
+                if (Le16(result + 6) != 0xFFFF) {
+                    PutNumber(row, column, xf, LeDouble(result));
+                    break;
+                }
+                XlsValue v;
+                const bool textFollows = quint8(result[0]) == 0;
+                switch (quint8(result[0])) {
+                case 0: // text, in the STRING record that follows
+                    v.kind = XlsValue::Kind::Text;
+                    break;
+                case 1:
+                    v.kind = XlsValue::Kind::Boolean;
+                    v.number = quint8(result[2]) ? 1 : 0;
+                    break;
+                case 2:
+                    v.kind = XlsValue::Kind::Error;
+                    v.number = quint8(result[2]);
+                    break;
+                default: // 3: an empty text
+                    v.kind = XlsValue::Kind::Text;
+                    break;
+                }
+                pending = Put(row, column, std::move(v)) && textFollows;
+                pendingRow = row;
+                pendingColumn = column;
+                break;
+            }
+            case RecString:
+                if (!CellString(r, 0, &records, text))
+                    return XlsProblem::Damaged;
+                if (pending)
+                    sheet.Set(pendingRow, pendingColumn, XlsValue{XlsValue::Kind::Text, text, 0});
+                pending = false;
+                break;
+            case RecBoolErr: {
+                if (r.size < 8)
+                    return XlsProblem::Damaged;
+                XlsValue v;
+                v.kind = r.body[7] ? XlsValue::Kind::Error : XlsValue::Kind::Boolean;
+                v.number = quint8(r.body[6]);
+                Put(row, column, std::move(v));
+                break;
+            }
+            default: // blanks and everything else show nothing
+                break;
+            }
+        }
+        return XlsProblem::Damaged; // the worksheet does not end
+    }
+};
+
+} // namespace
+
+const XlsValue& XlsWorksheet::Cell(int row, int column) const {
+    static const XlsValue empty;
+    if (row < 0 || column < 0 || size_t(row) >= rows.size() || size_t(column) >= rows[size_t(row)].size())
+        return empty;
+    return rows[size_t(row)][size_t(column)];
+}
+
+XlsValue& XlsWorksheet::Set(quint16 row, quint16 column, XlsValue value) {
+    if (row >= rows.size())
+        rows.resize(size_t(row) + 1);
+    std::vector<XlsValue>& cells = rows[row];
+    if (column >= cells.size())
+        cells.resize(size_t(column) + 1);
+    cells[column] = std::move(value);
+    return cells[column];
+}
+
+XlsValue::Kind XlsBuiltInFormatKind(int format) {
+    if (format >= 14 && format <= 17)
+        return XlsValue::Kind::Date;
+    if ((format >= 18 && format <= 21) || (format >= 45 && format <= 47))
+        return XlsValue::Kind::Time;
+    if (format == 22)
+        return XlsValue::Kind::DateTime;
+    return XlsValue::Kind::Number;
+}
+
+XlsValue::Kind XlsFormatKind(const QString& format) {
+    bool date = false, time = false, month = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'"') {
+            const qsizetype close = format.indexOf(u'"', i + 1);
+            if (close < 0)
+                break;
+            i = close;
+        } else if (c == u'[') {
+            const qsizetype close = format.indexOf(u']', i + 1);
+            if (close < 0)
+                break;
+            i = close;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i; // the next character is literal text or padding
+        } else {
+            switch (c.toLower().unicode()) {
+            case u'd':
+            case u'y':
+                date = true;
+                break;
+            case u'h':
+            case u's':
+                time = true;
+                break;
+            case u'm':
+                month = true;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    // m is minutes in a format with hours or seconds, else months.
+    date = date || (month && !time);
+    if (date && time)
+        return XlsValue::Kind::DateTime;
+    if (date)
+        return XlsValue::Kind::Date;
+    if (time)
+        return XlsValue::Kind::Time;
+    return XlsValue::Kind::Number;
+}
+
+XlsProblem ReadXlsWorksheet(const QByteArray& file, int columns, XlsWorksheet& sheet) {
+    sheet = XlsWorksheet();
+    QByteArray stream;
+    switch (ReadCompoundStream(file, {QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) {
+    case CompoundResult::Found:
+        break;
+    case CompoundResult::Damaged:
+        return XlsProblem::Damaged;
+    case CompoundResult::NotCompound:
+    case CompoundResult::Missing:
+        return XlsProblem::NotWorkbook;
+    }
+    XlsWorksheet read;
+    Reader reader(stream, qBound(0, columns, MaxXlsColumns), read);
+    const XlsProblem problem = reader.Read();
+    if (problem == XlsProblem::None)
+        sheet = std::move(read);
+    return problem;
+}
+
+} // namespace lists
