@@ -34,16 +34,16 @@ const lists::ListView* RequirementListOf(const project::ProjectData& project) {
 
 QualityLayoutSpec QualitySpecFor(int kind, const QString& workPhaseCaption) {
     QualityLayoutSpec spec;
-    spec.slots[1] = {QStringLiteral("Laatuvaatimus"), Col::Text, true, false, 0};
-    spec.slots[2] = {QStringLiteral("Laatusuunnitelma"), Col::QualityPlanText};
-    spec.slots[3] = {QStringLiteral("Tarkastus- ja mittausraportti"), Col::InspectionReportText};
-    spec.slots[4] = {QStringLiteral("Laaturaportti"), Col::QualityReportText};
-    spec.slots[5] = {QStringLiteral("Poikkeamaraportti"), Col::DeviationReportText};
-    spec.slots[6] = {QStringLiteral("Korjaussuunnitelma"), Col::CorrectionPlanText};
+    spec.texts[1] = {QStringLiteral("Laatuvaatimus"), Col::Text, true, false, 0};
+    spec.texts[2] = {QStringLiteral("Laatusuunnitelma"), Col::QualityPlanText};
+    spec.texts[3] = {QStringLiteral("Tarkastus- ja mittausraportti"), Col::InspectionReportText};
+    spec.texts[4] = {QStringLiteral("Laaturaportti"), Col::QualityReportText};
+    spec.texts[5] = {QStringLiteral("Poikkeamaraportti"), Col::DeviationReportText};
+    spec.texts[6] = {QStringLiteral("Korjaussuunnitelma"), Col::CorrectionPlanText};
     const auto on = [&spec](int slot, bool closed, int reserve) {
-        spec.slots[std::size_t(slot)].on = true;
-        spec.slots[std::size_t(slot)].closedFrame = closed;
-        spec.slots[std::size_t(slot)].reserve = reserve;
+        spec.texts[std::size_t(slot)].on = true;
+        spec.texts[std::size_t(slot)].closedFrame = closed;
+        spec.texts[std::size_t(slot)].reserve = reserve;
     };
     const auto title = [&workPhaseCaption](const char* all, const char* limited) {
         return workPhaseCaption.isEmpty() ? QString::fromUtf8(all)
@@ -179,14 +179,14 @@ void QualityPageLayout::PrintRecord(const RowCaption& c) {
             text += list.Cell(item + r, Col::Text);
         }
     }
-    const QualitySlot& requirement = spec.slots[1];
+    const QualitySlot& requirement = spec.texts[1];
     PrintQualityTextFrame1(draw, requirement.caption, text, y, false, 1, 0);
     if (spec.qualityReportBlock)
         PrintQualityHeaders3(draw, list, row, y);
     else
         PrintQualityHeaders1(draw, list, row, y);
     for (int slot = 2; slot <= 6; ++slot) {
-        const QualitySlot& s = spec.slots[std::size_t(slot)];
+        const QualitySlot& s = spec.texts[std::size_t(slot)];
         if (!s.on)
             continue;
         // These texts stand whole in the item row, line breaks included.
@@ -220,7 +220,7 @@ void QualityPageLayout::PrintHeading(const RowCaption& c) {
     const int ys = y;
     const double quarter = draw.context.geometry.PrintHeight / 4.0;
     for (int slot = 2; slot <= 6; ++slot) {
-        const QualitySlot& s = spec.slots[std::size_t(slot)];
+        const QualitySlot& s = spec.texts[std::size_t(slot)];
         if (!s.on)
             continue;
         const QString slotText = list.Cell(row - 1, s.column);

@@ -40,7 +40,7 @@ struct QualitySlot {
 struct QualityLayoutSpec {
     bool valid = false; // false for a kind that is no quality document
     QString title;
-    std::array<QualitySlot, 7> slots; // index 0 unused
+    std::array<QualitySlot, 7> texts; // index 0 unused
     bool qualityReportBlock = false;  // the bridge quality report's block in place of the attribute line
 };
 QualityLayoutSpec QualitySpecFor(int kind, const QString& workPhaseCaption);
