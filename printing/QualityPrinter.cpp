@@ -153,7 +153,9 @@ void QualityPageLayout::ExtendTo(int lastRow) {
         started = true;
         Step();
     }
-    while (row <= lastRow)
+    // Rows past the list's end hold nothing to lay out.
+    const int last = std::min(lastRow, printer.Structure().RowCount());
+    while (row <= last)
         Step();
 }
 
