@@ -1,0 +1,224 @@
+#include "printing/QualityBlocks.h"
+
+#include "evaluation/Numbers.h"
+#include "lists/ListLayouts.h"
+#include "lists/ListView.h"
+#include "lists/TextHelpers.h"
+#include "printing/PageGeometry.h"
+#include "printing/PrintContext.h"
+#include "printing/PrintSettings.h"
+#include "printing/Rounding.h"
+#include "printing/Surface.h"
+#include "printing/WordWrap.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
+
+namespace printing {
+
+namespace {
+
+namespace Col = lists::RequirementListLayout;
+
+SurfaceFont LabelFont(const QualityDraw& d) {
+    return {d.context.settings.PrinterFont, 8, false, true};
+}
+SurfaceFont ValueFont(const QualityDraw& d) {
+    return {d.context.settings.PrinterFont, 11, true, false};
+}
+SurfaceFont TextFont(const QualityDraw& d, double size = 11) {
+    return {d.context.settings.PrinterFont, size, false, false};
+}
+
+void PrintAt(Surface& target, double x, double y, const QString& text) {
+    target.MoveTo(x, y);
+    target.Print(text);
+}
+
+void AdvanceLine(const QualityDraw& d, int& y) {
+    y = RoundTwips(y + d.context.geometry.LineHeight);
+}
+
+QString CellOf(const lists::ListView& list, int row, int col) {
+    return list.Cell(row - 1, col);
+}
+
+// Right, bottom and left edges: the line closes the open block above it.
+void CloseBox(const QualityDraw& d, int y0, int y) {
+    const int xl = d.tabs.XL();
+    const int xr = d.tabs.XR();
+    d.target.DrawLine(xr, y0, xr, y);
+    d.target.DrawLine(xr, y, xl, y);
+    d.target.DrawLine(xl, y, xl, y0);
+}
+
+struct Field {
+    int labelAt;
+    const char* label;
+    int valueAt;
+    int column;
+};
+
+// One line of labels and cell values, as the attribute and measurement lines print them.
+void PrintFields(const QualityDraw& d, const lists::ListView& list, int row, int y,
+                 std::initializer_list<Field> fields) {
+    d.target.SetFont(LabelFont(d));
+    for (const Field& f : fields)
+        PrintAt(d.target, d.tabs(f.labelAt), y, QString::fromUtf8(f.label));
+    d.target.SetFont(ValueFont(d));
+    for (const Field& f : fields)
+        PrintAt(d.target, d.tabs(f.valueAt), y, CellOf(list, row, f.column));
+}
+
+} // namespace
+
+QString RealisedWeight(const QString& weight, const QString& fulfils, const QString& factor,
+                       const QString& type) {
+    if (lists::BlankString(weight) || lists::BlankString(fulfils))
+        return QString();
+    const QChar typeChar = type.isEmpty() ? QLatin1Char(' ') : type.at(0);
+    if (typeChar == QLatin1Char(' ') || typeChar == QLatin1Char('3'))
+        return QString();
+    if (fulfils.at(0).toUpper() == QLatin1Char('K'))
+        return weight;
+    const float points = evaluation::ToSingle(evaluation::CustomVal(factor) * evaluation::CustomVal(weight));
+    return evaluation::DecimalS(points, 1);
+}
+
+void PrintQualityTextFrame1(const QualityDraw& d, const QString& header, QString s, int& y, bool closedFrame,
+                            int frameI, int rowsLeft) {
+    const PageGeometry& g = d.context.geometry;
+    Surface& printer = d.context.printer;
+    const int y0 = y;
+
+    // The caption is measured on the printer, as the text is wrapped there, so that a page drawn in
+    // the preview wraps as it was paginated.
+    double headerWidth;
+    {
+        FontGuard guard(printer);
+        printer.SetFont(LabelFont(d));
+        headerWidth = printer.TextWidth(header);
+    }
+    const int textX = RoundTwips(headerWidth + d.tabs(2) + 100.0);
+    y += 50;
+
+    if (frameI == 1)
+        s.replace(lists::CrLf, QStringLiteral(" "));
+    InsertLineFeeds(printer, d.context.settings.PrinterFont, s, 11,
+                    RoundTwips(g.PrintWidth + g.PrintLeft - textX));
+    const QStringList lines = s.isEmpty() ? QStringList() : s.split(lists::CrLf);
+
+    if (d.offLine) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            AdvanceLine(d, y);
+        return;
+    }
+
+    Surface& target = d.target;
+    target.SetFont(LabelFont(d));
+    PrintAt(target, d.tabs(2), y, header);
+    target.SetFont(TextFont(d));
+    const double cutLine = g.PrintTop + g.PrintHeight - 600.0 - rowsLeft * g.LineHeight;
+    for (const QString& line : lines) {
+        if (cutLine < y) {
+            target.SetFont(TextFont(d, 8));
+            PrintAt(target, textX, y, CutNotice);
+            AdvanceLine(d, y);
+            break;
+        }
+        PrintAt(target, textX, y, line);
+        AdvanceLine(d, y);
+    }
+
+    const int xl = d.tabs.XL();
+    const int xr = d.tabs.XR();
+    target.DrawLine(xl, y0, xr, y0);
+    target.DrawLine(xr, y0, xr, y);
+    if (closedFrame)
+        target.DrawLine(xr, y, xl, y);
+    target.DrawLine(xl, y, xl, y0);
+}
+
+void PrintQualityData1(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
+    y += 40;
+    if (!d.offLine) {
+        d.target.SetFont(TextFont(d));
+        PrintAt(d.target, d.tabs(1), y, CellOf(list, row, Col::Code));
+        PrintAt(d.target, d.tabs(52), y, CellOf(list, row, Col::Text));
+    }
+    AdvanceLine(d, y);
+}
+
+void PrintQualityHeaders1(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
+    const int y0 = y;
+    y += 40;
+    if (!d.offLine)
+        PrintFields(d, list, row, y,
+                    {{2, "Nro", 3, Col::Number},
+                     {4, "Vaat.", 5, Col::RequiredValue},
+                     {6, "Ala", 7, Col::LowerLimit},
+                     {8, "Ylä", 9, Col::UpperLimit},
+                     {10, "Yks", 11, Col::Unit},
+                     {12, "Ty", 13, Col::Type},
+                     {14, "Tt", 15, Col::InspectionMethod},
+                     {16, "Pa", 17, Col::Weight},
+                     {18, "Viite", 19, Col::Reference}});
+    AdvanceLine(d, y);
+    if (!d.offLine)
+        CloseBox(d, y0, y);
+}
+
+void PrintQualityHeaders2(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
+    const int y0 = y;
+    y += 40;
+    if (!d.offLine)
+        PrintFields(d, list, row, y,
+                    {{2, "Mittauksia", 23, Col::MeasurementCount},
+                     {24, "Minimi", 25, Col::Minimum},
+                     {26, "Maksimi", 27, Col::Maximum},
+                     {28, "Keskiarvo", 29, Col::Mean},
+                     {30, "Täyttää vaatimukset", 31, Col::Fulfils},
+                     {32, "Pa kerroin", 33, Col::WeightFactor}});
+    AdvanceLine(d, y);
+    if (!d.offLine)
+        CloseBox(d, y0, y);
+}
+
+void PrintQualityHeaders3(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
+    const int y0 = y;
+    y += 40;
+    if (!d.offLine)
+        PrintFields(d, list, row, y,
+                    {{2, "Viite", 40, Col::Reference},
+                     {41, "Vaat.", 42, Col::RequiredValue},
+                     {43, "Ala", 44, Col::LowerLimit},
+                     {45, "Ylä", 46, Col::UpperLimit},
+                     {47, "Yksikkö", 48, Col::Unit},
+                     {49, "Pa", 50, Col::Weight}});
+    AdvanceLine(d, y);
+    if (!d.offLine) {
+        Surface& target = d.target;
+        target.SetFont(LabelFont(d));
+        const std::pair<int, const char*> labels[] = {{2, "Nro"},   {71, "Mit.lkm"}, {41, "K.arvo"},
+                                                      {43, "Min."}, {45, "Maks."},   {47, "Täyttää vaat."},
+                                                      {49, "TotPa"}};
+        for (const auto& [at, label] : labels)
+            PrintAt(target, d.tabs(at), y, QString::fromUtf8(label));
+        target.SetFont(ValueFont(d));
+        const std::pair<int, int> values[] = {{60, Col::Number},  {72, Col::MeasurementCount},
+                                              {62, Col::Mean},    {64, Col::Minimum},
+                                              {66, Col::Maximum}, {51, Col::Fulfils}};
+        for (const auto& [at, column] : values)
+            PrintAt(target, d.tabs(at), y, CellOf(list, row, column));
+        PrintAt(target, d.tabs(70), y,
+                RealisedWeight(CellOf(list, row, Col::Weight), CellOf(list, row, Col::Fulfils),
+                               CellOf(list, row, Col::WeightFactor), CellOf(list, row, Col::Type)));
+    }
+    AdvanceLine(d, y);
+    if (!d.offLine)
+        CloseBox(d, y0, y);
+}
+
+} // namespace printing

@@ -1,0 +1,53 @@
+#pragma once
+// The blocks every requirement and heading of a quality document is built from: the framed text
+// block, the heading line, the attribute line, the measurement line and the two-line block of the
+// bridge quality report. Each lays itself out from the position y and leaves y at its bottom; when
+// measuring it draws nothing and advances y exactly as drawing would, line by line, so a measured
+// page and a drawn one end at the same twip unless a text is cut.
+
+#include "printing/QualityTabs.h"
+
+#include <QString>
+
+namespace lists {
+class ListView;
+}
+
+namespace printing {
+
+class Surface;
+struct PrintContext;
+
+inline const QString CutNotice =
+    QStringLiteral("... (tulostus katkaistu, täydellinen teksti voidaan lukea ORIVEK 2006 ohjelmasta käsin)");
+
+// Where the blocks of one page go: the target, the page's grid and whether only to measure.
+struct QualityDraw {
+    PrintContext& context;
+    Surface& target;
+    QualityTabs tabs;
+    bool offLine = false;
+};
+
+// A framed text block: its caption at the left, the text wrapped beside it. frameI 1 (the requirement
+// text) re-flows the text as one paragraph. When drawing, a line that would start below the page
+// body's bottom less rowsLeft lines is replaced by the cut notice and the rest is dropped. An open
+// frame leaves its bottom edge to the line that follows it.
+void PrintQualityTextFrame1(const QualityDraw& d, const QString& header, QString s, int& y, bool closedFrame,
+                            int frameI, int rowsLeft);
+
+// One heading line: the code and the caption of list row `row` (from 1).
+void PrintQualityData1(const QualityDraw& d, const lists::ListView& list, int row, int& y);
+// The attribute line of a requirement: number, required value, limits, unit, type, inspection method,
+// weight and reference.
+void PrintQualityHeaders1(const QualityDraw& d, const lists::ListView& list, int row, int& y);
+// The measurement line: count, minimum, maximum, mean, fulfilment and weight factor.
+void PrintQualityHeaders2(const QualityDraw& d, const lists::ListView& list, int row, int& y);
+// The two-line block of the bridge quality report, with the realised weight.
+void PrintQualityHeaders3(const QualityDraw& d, const lists::ListView& list, int row, int& y);
+
+// The realised weight ("TotPa") of a requirement from its weight, fulfilment, weight factor and type.
+QString RealisedWeight(const QString& weight, const QString& fulfils, const QString& factor,
+                       const QString& type);
+
+} // namespace printing
