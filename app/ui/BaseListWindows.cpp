@@ -334,8 +334,13 @@ void BaseListWindow::SubMenu1_Click(int index) {
         lists::FormatListView(list, main.Context().settings.BlankLines, 0, -1);
         baseList.Touch();
         return;
+    case BaseListFind:
+        // The heading index window opens modally on this list.
+        main.Context().editing.IndexSelection =
+            baseList.Kind() == BaseListKind::UnitPriceList ? QStringLiteral("6") : QStringLiteral("7");
+        main.ShowIndexWindow();
+        return;
     default:
-        // "Siirry..." opens the heading index window, which comes with its own issue.
         return;
     }
 }
