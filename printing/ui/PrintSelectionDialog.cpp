@@ -138,6 +138,17 @@ void Form11::BuildLayout() {
         Command1.append(button);
     }
 
+    // The bottom row keeps its designed places unless a caption needs more room than designed.
+    int right = 0;
+    for (int i : {5, 6, 7, 8, 4}) {
+        QRect r = Command1[i]->geometry();
+        r.setWidth(std::max(r.width(), Command1[i]->sizeHint().width()));
+        r.moveLeft(std::max(r.left(), right + 4));
+        Command1[i]->setGeometry(r);
+        right = r.right();
+    }
+    area->setFixedWidth(std::max(area->width(), right + 8));
+
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     StatusPanel = new QLabel(StatusBar1);
