@@ -135,7 +135,7 @@ public:
     // Percent 0 shows the bar and the text, 100 hides them, other values move the bar.
     void DisplayProgress(const QString& text, int percent);
     void HideProgress();
-    // The print selection dialog, shown modally (comes with printing; does nothing yet).
+    // The print selection dialog of the active project, shown modally; nothing without a project.
     void ShowPrintSelection();
     // The e-mail dialog, shown modally, with a copy of the active project written for mail.
     void ShowMailDialog();

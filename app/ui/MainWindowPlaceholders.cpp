@@ -4,10 +4,6 @@
 
 namespace app {
 
-void MDIForm1::ShowPrintSelection() {
-    // The print selection dialog comes with printing.
-}
-
 void MDIForm1::ShowMailDialog() {
     app::ShowMailDialog(*this, [this](project::ProjectData& project, const QString& path) {
         return workspace.WriteRqFile(project, path, true);

@@ -1,0 +1,55 @@
+#include "app/ui/MainWindow.h"
+
+#include "platform/ui/QtPrinter.h"
+#include "printing/PrintSettings.h"
+#include "printing/ui/PrintSelectionDialog.h"
+#include "printing/ui/QtSurfaceMaker.h"
+
+// The print selection as the main window opens it, on the application's one printer.
+
+namespace app {
+
+namespace {
+
+printing::PrintSettings PrintSettingsOf(const ProgramSettings& settings) {
+    printing::PrintSettings p;
+    p.MarginTop = settings.MarginTop;
+    p.MarginBottom = settings.MarginBottom;
+    p.MarginLeft = settings.MarginLeft;
+    p.MarginRight = settings.MarginRight;
+    p.PrinterFont = settings.PrinterFont;
+    p.ProgramMode = int(settings.ProgramMode);
+    p.DocSelected = settings.DocSelected;
+    p.PrintLogo = settings.PrintLogo;
+    p.Logo = settings.Logo;
+    return p;
+}
+
+} // namespace
+
+void MDIForm1::ShowPrintSelection() {
+    ProjectWindowSet* set = ActiveProject();
+    if (!set || !set->data)
+        return;
+    // One printer for the whole run: made at first use, it then keeps the user's choice.
+    auto* printer =
+        findChild<platform::QtPrinter*>(QStringLiteral("ApplicationPrinter"), Qt::FindDirectChildrenOnly);
+    if (!printer) {
+        printer = new platform::QtPrinter(this);
+        printer->setObjectName(QStringLiteral("ApplicationPrinter"));
+    }
+    printing::QtSurfaceMaker surfaces;
+    const printing::PrintRunServices services{*printer, *printer, *ctx.services.fileDialogs, ctx.Messages(),
+                                              surfaces};
+    printing::PrintSelectionHooks hooks;
+    hooks.chooseWorkPhase = [this] {
+        ShowIndex(2);
+        return ctx.editing.IndexSelection;
+    };
+    printing::Form11 dialog(ctx, *set->data, services, PrintSettingsOf(ctx.settings), hooks, this);
+    printer->SetDialogParent(&dialog);
+    dialog.exec();
+    printer->SetDialogParent(this);
+}
+
+} // namespace app
