@@ -1,9 +1,14 @@
 #pragma once
 // What printing takes from the program's settings and the print selection, filled by the caller.
 
+#include "platform/Picture.h"
 #include "printing/DocumentKind.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
+
+#include <functional>
 
 namespace printing {
 
@@ -16,6 +21,13 @@ struct PrintSettings {
     QString PrinterFont = QStringLiteral("Arial");
     int ProgramMode = 3; // 1 designer, 2 contractor, 3 client
     DocSelectedFlags DocSelected{};
+    // The logo of the front pages and whether to print it.
+    bool PrintLogo = true;
+    platform::Picture Logo;
+    // The print date of the page headers, in the locale's short format; the clock is injected so that
+    // a run prints one date and tests print a known one. Empty: today.
+    std::function<QDate()> Today;
+    QLocale DateLocale;
 };
 
 } // namespace printing

@@ -1,0 +1,271 @@
+#include "printing/CostPrinter.h"
+
+#include "evaluation/CostEstimate.h"
+#include "evaluation/Numbers.h"
+#include "lists/ListView.h"
+#include "lists/RowKinds.h"
+#include "lists/TextHelpers.h"
+#include "printing/PageFrame.h"
+#include "printing/PrintContext.h"
+#include "printing/PrintSettings.h"
+#include "printing/Rounding.h"
+#include "printing/Surface.h"
+#include "printing/WordWrap.h"
+#include "project/ProjectData.h"
+
+#include <algorithm>
+
+namespace printing {
+
+namespace {
+
+using evaluation::CostEstimateResult;
+using evaluation::MoneyS;
+
+enum Column { Littera = 0, Text = 1, Quantity = 3, Unit = 4, UnitPrice = 5 };
+
+const QString FourSpaces = QStringLiteral("    ");
+
+QString WithComma(QString text) {
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void PrintAt(Surface& target, double x, double y, const QString& text) {
+    target.MoveTo(x, y);
+    target.Print(text);
+}
+
+void PrintRight(Surface& target, double edge, double y, const QString& text) {
+    PrintAt(target, edge - target.TextWidth(text), y, text);
+}
+
+// Advances y by whole lines, one rounded step a line, as every printed line does.
+void Advance(const PrintContext& context, int& y, int lines) {
+    for (int k = 0; k < lines; ++k)
+        y = RoundTwips(y + context.geometry.LineHeight);
+}
+
+void SetBold(Surface& target, bool bold) {
+    target.SetFontBold(bold);
+}
+
+// One entry of a cost chain: its label at tab2 and its amount at tab7, two lines.
+struct Entry {
+    QString label;
+    QString amount;
+    bool overhead = false; // "600" at tab1 too
+};
+
+void PrintEntries(const PrintContext& context, Surface& target, int& y, int tab1, int tab2, int tab7,
+                  const std::vector<Entry>& entries) {
+    for (const Entry& e : entries) {
+        if (e.overhead)
+            PrintAt(target, tab1, y, QStringLiteral("600"));
+        PrintAt(target, tab2, y, e.label);
+        PrintRight(target, tab7, y, e.amount);
+        Advance(context, y, 2);
+    }
+}
+
+} // namespace
+
+CostColumns ComputeCostColumns(const PageGeometry& g) {
+    const bool landscape = g.PrintLandscape;
+    CostColumns c;
+    c.right = RoundTwips(g.PrintRight());
+    c.littera = RoundTwips(g.PrintLeft);
+    c.text = RoundTwips(g.PrintLeft + (landscape ? 1000.0 : 800.0));
+    c.maaraEdge = c.right - (landscape ? 5400 : 4400);
+    c.yks = c.right - (landscape ? 5100 : 4200);
+    c.hintaEdge = c.right - (landscape ? 3600 : 3000);
+    c.kustannusEdge = c.right - (landscape ? 1800 : 1500);
+    return c;
+}
+
+CostPrinter::CostPrinter(PrintContext& printContext, const project::ProjectData& projectData,
+                         const CostEstimateResult& result)
+    : ListPagePrinter(printContext), project(projectData), costs(result),
+      list(projectData.form2.List(project::Form2List::Maaraluettelo)) {}
+
+int CostPrinter::RowCount() const {
+    return list ? list->RowCount() : 0;
+}
+
+void CostPrinter::PrintFrontPage(Surface& target, int page) {
+    printing::PrintFrontPage(context, target, page, CostsTitle, project);
+}
+
+PageCursor CostPrinter::BeginPage(Surface& target, int page, bool offLine) {
+    const PageGeometry& g = context.geometry;
+    const QString& fontName = context.settings.PrinterFont;
+    columns = ComputeCostColumns(g);
+    PageCursor cursor;
+    cursor.y0 = RoundTwips(g.TextTop());
+    cursor.y = cursor.y0;
+    // "Määrä" is measured in the italic heading font in both modes, so that measuring wraps the cost
+    // item texts to the width drawing uses.
+    const SurfaceFont headingFont{fontName, 11, false, true};
+    const QString maara = QStringLiteral("Määrä");
+    if (offLine) {
+        FontGuard guard(context.printer);
+        context.printer.SetFont(headingFont);
+        q = RoundTwips(context.printer.TextWidth(maara));
+    } else {
+        PrintTopHeader(context, target, page, CostsTitle, project.form1);
+        PrintBottomHeader(context, target, 0);
+        target.SetFont(headingFont);
+        const int y = cursor.y;
+        PrintAt(target, columns.littera, y, QStringLiteral("Littera"));
+        PrintAt(target, columns.text, y, QStringLiteral("Kustanuksen laatu"));
+        PrintRight(target, columns.maaraEdge, y, maara);
+        q = RoundTwips(target.TextWidth(maara));
+        PrintAt(target, columns.yks, y, QStringLiteral("Yks"));
+        PrintAt(target, columns.hintaEdge - 0.65 * target.TextWidth(QStringLiteral("Hinta/yks.")), y,
+                QStringLiteral("Yks hinta"));
+        PrintRight(target, columns.kustannusEdge, y, QStringLiteral("Kustannus"));
+        PrintRight(target, columns.right, y, QStringLiteral("Summa"));
+        target.SetFontItalic(false);
+    }
+    Advance(context, cursor.y, 2);
+    return cursor;
+}
+
+void CostPrinter::PrintRow(Surface& target, PageCursor& cursor, int row, bool offLine) {
+    if (!list || row < 1 || row > list->RowCount())
+        return;
+    const int index = row - 1;
+    bool skipped = false;
+    if (!cursor.rowsStarted) {
+        if (lists::BlankListItem(*list, index).isBlank)
+            skipped = true;
+        else
+            cursor.rowsStarted = true;
+    }
+    if (!skipped) {
+        const QString& fontName = context.settings.PrinterFont;
+        QString text = list->Cell(index, Text);
+        InsertLineFeeds(context.printer, fontName, text, 11, columns.maaraEdge - columns.text - q);
+        const int lines = std::max(1, lists::EvaluateNRows(text));
+        if (!offLine) {
+            const double lh = context.geometry.LineHeight;
+            const int y = cursor.y;
+            target.SetFont(SurfaceFont{fontName, 11, false, false});
+            PrintAt(target, columns.littera, y, list->Cell(index, Littera));
+            for (int k = 1; k <= lines && k <= lists::EvaluateNRows(text); ++k)
+                PrintAt(target, columns.text, y + (k - 1) * lh, lists::ParseString(text, k, lists::CrLf));
+            const QString quantity = list->Cell(index, Quantity);
+            const QString price = list->Cell(index, UnitPrice);
+            PrintRight(target, columns.maaraEdge, y, WithComma(quantity));
+            PrintAt(target, columns.yks, y, list->Cell(index, Unit));
+            PrintRight(target, columns.hintaEdge, y, WithComma(price));
+            if (evaluation::IsCostRow(*list, index)) {
+                PrintRight(target, columns.kustannusEdge, y, MoneyS(evaluation::RowCost(*list, index), 2));
+                PrintRight(target, columns.right, y, list->RowTag(index));
+            }
+        }
+        Advance(context, cursor.y, lines);
+    }
+    // A summary follows its row even when the row was skipped as a leading blank one.
+    if (row == costs.CostSummary1Row)
+        PrintCostSummary1(context, costs, target, cursor.y, columns.littera, columns.text, columns.right,
+                          offLine);
+    if (row == costs.CostSummary2Row)
+        PrintCostSummary2(context, costs, target, cursor.y, columns.littera, columns.text, columns.right,
+                          offLine);
+}
+
+void PrintCosts(PrintContext& context, const project::ProjectData& project, const CostEstimateResult& costs,
+                Surface& target, int page, bool offLine, int& returnPrintHeight) {
+    CostPrinter printer(context, project, costs);
+    printer.PrintPage(target, page, offLine, returnPrintHeight);
+}
+
+void PrintCostSummary1(PrintContext& context, const CostEstimateResult& costs, Surface& target, int& y,
+                       int tab1, int tab2, int tab7, bool offLine) {
+    if (offLine) {
+        Advance(context, y, costs.CostSummary1Lines);
+        return;
+    }
+    const QString priceIndex = WithComma(costs.ProjectPriceIndex);
+    const QString costIndex = WithComma(costs.ProjectCostIndex);
+    SetBold(target, true);
+    // The currency takes the decimal comma; the amount is MoneyS's own text, whose grouping character
+    // may be a full stop in some locales.
+    const std::vector<Entry> entries{
+        {QStringLiteral("Rakennuskustannukset (i = ") + priceIndex + QLatin1Char(')'),
+         MoneyS(costs.BridgeBuildCost, 2)},
+        {QStringLiteral("Työmaan yhteiskustannukset ") + WithComma(costs.ProjectOverhead) + QLatin1Char('%'),
+         MoneyS(costs.BridgeGeneralCost, 2), true},
+        {QStringLiteral("Sillan kustannukset (i = ") + priceIndex + QLatin1Char(')'),
+         MoneyS(costs.BridgeCost, 2)},
+        {QStringLiteral("Kustannustason noususta aiheutuva muutos"),
+         MoneyS(evaluation::ToSingle(double(costs.BridgeCostIndexed) - costs.BridgeCost), 2)},
+        {QStringLiteral("Pyöristys"),
+         MoneyS(evaluation::ToSingle(double(costs.BridgeCostRounded) - costs.BridgeCostIndexed), 2)},
+        {QStringLiteral("Sillan kustannukset (i = ") + costIndex + QLatin1Char(')'),
+         WithComma(costs.ProjectCurrency) + FourSpaces + MoneyS(costs.BridgeCostRounded, 2)},
+    };
+    PrintEntries(context, target, y, tab1, tab2, tab7, entries);
+}
+
+void PrintCostSummary2(PrintContext& context, const CostEstimateResult& costs, Surface& target, int& y,
+                       int tab1, int tab2, int tab7, bool offLine) {
+    if (offLine) {
+        Advance(context, y, costs.CostSummary2Lines);
+        return;
+    }
+    const evaluation::CostVatBreakdown vat = evaluation::CalculateVatBreakdown(costs);
+    const QString priceIndex = WithComma(costs.ProjectPriceIndex);
+    const QString costIndex = WithComma(costs.ProjectCostIndex);
+    const QString& currency = costs.ProjectCurrency;
+    SetBold(target, true);
+    const std::vector<Entry> entries{
+        {QStringLiteral("Tietöiden rakennuskustannukset (i = ") + priceIndex + QLatin1Char(')'),
+         MoneyS(costs.RoadWorksBuildCost, 2)},
+        {QStringLiteral("Työmaan yhteiskustannukset ") + WithComma(costs.ProjectOverhead) + QLatin1Char('%'),
+         MoneyS(costs.RoadWorksGeneralCost, 2), true},
+        {QStringLiteral("Tietyöt siltapaikalla (i = ") + priceIndex + QLatin1Char(')'),
+         MoneyS(costs.RoadWorksCost, 2)},
+        {QStringLiteral("Kustannustason noususta aiheutuva muutos"),
+         MoneyS(evaluation::ToSingle(double(costs.RoadWorksCostIndexed) - costs.RoadWorksCost), 2)},
+        {QStringLiteral("Pyöristys"),
+         MoneyS(evaluation::ToSingle(double(costs.RoadWorksCostRounded) - costs.RoadWorksCostIndexed), 2)},
+        {QStringLiteral("Tietyöt siltapaikalla (i = ") + costIndex + QLatin1Char(')'),
+         currency + FourSpaces + MoneyS(costs.RoadWorksCostRounded, 2)},
+        {QStringLiteral("Sillan kokonaiskustannus (i = ") + costIndex + QLatin1Char(')'),
+         currency + FourSpaces + MoneyS(vat.TotalRounded, 2)},
+    };
+    PrintEntries(context, target, y, tab1, tab2, tab7, entries);
+
+    const auto amount = [&currency](float value) { return MoneyS(value, 2) + QLatin1Char(' ') + currency; };
+    struct Line {
+        QString label;
+        bool bold;
+        bool hasAmount;
+        float value;
+        int advance;
+    };
+    const std::vector<Line> breakdown{
+        {QStringLiteral("YHTEENVETO JA ARVONLISÄVEROA KOSKEVA ERITTELY"), false, false, 0, 2},
+        {QStringLiteral("Sillan kustannukset"), true, false, 0, 1},
+        {QStringLiteral("- ilman arvonlisäveroa"), false, true, costs.BridgeCostRounded, 1},
+        {QStringLiteral("- arvonlisävero"), false, true, vat.BridgeVat, 2},
+        {QStringLiteral("Tietyöt siltapaikalla"), true, false, 0, 1},
+        {QStringLiteral("- ilman arvonlisäveroa"), false, true, costs.RoadWorksCostRounded, 1},
+        {QStringLiteral("- arvonlisävero"), false, true, vat.RoadWorksVat, 2},
+        {QStringLiteral("Sillan ja siltapaikan tietöiden kustannukset"), true, false, 0, 1},
+        {QStringLiteral("- ilman arvonlisäveroa"), false, true, vat.TotalRounded, 1},
+        {QStringLiteral("- arvonlisävero"), false, true, vat.TotalVat, 2},
+        // The closing note stands on the last of the lines measuring reserves.
+        {QStringLiteral("Kustannukset eivät sisällä rakennuttamiskustannuksia"), false, false, 0, 1},
+    };
+    for (const Line& line : breakdown) {
+        SetBold(target, line.bold);
+        PrintAt(target, tab2, y, line.label);
+        if (line.hasAmount)
+            PrintRight(target, tab7, y, amount(line.value));
+        Advance(context, y, line.advance);
+    }
+}
+
+} // namespace printing
