@@ -1,6 +1,7 @@
 #include "lists/RowClipboard.h"
 
 #include "lists/RowKinds.h"
+#include "lists/SelectedRow.h"
 #include "lists/RowOperations.h"
 #include "lists/TextHelpers.h"
 #include "platform/Messages.h"
@@ -16,13 +17,6 @@ constexpr QChar TabMark(2);
 // Every column but the last, "Rivi"; a list of "Rivi" alone has none.
 int DataColumns(const ListView& list) {
     return std::max(list.ColumnCount() - 1, 0);
-}
-
-int SelectedRow(const ListView& list) {
-    if (list.IsSelected(list.CurrentRow()))
-        return list.CurrentRow();
-    const QVector<int> selected = list.SelectedRows();
-    return selected.isEmpty() ? -1 : selected.front();
 }
 
 } // namespace

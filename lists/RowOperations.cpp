@@ -4,6 +4,7 @@
 #include "lists/ListLayouts.h"
 #include "lists/RowClipboard.h"
 #include "lists/RowKinds.h"
+#include "lists/SelectedRow.h"
 #include "lists/TextHelpers.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -32,15 +33,6 @@ bool BeginsWithType1Or2(QAnyStringView text) {
 
 bool ProtectedRow(const ListView& list, int row) {
     return BeginsWithType1Or2(list.CellView(PermissionTestRow(list, row), RequirementListLayout::Type));
-}
-
-// The row the list's actions start from: the current row when it is selected, else the first
-// selected row; -1 when none is selected.
-int SelectedRow(const ListView& list) {
-    if (list.IsSelected(list.CurrentRow()))
-        return list.CurrentRow();
-    const QVector<int> selected = list.SelectedRows();
-    return selected.isEmpty() ? -1 : selected.front();
 }
 
 void SelectRow(ListView& list, int row) {
