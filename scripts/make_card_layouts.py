@@ -112,14 +112,14 @@ def property_card():
     c.rule(WIDTH, 0, WIDTH, HEIGHT, 2)
 
     # Title and author.
-    c.label("SILLAN OMINAISTIETOKORTTI", LEFT, 90, -14)
-    c.label("Laati:", 6900, 60)
-    c.field(97, "Laati", 7600, 40)
-    c.label("Pvm:", 6900, 300)
-    c.field(96, "Tarkastettu pvm", 7600, 280)
+    c.label("SILLAN OMINAISTIETOKORTTI", LEFT, 70, -14)
+    c.label("Laati:", 5300, 100)
+    c.field(97, "Laati", 5900, 70)
+    c.label("Pvm:", 8600, 100)
+    c.field(96, "Tarkastettu pvm", 9100, 70)
 
     # Identification.
-    y = 600
+    y = 440
     c.hrule(y - 30)
     c.label("TUNNISTETIEDOT", LEFT, y, HEADING)
     col1, val1, col2, val2 = LEFT, 1800, 5800, 7300
@@ -181,9 +181,9 @@ def property_card():
             value = first + k
             c.field(value, "%s, %s" % (name, caption.lower()), end, y, RIGHT_BOLD if k == 0 else RIGHT_ALIGN)
         c.field(first + 4, "%s, indeksi" % name, 9600, y, RIGHT_ALIGN)
-        c.label("(", 9700, y + 30)
-        c.field(first + 5, "%s, indeksin perusvuosi" % name, 9790, y)
-        c.label("= 100)", 10280, y + 30)
+        c.label("(", 9680, y + 30)
+        c.field(first + 5, "%s, indeksin perusvuosi" % name, 9740, y)
+        c.label("= 100)", 10330, y + 30)
         y += ROW
 
     # Materials of the supports: four columns, quantity ending at its X and the class after it.
@@ -226,15 +226,15 @@ def property_card():
         c.field(first + 2, "Paaluja, %s, koko" % name, x + 2000, y)
     y += ROW
 
-    # Superstructure: two tables of quantity, class and ratio.
+    # Superstructure: two tables of quantity, class and ratio side by side.
     c.hrule(y + 20)
     y += 40
     c.label("PÄÄLLYSRAKENNE", LEFT, y, HEADING)
-    halves = [LEFT, 5650]
+    halves = [LEFT, 5300]
     for x in halves:
-        c.label("Määrä", x + 1900, y)
-        c.label("Lk", x + 2700, y)
-        c.label("Suhde", x + 3650, y)
+        c.label("Määrä", x + 1750, y)
+        c.label("Lk", x + 2650, y)
+        c.label("Suhde", x + 3750, y)
     y += 220
     left_rows = [
         ("Betonielem.", "m3", 70, 71, 72, "m3/A"),
@@ -253,22 +253,22 @@ def property_card():
         ry = y
         for caption, unit, q, k, r, ratio_unit in rows:
             c.label(caption, x, ry + 30)
-            c.field(q, caption, x + 2400, ry, RIGHT_ALIGN)
-            c.label(unit, x + 2440, ry + 40, UNIT)
+            c.field(q, caption, x + 2300, ry, RIGHT_ALIGN)
+            c.label(unit, x + 2340, ry + 40, UNIT)
             if k is not None:
-                c.field(k, "%s, luokka" % caption, x + 2700, ry)
-            c.field(r, "%s, %s" % (caption, ratio_unit), x + 4050, ry, RIGHT_ALIGN)
-            c.label(ratio_unit, x + 4090, ry + 40, UNIT)
+                c.field(k, "%s, luokka" % caption, x + 2650, ry)
+            c.field(r, "%s, %s" % (caption, ratio_unit), x + 4300, ry, RIGHT_ALIGN)
+            c.label(ratio_unit, x + 4340, ry + 40, UNIT)
             ry += ROW
     y += ROW * len(left_rows)
     if y > 14380:
         sys.exit("property card: the superstructure runs into the logo's band (%d)" % y)
 
-    # Remarks below the logo's band, with room for four lines.
+    # Remarks below the logo's band, with room for four lines; nothing beside the logo.
     c.hrule(14380)
     c.hrule(14820)
-    c.label("LISÄTIEDOT", LEFT, 14840, HEADING)
-    c.field(95, "Lisätiedot", LEFT, 15020)
+    c.label("LISÄTIEDOT", LEFT, 14870, HEADING)
+    c.field(95, "Lisätiedot", 1700, 14840)
     return c
 
 
@@ -334,10 +334,10 @@ def charge_card():
     c.rule(LEFT, y, RIGHT, y)
     table_top = y + 40
 
-    # Remarks at the foot, with room for five lines below the table's fourteen rows.
+    # Remarks at the foot, with room for six lines below the table's thirteen rows.
     c.hrule(14380)
-    c.label("HUOM.", LEFT, 14400, HEADING)
-    c.field(16, "Huom.", LEFT, 14600)
+    c.label("HUOM.", LEFT, 14430, HEADING)
+    c.field(16, "Huom.", 1200, 14400)
     return c, (table_top, [centre for _, centre in CHARGE_COLUMNS])
 
 
