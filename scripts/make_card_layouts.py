@@ -160,7 +160,7 @@ def property_card():
                 c.field(value, caption, end - 1300, y)
         y += ROW
     c.label("Perustamistapa, maatuet", LEFT, y + 30)
-    c.field(19, "Perustamistapa, maatuet", 2300, y)
+    c.field(19, "Perustamistapa, maatuet", 2550, y)
     c.label("välituet", 5800, y + 30)
     c.field(20, "Perustamistapa, välituet", 6600, y)
     y += ROW
@@ -216,7 +216,7 @@ def property_card():
             if k is not None:
                 c.field(k, "%s, %s, lujuusluokka" % (caption, frame), x + cls, y)
         if caption == "Lk":
-            c.field(55, "Betoniteräksen luokka", 1900, y)
+            c.field(55, "Betoniteräksen luokka", 2050, y)
         y += ROW
     c.label("Paaluja", LEFT, y + 30)
     c.label("kpl / m / koko", 1050, y + 40, UNIT)
@@ -232,7 +232,7 @@ def property_card():
     c.label("PÄÄLLYSRAKENNE", LEFT, y, HEADING)
     halves = [LEFT, 5300]
     for x in halves:
-        c.label("Määrä", x + 1750, y)
+        c.label("Määrä", x + 1900, y)
         c.label("Lk", x + 2650, y)
         c.label("Suhde", x + 3750, y)
     y += 220
@@ -294,7 +294,7 @@ def charge_card():
 
     c.label("PANOSTILAKORTTI", LEFT, 90, -14)
     c.label("Pvm:", 6900, 60)
-    c.field(1, "Tarkastettu pvm", 7600, 40)
+    c.field(1, "Tarkastettu pvm", 8300, 40)
     c.label("Päivitys pvm:", 6900, 300)
     c.field(14, "Päivitys pvm", 8300, 280)
 
