@@ -111,6 +111,12 @@ bool PageCount(PrintContext& context, PrintDocuments& documents) {
     }
     ComputeLineHeights(context.printer, context.settings.PrinterFont, context.geometry);
 
+    // Cards are readied at every run, also when the table is kept: their figures follow the project
+    // and a layout file that went missing is found before the first page.
+    for (int k = 0; k < DocumentCount; ++k)
+        if (context.settings.DocSelected[k] && IsCard(k) && !documents.PrepareCard(k))
+            return false;
+
     PageTable& table = context.table;
     if (!table.NeedsPagination)
         return true;

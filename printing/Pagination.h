@@ -30,6 +30,12 @@ public:
     virtual bool CalculateActivePages(PrintContext& context, int kind, int& page) = 0;
     // The same for text document `kind`, rowsPerPage lines a page.
     virtual bool CalculateTextPages(PrintContext& context, int rowsPerPage, int kind, int& page) = 0;
+    // Readies card `kind` (4 or 5) for drawing at the start of every run, so that a card that can't be
+    // drawn is reported before anything is printed; false ends the run before it starts.
+    virtual bool PrepareCard(int kind) {
+        (void)kind;
+        return true;
+    }
 };
 
 // Computes the geometry and the line heights and, when the table needs it, rebuilds the table. False

@@ -19,6 +19,8 @@ struct PrintSettings {
     int MarginLeft = 1400;
     int MarginRight = 800;
     QString PrinterFont = QStringLiteral("Arial");
+    // The program's folder with a trailing "/", where the card layout files lie.
+    QString AppPath;
     int ProgramMode = 3; // 1 designer, 2 contractor, 3 client
     DocSelectedFlags DocSelected{};
     // The logo of the front pages and whether to print it.

@@ -9,7 +9,7 @@ namespace printing {
 
 ProjectPrintDocuments::ProjectPrintDocuments(PrintContext& printContext, project::ProjectData& projectData)
     : context(printContext), project(projectData), quantityPrinter(printContext, projectData),
-      costPrinter(printContext, projectData, costs) {}
+      costPrinter(printContext, projectData, costs), cards(printContext, projectData) {}
 
 ListPagePrinter* ProjectPrintDocuments::ListPrinter(int kind) {
     if (kind == DocumentKind::Maaraluettelo)
@@ -43,6 +43,10 @@ bool ProjectPrintDocuments::CalculateTextPages(PrintContext& printContext, int r
     return true;
 }
 
+bool ProjectPrintDocuments::PrepareCard(int kind) {
+    return cards.PrepareCard(kind);
+}
+
 bool ProjectPrintDocuments::PrintDocumentPage(Surface& target, int page) {
     const int kind = context.table.At(page).PageDocument;
     int height = 0;
@@ -54,6 +58,8 @@ bool ProjectPrintDocuments::PrintDocumentPage(Surface& target, int page) {
         PrintTextPage(context, target, page, textDocs, project);
         return true;
     }
+    if (IsCard(kind))
+        return cards.PrintCardPage(target, kind);
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "evaluation/CostEstimate.h"
 #include "evaluation/QualityIndex.h"
+#include "printing/CardPrinting.h"
 #include "printing/CostPrinter.h"
 #include "printing/Pagination.h"
 #include "printing/QuantityPrinter.h"
@@ -27,8 +28,10 @@ public:
     // No quality document is laid out here; their printers add their pages.
     bool CalculateActivePages(PrintContext& context, int kind, int& page) override;
     bool CalculateTextPages(PrintContext& context, int rowsPerPage, int kind, int& page) override;
+    bool PrepareCard(int kind) override;
 
-    // Draws page `page` of a list or text document on target; false for a page of another kind.
+    // Draws page `page` of a list or text document or a card on target; false for a page of another
+    // kind or a card that was not readied.
     bool PrintDocumentPage(Surface& target, int page);
 
     const evaluation::CostEstimateResult& Costs() const { return costs; }
@@ -43,6 +46,7 @@ private:
     TextDocs textDocs;
     QuantityPrinter quantityPrinter;
     CostPrinter costPrinter;
+    CardPages cards;
 };
 
 } // namespace printing

@@ -60,6 +60,7 @@ void RecordingSurface::PaintPicture(const platform::Picture& picture, double x, 
     op.x2 = width;
     op.y2 = height;
     op.pictureType = picture.type;
+    op.clip = PictureClip();
     ops.append(op);
 }
 

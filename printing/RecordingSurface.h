@@ -20,6 +20,7 @@ struct RecordedOp {
     SurfaceFont font;
     int drawWidth = 1;
     int pictureType = 0;
+    QRectF clip; // a picture's clip rectangle; empty: none
 };
 
 class RecordingSurface : public Surface {

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -67,6 +68,11 @@ public:
     virtual void PaintPicture(const platform::Picture& picture, double x, double y, double width,
                               double height) = 0;
 
+    // Pictures painted from now on are cut at this rectangle (twips of the target); an empty one cuts
+    // nothing.
+    void SetPictureClip(const QRectF& rect) { pictureClip = rect; }
+    const QRectF& PictureClip() const { return pictureClip; }
+
     // Pen width in device pixels.
     int DrawWidth() const { return drawWidth; }
     void SetDrawWidth(int width) { drawWidth = width < 1 ? 1 : width; }
@@ -94,6 +100,7 @@ private:
     double currentY = 0;
     SurfaceFont font;
     int drawWidth = 1;
+    QRectF pictureClip;
     QList<platform::MessageRequest> messages;
 };
 

@@ -1,5 +1,6 @@
 #include "printing/ui/QPainterSurface.h"
 
+#include "platform/Metafile.h"
 #include "platform/Picture.h"
 #include "platform/PrinterGeometry.h"
 #include "printing/Rounding.h"
@@ -140,10 +141,12 @@ void QPainterSurface::PaintPicture(const platform::Picture& picture, double x, d
                                    double height) {
     if (ended || picture.IsEmpty())
         return;
-    QImage image;
-    if (!image.loadFromData(picture.bytes))
-        return;
-    painter.drawImage(QRectF(x, y, width, height), image);
+    painter.save();
+    if (!PictureClip().isEmpty())
+        painter.setClipRect(PictureClip(), Qt::IntersectClip);
+    // Metafiles are played, bitmaps scaled; a type that can't be drawn draws nothing.
+    platform::DrawPicture(picture, painter, QRectF(x, y, width, height));
+    painter.restore();
 }
 
 void QPainterSurface::NewPage() {
