@@ -8,14 +8,33 @@
 #include "printing/ProjectPrintDocuments.h"
 #include "printing/Surface.h"
 
+#include "printing/QualityPrintDocuments.h"
+
 #include <QPainter>
 
 namespace printing {
 
+namespace {
+
+// The work-phase limits live as long as the documents that read them during pagination.
+struct LimitsHolder {
+    WorkPhaseLimits limits;
+};
+
+class RunQualityDocuments : private LimitsHolder, public QualityPrintDocuments {
+public:
+    RunQualityDocuments(PrintContext& context, project::ProjectData& project, const WorkPhaseCaptions& phases)
+        : LimitsHolder{WorkPhaseLimits{phases, 0}}, QualityPrintDocuments(context, project, limits) {}
+};
+
+} // namespace
+
 std::unique_ptr<RunDocuments> MakeProjectRunDocuments(PrintContext& context, project::ProjectData& project,
-                                                      const WorkPhaseCaptions&) {
-    return std::make_unique<RunDocumentsOver<ProjectPrintDocuments>>(
-        [](int kind) { return IsListDocument(kind) || IsTextDocument(kind); }, context, project);
+                                                      const WorkPhaseCaptions& workPhases) {
+    // Every kind: lists, text documents, quality documents and the two cards.
+    return std::make_unique<RunDocumentsOver<RunQualityDocuments>>(
+        [](int kind) { return IsListDocument(kind) || IsTextDocument(kind) || IsQualityDocument(kind) || IsCard(kind); },
+        context, project, workPhases);
 }
 
 PrintRun::PrintRun(const PrintRunServices& runServices, project::ProjectData& projectData,

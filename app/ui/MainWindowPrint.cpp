@@ -22,6 +22,8 @@ printing::PrintSettings PrintSettingsOf(const ProgramSettings& settings) {
     p.DocSelected = settings.DocSelected;
     p.PrintLogo = settings.PrintLogo;
     p.Logo = settings.Logo;
+    // The card layout files lie beside the program.
+    p.AppPath = settings.AppPath;
     return p;
 }
 

@@ -1,5 +1,7 @@
 #include "printing/ui/PrintSelectionDialog.h"
 
+#include "printing/QualitySelection.h"
+
 #include "app/AppContext.h"
 #include "app/HelpCall.h"
 #include "platform/Twips.h"
@@ -18,6 +20,18 @@
 #include <QVBoxLayout>
 
 namespace printing {
+
+namespace {
+// Limits the run's document to the work phase of the chosen heading, as the quality documents read it.
+bool ParseRunWorkPhase(const lists::ListView& requirements, int kind, const QString& key, PrintRun& run) {
+    WorkPhaseLimits limits{run.WorkPhaseCaption, run.WorkPhaseRow};
+    if (!ParseQualityCaption(requirements, kind, key, limits))
+        return false;
+    run.WorkPhaseCaption = limits.WorkPhaseCaption;
+    run.WorkPhaseRow = limits.WorkPhaseRow;
+    return true;
+}
+} // namespace
 
 namespace {
 
@@ -263,7 +277,7 @@ void Form11::ChooseWorkPhase(int kind) {
     const bool limited =
         hooks.parseQualityCaption
             ? hooks.parseQualityCaption(*requirements, kind, key, *run)
-            : ChooseWorkPhaseCaption(*requirements, kind, key, run->WorkPhaseCaption, run->WorkPhaseRow);
+            : ParseRunWorkPhase(*requirements, kind, key, *run);
     if (limited)
         selection->ShowWorkPhase(kind);
     ShowSelection();

@@ -7,6 +7,10 @@
 #include "support/ScriptedPrinter.h"
 #include "support/ScriptedServices.h"
 
+#include "support/TestSupport.h"
+
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace printing;
@@ -222,20 +226,27 @@ TEST_F(PrintRunTest, AKindWithoutAPrinterGivesNoPages) {
     EXPECT_EQ(run.Table().At(1).PageDocument, DocumentKind::Ominaistietokortti);
 }
 
-TEST(PrintRunProject, TheProjectsCardsAndQualityDocumentsWaitForTheirPrinters) {
+TEST(PrintRunProject, EveryDocumentKindOfTheProjectPaginates) {
     testsupport::ScriptedPrinter printer;
     testsupport::ScriptedFileDialogs fileDialogs;
     testsupport::ScriptedMessages messages;
     testsupport::RecordingSurfaceMaker surfaces;
     project::ProjectData project;
     PrintSettings settings;
+    settings.AppPath = testsupport::BinFolder();
     for (int k = 0; k < DocumentCount; ++k)
         settings.DocSelected[k] = true;
     PrintRun run({printer, printer, fileDialogs, messages, surfaces}, project, settings);
-    ASSERT_TRUE(run.PageCount());
-    for (int p = 1; p <= run.TotalPages(); ++p) {
-        const int kind = run.Table().At(p).PageDocument;
-        EXPECT_TRUE(IsListDocument(kind) || IsTextDocument(kind)) << kind;
-    }
-    EXPECT_GE(run.TotalPages(), 5); // a front page for each list and text document at least
+    ASSERT_TRUE(run.PageCount()) << messages.Texts().join("|").toStdString();
+    QSet<int> kinds;
+    for (int p = 1; p <= run.TotalPages(); ++p)
+        kinds.insert(run.Table().At(p).PageDocument);
+    // Lists, text documents, quality documents and both cards each have their pages.
+    for (int kind : {0, 1, 2, 3, 4, 5, 7, 12})
+        EXPECT_TRUE(kinds.contains(kind)) << kind;
+
+    // Without the card layout files beside the program, nothing is paginated and the user is told.
+    settings.AppPath = "/nonexistent/";
+    PrintRun missing({printer, printer, fileDialogs, messages, surfaces}, project, settings);
+    EXPECT_FALSE(missing.PageCount());
 }
