@@ -18,13 +18,13 @@ class MDIForm1;
 // The row editor on the list's selected record (it refuses a read-only list itself).
 void ShowListViewEditor(MDIForm1& main, lists::ListView& list);
 
-// The text editor on a multi-line field of the row editor (editorMode 2 to 7): the edited text, or
-// nullopt when nothing is written back.
-std::optional<QString> EditFieldInTextEditor(MDIForm1& main, QWidget& parent, int editorMode, const QString& text,
-                                             bool locked);
-
 // The text editor, modal, by what it edits: 1 the shown text document of the active project, 8 the
 // contract quality plan with its template, 100 the requirement summary (read-only).
 void ShowTextEditor(MDIForm1& main, int editorMode);
+
+// The text editor on a row editor's multi-line field (editorMode 2 to 7), modal over parent: the text
+// of the last write-back, or nullopt when nothing was written back (always for a locked field).
+std::optional<QString> EditFieldInTextEditor(MDIForm1& main, QWidget& parent, int editorMode,
+                                             const QString& text, bool locked);
 
 } // namespace app

@@ -1,0 +1,84 @@
+#include "app/ui/EditorWindows.h"
+
+#include "app/ui/MainWindow.h"
+#include "app/ui/ToolbarIcons.h"
+#include "app/ui/WindowPositions.h"
+#include "documents/ui/TextEditorWindow.h"
+#include "evaluation/QualityIndex.h"
+#include "evaluation/SummaryText.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+// The text editor as the main window and the row editor open it.
+
+namespace app {
+
+using project::ProjectWindowKind;
+
+namespace {
+
+documents::TextEditorHost MakeTextEditorHost(MDIForm1& main) {
+    AppContext& ctx = main.Context();
+    documents::TextEditorHost host;
+    host.programMode = ctx.settings.ProgramMode;
+    host.messages = &ctx.Messages();
+    host.clipboard = ctx.services.clipboard;
+    host.richTextKeyHandled = &ctx.editing.RichTextKeyHandled;
+    host.showCommonDialog = [&main](int kind) { return main.Projects().ShowCommonDialog(kind, ".rtf"); };
+    host.templateFile = ctx.settings.QualityPlanTemplateFile;
+    const ProjectWindowSet* set = main.ActiveProject();
+    host.headingsAvailable = set && set->Window(ProjectWindowKind::Form2) == main.mdiArea->currentSubWindow();
+    host.showIndex = [&main, &ctx](const QString& kind, QTextEdit& box) {
+        ctx.editing.IndexSelection = kind;
+        main.ShowIndexWindow(&box);
+    };
+    host.getWinPos = [&ctx](QWidget& window) { GetWinPos(ctx.settings, SlotTextEditor, window); };
+    host.updateWinPos = [&ctx](const QWidget& window) {
+        UpdateWinPosTable(ctx.settings, SlotTextEditor, window);
+    };
+    host.help = [&main] { main.OrivekHelp(2600); };
+    host.chooseFont = [&main](const QFont& current) -> std::optional<project::FontChoice> {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, current, QApplication::activeModalWidget());
+        if (!ok)
+            return std::nullopt;
+        return project::FontChoice{font, std::nullopt};
+    };
+    host.toolbarIcon = [](const QString& key) {
+        // The update button shares the main window's save picture.
+        return key == u"Style" ? QIcon() : ToolbarIcon(key == u"Update" ? QStringLiteral("Save") : key);
+    };
+    return host;
+}
+
+} // namespace
+
+void ShowTextEditor(MDIForm1& main, int editorMode) {
+    ProjectWindowSet* set = main.ActiveProject();
+    if (!set)
+        return;
+    AppContext& ctx = main.Context();
+    documents::TextEditorSource source;
+    source.mode = editorMode;
+    source.project = set->data;
+    if (documents::ProjectForm* form = set->Form(ProjectWindowKind::Form2))
+        source.documentBox = form->TextDocumentBox();
+    if (editorMode == documents::ShowRequirementSummary) {
+        evaluation::CalculateQualityIndex(*set->data, ctx.quality);
+        evaluation::MakeSummaryText(*set->data, ctx.quality, source.summary);
+    }
+    documents::TextEditorHost host = MakeTextEditorHost(main);
+    documents::Form9 window(host, std::move(source), &main);
+    window.exec();
+}
+
+std::optional<QString> EditFieldInTextEditor(MDIForm1& main, QWidget& parent, int editorMode,
+                                             const QString& text, bool locked) {
+    documents::TextEditorHost host = MakeTextEditorHost(main);
+    return documents::EditFieldText(host, parent, editorMode, text, locked);
+}
+
+} // namespace app
