@@ -150,6 +150,8 @@ Form5::Form5(lists::ListView& list, const lists::ListView* partNumbering, RowEdi
 
 Form5::~Form5() {
     qApp->removeEventFilter(this);
+    // The fields go away after this body; the focus moving off them must not reach a half-destroyed window.
+    disconnect(qApp, &QApplication::focusChanged, this, &Form5::FocusChanged);
     // "&Lisää luettelosta" was switched off while the editor was active; it gets its state back.
     if (host.setAddFromListEnabled)
         host.setAddFromListEnabled(addFromListWasEnabled);
