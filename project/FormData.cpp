@@ -30,7 +30,14 @@ Counts CountsOf(ProjectWindowKind kind) {
 
 FormData::FormData(ProjectWindowKind k)
     : FormData(k, CountsOf(k).texts, CountsOf(k).combos, CountsOf(k).lists, CountsOf(k).checks,
-               CountsOf(k).images) {}
+               CountsOf(k).images) {
+    // The header line block's holder starts with its 18 lines "0" to "17"; a new project saves them.
+    if (k == ProjectWindowKind::Form2) {
+        QStringList& header = combos[Form2Combo::HeaderLineBlock].items;
+        for (int i = 0; i < 18; ++i)
+            header.append(QString::number(i));
+    }
+}
 
 void FormData::SetText(int index, const QString& value) {
     if (!InRange(index, texts) || texts[index] == value)

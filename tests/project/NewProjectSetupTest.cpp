@@ -113,6 +113,9 @@ TEST(NewProjectSetup, ShippedItemFilesFillEveryWindow) {
     EXPECT_FALSE(p.form3.ComboItems(Form3Combo::Siltalaji).isEmpty());
     EXPECT_TRUE(p.form1.ComboItems(Form1Combo::PvmLaatiSuunnittelija).contains("5.3.2026"));
     EXPECT_TRUE(p.form4.ComboItems(Form4Combo::PaivitysPvm).contains("5.3.2026"));
-    // The header block holder keeps only what the project file needs.
-    EXPECT_TRUE(p.form2.ComboItems(Form2Combo::HeaderLineBlock).isEmpty());
+    // The header block holder keeps its 18 initial lines "0" to "17"; the item file adds none.
+    QStringList header;
+    for (int i = 0; i < 18; ++i)
+        header.append(QString::number(i));
+    EXPECT_EQ(p.form2.ComboItems(Form2Combo::HeaderLineBlock), header);
 }

@@ -62,7 +62,10 @@ TEST(ProjectDataText, CountedValuesAsLines) {
 TEST(ProjectDataText, VersionHeaderBlockAndEmptySections) {
     ProjectData p;
     const QByteArray text = TextOf(p);
-    QByteArray expected = "4.0.17\r\n18\r\n" + QByteArray("\r\n").repeated(18);
+    // A new project's header line block is its 18 initial lines "0" to "17".
+    QByteArray expected = "4.0.17\r\n18\r\n";
+    for (int i = 0; i < 18; ++i)
+        expected += QByteArray::number(i) + "\r\n";
     // Basic information: 14 empty text boxes, 18 empty combo boxes, three lists without columns.
     expected += "14\r\n" + QByteArray("0\r\n").repeated(14) + "18\r\n" + QByteArray("0\r\n").repeated(18);
     expected += "3\r\n0,-1\r\n0,-1\r\n0,-1\r\n";
@@ -70,6 +73,10 @@ TEST(ProjectDataText, VersionHeaderBlockAndEmptySections) {
     // The charge-chamber card's ticked boxes and three empty slots end the text.
     EXPECT_TRUE(text.endsWith("2\r\n1\r\n1\r\n3\r\n 0 \r\n\r\n 0 \r\n\r\n 0 \r\n\r\n"));
     EXPECT_EQ(VersionLine("6.0.0"), "6.0.0");
+
+    // A shorter block read from a file is written back padded with empty lines.
+    p.form2.SetComboItems(Form2Combo::HeaderLineBlock, {"a"});
+    EXPECT_TRUE(TextOf(p).startsWith("4.0.17\r\n18\r\na\r\n" + QByteArray("\r\n").repeated(17) + "14\r\n"));
 }
 
 TEST(ProjectDataText, ListsStoreRowsAndColumnsWithoutRivi) {
@@ -169,7 +176,6 @@ TEST(ProjectDataText, TextDocumentsByTheirAnsiByteLength) {
     EXPECT_EQ(back.richText[1], p.richText[1]);
     EXPECT_EQ(back.richText[2], "");
     EXPECT_EQ(back.richText[3], "x");
-
 }
 
 TEST(ProjectDataText, DamagedTextsFailAndLeaveTheProjectUntouched) {
