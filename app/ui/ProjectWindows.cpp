@@ -122,6 +122,12 @@ void MDIForm1::RemoveProjectWindows(ProjectData* project) {
 }
 
 void MDIForm1::FollowActiveProject(ProjectData* project) {
+    // The last project went away (closed, or a failed read closed the windows made for it): the
+    // project menus and buttons go off, also after a file operation's end gave the menus back.
+    if (!project) {
+        EnableControlsMDI();
+        return;
+    }
     ProjectWindowSet* set = WindowsOf(project);
     if (!set || ProjectOf(mdiArea->currentSubWindow()) == set)
         return;

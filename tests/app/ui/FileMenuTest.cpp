@@ -83,3 +83,23 @@ TEST(FileMenu, AFailedOpenClosesTheWindowsMadeForIt) {
     EXPECT_TRUE(s.window->Toolbar1->isEnabled());
     EXPECT_FALSE(s.ctx->editing.FileLoading);
 }
+
+TEST(FileMenu, AFailedOpenWithNoProjectLeavesTheProjectMenusOff) {
+    Started s;
+    s.window->FileMenuActions(FileClose);
+    ASSERT_EQ(s.window->ProjectCount(), 0);
+    const auto editAndView = [&] {
+        return s.window->MainMenu[2]->menuAction()->isEnabled() ||
+               s.window->MainMenu[3]->menuAction()->isEnabled();
+    };
+    ASSERT_FALSE(editAndView());
+    testsupport::WriteBytes(s.Path("Rikki.rq"), "ei projektitiedosto");
+    s.ctx->testFileDialogs->Queue({s.Path("Rikki.rq")});
+    s.window->FileMenuActions(FileOpen);
+    EXPECT_EQ(s.window->ProjectCount(), 0);
+    EXPECT_TRUE(s.window->mdiArea->subWindowList().isEmpty());
+    // The file operation's end gives the menus back, but not those of a project no longer open.
+    EXPECT_FALSE(editAndView());
+    EXPECT_TRUE(s.window->MainMenu[0]->menuAction()->isEnabled());
+    EXPECT_TRUE(s.window->Toolbar1->isEnabled());
+}
