@@ -171,7 +171,11 @@ bool Workspace::ReadRqFile(ProjectData& target, const QString& fileName, bool te
         emit RecentFilesChanged();
     // The text-only import keeps the project unnamed: its pictures were not read, so the next save asks
     // for a name instead of overwriting the file without them.
-    if (!textOnly)
+    // Its data are stored nowhere under its name yet, so it counts as changed: closing it asks, and the
+    // next open does not take its windows as those of an untouched new project.
+    if (textOnly)
+        target.Touch();
+    else
         ChangeFormCaptions(target, fileName, 1);
     emit ProjectRead(&target);
     return true;

@@ -214,9 +214,15 @@ TEST_F(WorkspaceFileFixture, TextOnlyImportLeavesTheProjectUnnamedSoSaveAsks) {
     EXPECT_EQ(p.CaptionBase(), "Projekti1");
     EXPECT_FALSE(p.form1.Text(0).isEmpty());
     EXPECT_TRUE(p.form1.Image(0).IsEmpty());
+    // Unsaved under any name, it is changed: the next open makes a project of its own.
+    EXPECT_FALSE(p.Unchanged());
     ctx->testFileDialogs->QueueCancel();
     EXPECT_FALSE(workspace.SaveProject(p));
     EXPECT_EQ(ctx->testFileDialogs->asked.size(), 2);
+    ctx->testFileDialogs->Queue({SampleFile("B.rq")});
+    ASSERT_TRUE(workspace.OpenProject(false));
+    EXPECT_EQ(workspace.ProjectCount(), 2);
+    EXPECT_FALSE(p.form1.Text(0).isEmpty());
 }
 
 TEST_F(WorkspaceFileFixture, YesToTheSaveQuestionClosesOnlyAfterASave) {
