@@ -160,4 +160,29 @@ TEST(BaseListWindows, AMenuTakingTheFocusNeitherEndsNorLosesAnEdit) {
     EXPECT_EQ(list.Cell(2, 1), "Kesken");
 }
 
+TEST(BaseListWindows, RowCommandsMarkTheActiveProjectToo) {
+    Started s;
+    ProjectWindowSet* set = s.window->ActiveProject();
+    ASSERT_NE(set, nullptr);
+    BaseListWindow* prices = s.Prices();
+    lists::ListView& list = prices->Model().List();
+    struct Case {
+        int index;
+        bool marksProject;
+        bool marksList;
+    };
+    for (const Case& c : {Case{BaseListInsertRow, true, true}, Case{BaseListAppendRow, true, true},
+                          Case{BaseListDeleteRow, true, true}, Case{BaseListPaste, true, true},
+                          Case{BaseListCut, false, true}, Case{BaseListDelete, false, true},
+                          Case{BaseListCopy, false, false}, Case{BaseListSelectAll, false, false}}) {
+        set->data->SetUnchanged(true);
+        prices->Model().Untouch();
+        list.SelectOnly(1);
+        list.SetCurrentRow(1);
+        prices->SubMenu1_Click(c.index);
+        EXPECT_EQ(set->data->Unchanged(), !c.marksProject) << c.index;
+        EXPECT_EQ(prices->windowTitle().endsWith(" Ei muutettu"), !c.marksList) << c.index;
+    }
+}
+
 } // namespace
