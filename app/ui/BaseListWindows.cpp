@@ -291,6 +291,8 @@ void BaseListWindow::SubMenu12_Click(int index) {
 void BaseListWindow::SubMenu1_Click(int index) {
     lists::ListView& list = baseList.List();
     const lists::EditEnv env = main.Context().EditEnv();
+    // The row commands (insert, append, delete, paste) mark the active project too, as the main
+    // Edit menu's do; main.Touch() does nothing while no project is open.
     switch (index) {
     case BaseListAdd:
         CopyToProject(lists::TransferByHeadings);
@@ -302,14 +304,17 @@ void BaseListWindow::SubMenu1_Click(int index) {
         return;
     case BaseListInsertRow:
         baseList.Touch();
+        main.Touch();
         lists::ListViewRowEdit(list, lists::InsertRowsAction, env);
         return;
     case BaseListAppendRow:
         baseList.Touch();
+        main.Touch();
         lists::ListViewRowEdit(list, lists::AppendRowAction, env);
         return;
     case BaseListDeleteRow:
         baseList.Touch();
+        main.Touch();
         lists::ListViewRowEdit(list, lists::DeleteRowsAction, env);
         return;
     case BaseListCut:
@@ -321,6 +326,7 @@ void BaseListWindow::SubMenu1_Click(int index) {
         return;
     case BaseListPaste:
         baseList.Touch();
+        main.Touch();
         lists::PasteSelection(list, env);
         return;
     case BaseListDelete:

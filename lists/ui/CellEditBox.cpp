@@ -107,8 +107,10 @@ bool CellEditBox::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::FocusOut) {
-        // A menu opening takes the focus only while it is open: the edit goes on when it closes.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && editor->BoxOpen())
+        // A menu opening (by the mouse or by Alt into the menu bar) takes the focus only while it is
+        // open: the edit goes on when it closes.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && editor->BoxOpen())
             editor->BoxLostFocus();
         return false;
     }

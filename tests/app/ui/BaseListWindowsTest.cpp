@@ -1,6 +1,6 @@
 #include "app/ui/BaseListWindows.h"
-#include "app/ui/StartedProgram.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/StartedProgram.h"
 #include "lists/ui/CellEditBox.h"
 #include "lists/ui/ListViewWidget.h"
 #include "support/TestContext.h"
@@ -129,6 +129,60 @@ TEST(BaseListWindows, InPlaceEditMarksTheListAndKeepsLineBreaksOfAnUntouchedCell
     EXPECT_FALSE(box->isVisible());
     EXPECT_NE(list.Cell(2, 1), "Uusi");
     EXPECT_FALSE(prices->windowTitle().endsWith(" Ei muutettu"));
+}
+
+TEST(BaseListWindows, AMenuTakingTheFocusNeitherEndsNorLosesAnEdit) {
+    Started s;
+    BaseListWindow* prices = s.Prices();
+    s.window->MDIForm1_Submenu3_Click(ViewUnitPriceList);
+    prices->activateWindow();
+    lists::ListView& list = prices->Model().List();
+    list.SelectOnly(2);
+    list.SetCurrentRow(2);
+    prices->ListView1->setFocus();
+    QTest::keyClick(prices->ListView1, Qt::Key_Return);
+    QLineEdit* box = prices->editBox->TXTEDIT();
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClick(box, Qt::Key_Return);
+    box->setText("Kesken");
+    // A menu popped up by the mouse, or the menu bar entered by Alt.
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(box, &out);
+        EXPECT_TRUE(prices->editBox->Editor().BoxOpen()) << reason;
+        EXPECT_EQ(box->text(), "Kesken");
+        EXPECT_NE(list.Cell(2, 1), "Kesken");
+    }
+    // Any other loss of the focus stores the text.
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(box, &out);
+    EXPECT_FALSE(prices->editBox->Editor().BoxOpen());
+    EXPECT_EQ(list.Cell(2, 1), "Kesken");
+}
+
+TEST(BaseListWindows, RowCommandsMarkTheActiveProjectToo) {
+    Started s;
+    ProjectWindowSet* set = s.window->ActiveProject();
+    ASSERT_NE(set, nullptr);
+    BaseListWindow* prices = s.Prices();
+    lists::ListView& list = prices->Model().List();
+    struct Case {
+        int index;
+        bool marksProject;
+        bool marksList;
+    };
+    for (const Case& c : {Case{BaseListInsertRow, true, true}, Case{BaseListAppendRow, true, true},
+                          Case{BaseListDeleteRow, true, true}, Case{BaseListPaste, true, true},
+                          Case{BaseListCut, false, true}, Case{BaseListDelete, false, true},
+                          Case{BaseListCopy, false, false}, Case{BaseListSelectAll, false, false}}) {
+        set->data->SetUnchanged(true);
+        prices->Model().Untouch();
+        list.SelectOnly(1);
+        list.SetCurrentRow(1);
+        prices->SubMenu1_Click(c.index);
+        EXPECT_EQ(set->data->Unchanged(), !c.marksProject) << c.index;
+        EXPECT_EQ(prices->windowTitle().endsWith(" Ei muutettu"), !c.marksList) << c.index;
+    }
 }
 
 } // namespace
