@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -234,6 +235,8 @@ void ProjectForm::ConnectHandlers() {
         if (auto* combo = qobject_cast<QComboBox*>(it.value()); combo && combo->lineEdit())
             combo->lineEdit()->installEventFilter(this);
     }
+    // Rows are dragged between the lists of the first two windows; the window itself must see them.
+    setAcceptDrops(kind == ProjectWindowKind::Form1 || kind == ProjectWindowKind::Form2);
     switch (kind) {
     case ProjectWindowKind::Form2:
         for (int k = 0; k < 2; ++k) {
@@ -368,6 +371,24 @@ bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;
+}
+
+void ProjectForm::DraggedOverWindow(QObject* source) {
+    auto* list = qobject_cast<lists::ListViewWidget*>(source);
+    if (!list)
+        return;
+    for (int k = 0; k < data.Form(kind).ListCount(); ++k) {
+        if (ListWidget(k) == list) {
+            list->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void ProjectForm::dragEnterEvent(QDragEnterEvent* event) {
+    // The window is a drop target only so that it sees the drag; it never takes the rows.
+    DraggedOverWindow(event->source());
+    event->ignore();
 }
 
 void ProjectForm::SetProgramMode(int mode) {

@@ -62,9 +62,13 @@ public:
     void SetProgramMode(int mode);
     // Lays the window out for a client area of w × h twips.
     void LayOut(double w, double h);
+    // Rows dragged from one of this window's lists over the window itself, not over a list: no drop
+    // here, and the dragged list takes the focus back.
+    void DraggedOverWindow(QObject* source);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

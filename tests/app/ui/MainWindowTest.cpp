@@ -1,11 +1,13 @@
 #include "app/ui/MainWindow.h"
-#include "app/ui/StartedProgram.h"
 #include "app/Captions.h"
+#include "app/ui/StartedProgram.h"
 #include "documents/ui/FieldLocks.h"
+#include "documents/ui/ProjectForms.h"
 #include "lists/ListLayouts.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -440,4 +442,43 @@ TEST(PropertyCard, ActivationAndTheButtonComputeTheFigures) {
             b->click();
     }
     EXPECT_TRUE(set->data->Unchanged());
+}
+
+TEST(ProjectWindows, TypingAndTickingMarkTheProjectButLoadingDoesNot) {
+    Started s;
+    ProjectWindowSet* set = s.window->ActiveProject();
+    documents::ProjectForm* basic = set->Form(ProjectWindowKind::Form1);
+    auto* field = qobject_cast<QLineEdit*>(basic->Control(ControlType::Text, Form1Text::Tieosa));
+    ASSERT_NE(field, nullptr);
+    ASSERT_FALSE(field->isReadOnly());
+    set->data->SetUnchanged(true);
+    s.ctx->editing.FileLoading = true;
+    QTest::keyClicks(field, "12");
+    EXPECT_TRUE(set->data->Unchanged());
+    s.ctx->editing.FileLoading = false;
+    QTest::keyClicks(field, "3");
+    EXPECT_FALSE(set->data->Unchanged());
+    EXPECT_EQ(set->data->form1.Text(Form1Text::Tieosa), "123");
+
+    // The charge-chamber card: a tick by the file changes nothing, the user's tick marks the project
+    // and switches the card's own picture button off.
+    documents::ProjectForm* card = set->Form(ProjectWindowKind::Form4);
+    ASSERT_NE(card, nullptr);
+    QCheckBox* box = nullptr;
+    QPushButton* side = nullptr;
+    for (QCheckBox* b : card->findChildren<QCheckBox*>())
+        if (b->text() == "Käytä &ominaistietokortin &sivukuvaa")
+            box = b;
+    for (QPushButton* b : card->findChildren<QPushButton*>())
+        if (b->text() == "Sivukuva...")
+            side = b;
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(side, nullptr);
+    set->data->form4.SetCheck(Form4Check::KaytaSivukuvaa, 0);
+    set->data->SetUnchanged(true);
+    EXPECT_TRUE(side->isEnabled());
+    EXPECT_TRUE(set->data->Unchanged());
+    box->click();
+    EXPECT_FALSE(side->isEnabled());
+    EXPECT_FALSE(set->data->Unchanged());
 }

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -117,4 +119,34 @@ TEST(ProjectForms, CardPictureButtonsFollowTheirBoxesAndEnterMovesOn) {
     number->setFocus();
     QTest::keyClick(number, Qt::Key_Return);
     EXPECT_FALSE(number->hasFocus());
+}
+
+TEST(ProjectForms, RowsDraggedOverTheWindowGiveTheirListTheFocusAndDropNowhere) {
+    ProjectData data;
+    std::unique_ptr<ProjectForm> basic(
+        documents::CreateProjectForm(ProjectWindowKind::Form1, data, [](FieldKind, int) {}));
+    std::unique_ptr<ProjectForm> card(
+        documents::CreateProjectForm(ProjectWindowKind::Form4, data, [](FieldKind, int) {}));
+    EXPECT_TRUE(basic->acceptDrops());
+    EXPECT_FALSE(card->acceptDrops()); // the charge-chamber list takes part in no drag and drop
+    basic->show();
+    QApplication::setActiveWindow(basic.get());
+    auto* name = qobject_cast<QLineEdit*>(basic->Control(ControlType::Text, Form1Text::SillanNimi));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    ASSERT_TRUE(name->hasFocus());
+    // A list of another window, or no list at all, takes nothing from this window.
+    basic->DraggedOverWindow(card->ListWidget(0));
+    basic->DraggedOverWindow(nullptr);
+    EXPECT_TRUE(name->hasFocus());
+    lists::ListViewWidget* changes = basic->ListWidget(Form1List::MuutoksetSuunnittelija);
+    ASSERT_NE(changes, nullptr);
+    basic->DraggedOverWindow(changes);
+    EXPECT_TRUE(changes->hasFocus());
+    // Over the window itself the rows are refused.
+    QMimeData mime;
+    mime.setData(lists::ListRowsMimeType, "0");
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(basic.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
 }
