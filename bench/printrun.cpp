@@ -1,10 +1,14 @@
 // The preview's paint of one dense page (50 bill of quantities rows) into a 600 x 500 canvas at 100 %
 // and 400 %, against replaying the page's recorded operations onto the same image with a plain
 // QPainter; and a mid-size project's set of documents printed into a PDF through the print run,
-// against writing as many pages with the same text runs at fixed positions to a QPdfWriter.
+// against writing as many pages with the same text runs at fixed positions to a QPdfWriter. The set
+// holds 1,000 bill of quantities rows, 1,000 requirements in 40 work phases, three 500-line text
+// documents and both cards, every document chosen.
 
 #include "printing/PrintRun.h"
+#include "lists/ListLayouts.h"
 #include "lists/ListView.h"
+#include "lists/RowKinds.h"
 #include "platform/ui/QtPrinter.h"
 #include "printing/RecordingSurface.h"
 #include "printing/ui/QPainterSurface.h"
@@ -17,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -42,6 +47,50 @@ void FillProject(project::ProjectData& project, int rows, int textLines) {
     rtf += QLatin1Char('}');
     for (int slot = 1; slot <= 3; ++slot)
         project.richText[slot] = rtf;
+}
+
+// Requirements in work phases, texts of 1 to 8 lines, some filled in for the reports.
+void FillRequirements(project::ProjectData& project, int requirements, int phases) {
+    namespace Col = lists::RequirementListLayout;
+    lists::ListView& list = *project.form2.List(project::Form2List::Laatuvaatimukset);
+    QVector<lists::ColumnHeader> headers;
+    for (int c = 0; c < Col::Rivi; ++c)
+        headers.append({QStringLiteral("C%1").arg(c), 1000});
+    headers.append({lists::RowNumberCaption, 0});
+    list.SetColumns(headers);
+    list.SetKindTag(lists::DocumentKindTag::RequirementList);
+    const QStringList words{"betoni", "muotti", "raudoitus", "tarkastetaan", "mitataan", "pinta", "valu"};
+    QVector<QStringList> rows;
+    const auto add = [&rows](QStringList cells) {
+        while (cells.size() < Col::ColumnCount)
+            cells.append(QString());
+        cells[Col::Rivi] = lists::RowNumberText(rows.size() + 1);
+        rows.append(cells);
+    };
+    for (int i = 0; i < requirements; ++i) {
+        const int phase = i * phases / requirements;
+        if (i * phases % requirements < phases) {
+            if (i > 0)
+                add(QStringList());
+            add({QString::number(41 + phase), QString(), QStringLiteral("TYÖVAIHE %1").arg(phase)});
+        }
+        const int lines = 1 + i % 8;
+        for (int l = 0; l < lines; ++l) {
+            QString text;
+            for (int w = 0; w < 7; ++w)
+                text += (w ? QStringLiteral(" ") : QString()) + words[(i + l + w) % words.size()];
+            QStringList cells{QString(), l == 0 ? QString::number(i + 1) : QString(), text};
+            if (l == 0)
+                cells << QString::number(1 + i % 3) << QStringLiteral("RVM") << QStringLiteral("10")
+                      << QString() << QString() << QStringLiteral("mm") << QStringLiteral("M")
+                      << QString::number(i % 6) << QString() << QString() << QString() << QString()
+                      << QString() << QString() << QString() << QString()
+                      << (i % 5 == 0 ? QStringLiteral("Raportti\r\ntoinen rivi") : QString())
+                      << (i % 4 == 0 ? QStringLiteral("Kyllä") : QStringLiteral("Ei"));
+            add(cells);
+        }
+    }
+    list.SetAllRows(rows);
 }
 
 PrintSettings Settings(std::initializer_list<int> kinds) {
@@ -106,28 +155,36 @@ void ReplayPage(benchmark::State& state) {
     }
 }
 
+// The set's page count, which the baseline writes as many pages of.
+int setPages = 0;
+
 void PrintSet(benchmark::State& state) {
     QTemporaryDir dir;
     project::ProjectData project;
     FillProject(project, 1000, 500);
+    FillRequirements(project, 1000, 40);
     testsupport::ScriptedFileDialogs fileDialogs;
     testsupport::ScriptedMessages messages;
     QtSurfaceMaker surfaces;
     platform::QtPrinter printer(nullptr, true);
-    int pages = 0;
+    PrintSettings settings = Settings({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    // The card layouts lie beside the program.
+    settings.AppPath = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     for (auto _ : state) {
-        PrintRun run({printer, printer, fileDialogs, messages, surfaces}, project,
-                     Settings({0, 1, 3, 4, 5, 6, 8}));
+        PrintRun run({printer, printer, fileDialogs, messages, surfaces}, project, settings);
         printer.SetPdfOutput(dir.filePath(QStringLiteral("set.pdf")));
-        run.PrintAllDocuments();
-        pages = run.TotalPages();
+        if (!run.PrintAllDocuments() || run.TotalPages() == 0) {
+            state.SkipWithError("the print run printed nothing");
+            return;
+        }
+        setPages = run.TotalPages();
     }
-    state.counters["pages"] = pages;
+    state.counters["pages"] = setPages;
 }
 
 void WritePdfBaseline(benchmark::State& state) {
     QTemporaryDir dir;
-    const int pages = int(state.range(0));
+    const int pages = setPages > 0 ? setPages : 85;
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath(QStringLiteral("base.pdf")));
         writer.setResolution(1200);
@@ -149,7 +206,7 @@ void WritePdfBaseline(benchmark::State& state) {
 BENCHMARK(PaintPage)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplayPage)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintSet)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(WritePdfBaseline)->Arg(85)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WritePdfBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
