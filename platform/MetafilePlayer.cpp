@@ -567,21 +567,21 @@ void Player::ApplyClip() {
     painter.setClipPath(dc.clipped ? dc.clip.intersected(targetPath) : targetPath, Qt::ReplaceClip);
 }
 
-const QFont& Player::FontFor(const FontSpec& spec, double pixelHeight, double stretch) {
-    if (fontMetrics && spec == fontSpec && pixelHeight == fontPixelHeight && stretch == fontStretch)
+const QFont& Player::FontFor(const FontSpec& wanted, double pixelHeight, double stretch) {
+    if (fontMetrics && wanted == fontSpec && pixelHeight == fontPixelHeight && stretch == fontStretch)
         return font;
-    font = QFont(spec.face.isEmpty() ? QStringLiteral("Arial") : spec.face);
+    font = QFont(wanted.face.isEmpty() ? QStringLiteral("Arial") : wanted.face);
     font.setPixelSize(std::max(1, int(std::lround(pixelHeight))));
     // Scaled pictures keep their proportions better unhinted, and outlines come faster so.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setWeight(QFont::Weight(spec.weight <= 0 ? 400 : std::clamp(spec.weight, 100, 900)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    font.setWeight(QFont::Weight(wanted.weight <= 0 ? 400 : std::clamp(wanted.weight, 100, 900)));
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
     if (std::abs(stretch - 1) > 0.01)
         font.setStretch(std::clamp(int(std::lround(stretch * 100)), 1, 4000));
     fontMetrics.emplace(font);
-    fontSpec = spec;
+    fontSpec = wanted;
     fontPixelHeight = pixelHeight;
     fontStretch = stretch;
     return font;

@@ -204,7 +204,7 @@ private:
     void ApplyClip();
     void UseTransform(const QTransform& t);
     bool PrepareDraw(bool stroke, bool fill);
-    const QFont& FontFor(const FontSpec& spec, double pixelHeight, double stretch);
+    const QFont& FontFor(const FontSpec& wanted, double pixelHeight, double stretch);
 
     QPainter& painter;
     QTransform base;

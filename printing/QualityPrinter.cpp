@@ -33,57 +33,57 @@ const lists::ListView* RequirementListOf(const project::ProjectData& project) {
 } // namespace
 
 QualityLayoutSpec QualitySpecFor(int kind, const QString& workPhaseCaption) {
-    QualityLayoutSpec spec;
-    spec.texts[1] = {QStringLiteral("Laatuvaatimus"), Col::Text, true, false, 0};
-    spec.texts[2] = {QStringLiteral("Laatusuunnitelma"), Col::QualityPlanText};
-    spec.texts[3] = {QStringLiteral("Tarkastus- ja mittausraportti"), Col::InspectionReportText};
-    spec.texts[4] = {QStringLiteral("Laaturaportti"), Col::QualityReportText};
-    spec.texts[5] = {QStringLiteral("Poikkeamaraportti"), Col::DeviationReportText};
-    spec.texts[6] = {QStringLiteral("Korjaussuunnitelma"), Col::CorrectionPlanText};
-    const auto on = [&spec](int slot, bool closed, int reserve) {
-        spec.texts[std::size_t(slot)].on = true;
-        spec.texts[std::size_t(slot)].closedFrame = closed;
-        spec.texts[std::size_t(slot)].reserve = reserve;
+    QualityLayoutSpec layoutItem;
+    layoutItem.texts[1] = {QStringLiteral("Laatuvaatimus"), Col::Text, true, false, 0};
+    layoutItem.texts[2] = {QStringLiteral("Laatusuunnitelma"), Col::QualityPlanText};
+    layoutItem.texts[3] = {QStringLiteral("Tarkastus- ja mittausraportti"), Col::InspectionReportText};
+    layoutItem.texts[4] = {QStringLiteral("Laaturaportti"), Col::QualityReportText};
+    layoutItem.texts[5] = {QStringLiteral("Poikkeamaraportti"), Col::DeviationReportText};
+    layoutItem.texts[6] = {QStringLiteral("Korjaussuunnitelma"), Col::CorrectionPlanText};
+    const auto on = [&layoutItem](int slot, bool closed, int reserve) {
+        layoutItem.texts[std::size_t(slot)].on = true;
+        layoutItem.texts[std::size_t(slot)].closedFrame = closed;
+        layoutItem.texts[std::size_t(slot)].reserve = reserve;
     };
     const auto title = [&workPhaseCaption](const char* all, const char* limited) {
         return workPhaseCaption.isEmpty() ? QString::fromUtf8(all)
                                           : QString::fromUtf8(limited) + workPhaseCaption;
     };
-    spec.valid = true;
+    layoutItem.valid = true;
     switch (kind) {
     case DocumentKind::SiltakohtaisetLaatuvaatimukset:
-        spec.title = QStringLiteral("Siltakohtaiset laatuvaatimukset");
+        layoutItem.title = QStringLiteral("Siltakohtaiset laatuvaatimukset");
         break;
     case DocumentKind::LaatuvaatimuksetKaikki:
-        spec.title = title("Sillan laatuvaatimukset", "Laatuvaatimukset  ");
+        layoutItem.title = title("Sillan laatuvaatimukset", "Laatuvaatimukset  ");
         break;
     case DocumentKind::LaatusuunnitelmatKaikki:
-        spec.title = title("Sillan laatusuunnitelma", "Laatusuunnitelma  ");
+        layoutItem.title = title("Sillan laatusuunnitelma", "Laatusuunnitelma  ");
         on(2, true, 0);
         break;
     case DocumentKind::TarkastusJaMittausraportit:
-        spec.title = title("Sillan tarkastus- ja mittausraportti", "Tarkastus- ja mittausraportti  ");
+        layoutItem.title = title("Sillan tarkastus- ja mittausraportti", "Tarkastus- ja mittausraportti  ");
         on(3, false, 1);
         break;
     case DocumentKind::Poikkeamaraportit:
-        spec.title = title("Sillan poikkeamaraportti", "Poikkeamaraportti  ");
+        layoutItem.title = title("Sillan poikkeamaraportti", "Poikkeamaraportti  ");
         on(2, false, 7);
         on(3, false, 5);
         on(5, false, 2);
         on(6, true, 0);
         break;
     case DocumentKind::SillanLaaturaportti:
-        spec.title = QStringLiteral("Sillan laaturaportti");
+        layoutItem.title = QStringLiteral("Sillan laaturaportti");
         on(4, true, 0);
-        spec.qualityReportBlock = true;
+        layoutItem.qualityReportBlock = true;
         break;
     case DocumentKind::LaatulukuYhteenveto:
         break;
     default:
-        spec.valid = false;
+        layoutItem.valid = false;
         break;
     }
-    return spec;
+    return layoutItem;
 }
 
 QualityPrinter::QualityPrinter(PrintContext& printContext, const project::ProjectData& projectData,
@@ -103,8 +103,8 @@ void QualityPrinter::Refresh() {
 void QualityPrinter::PrintQuality(Surface& target, int page, bool offLine, int& returnPrintHeight) {
     const PageTableEntry entry = context.table.At(page);
     const int kind = entry.PageDocument;
-    const QualityLayoutSpec spec = QualitySpecFor(kind, limits.Caption(kind));
-    if (!spec.valid)
+    const QualityLayoutSpec layoutItem = QualitySpecFor(kind, limits.Caption(kind));
+    if (!layoutItem.valid)
         return;
     const QualityTabs tabs = ComputeQualityTabs(context.geometry);
     if (!offLine)
@@ -112,11 +112,11 @@ void QualityPrinter::PrintQuality(Surface& target, int page, bool offLine, int& 
 
     if (entry.PageNumber == 1) {
         if (!offLine)
-            PrintFrontPage(context, target, page, spec.title, project);
+            PrintFrontPage(context, target, page, layoutItem.title, project);
         return;
     }
     if (!offLine) {
-        PrintTopHeader(context, target, page, spec.title, project.form1);
+        PrintTopHeader(context, target, page, layoutItem.title, project.form1);
         if (kind == DocumentKind::LaatulukuYhteenveto) {
             PrintBottomHeader(context, target, 0);
             PrintQualitySummary(context, target, page, quality, tabs);
@@ -137,8 +137,8 @@ QualityPageLayout::QualityPageLayout(const QualityPrinter& qualityPrinter, Surfa
                                      bool offLine, int firstRow)
     : printer(qualityPrinter), draw{qualityPrinter.Context(), target,
                                     ComputeQualityTabs(qualityPrinter.Context().geometry), offLine},
-      kind(documentKind), spec(QualitySpecFor(documentKind, qualityPrinter.Limits().Caption(documentKind))),
-      row(firstRow) {
+      kind(documentKind),
+      layoutItem(QualitySpecFor(documentKind, qualityPrinter.Limits().Caption(documentKind))), row(firstRow) {
     y0 = RoundTwips(draw.context.geometry.TextTop());
     y = y0;
     HalfLine();
@@ -181,14 +181,14 @@ void QualityPageLayout::PrintRecord(const RowCaption& c) {
             text += list.Cell(item + r, Col::Text);
         }
     }
-    const QualitySlot& requirement = spec.texts[1];
+    const QualitySlot& requirement = layoutItem.texts[1];
     PrintQualityTextFrame1(draw, requirement.caption, text, y, false, 1, 0);
-    if (spec.qualityReportBlock)
+    if (layoutItem.qualityReportBlock)
         PrintQualityHeaders3(draw, list, row, y);
     else
         PrintQualityHeaders1(draw, list, row, y);
     for (int slot = 2; slot <= 6; ++slot) {
-        const QualitySlot& s = spec.texts[std::size_t(slot)];
+        const QualitySlot& s = layoutItem.texts[std::size_t(slot)];
         if (!s.on)
             continue;
         // These texts stand whole in the item row, line breaks included.
@@ -222,7 +222,7 @@ void QualityPageLayout::PrintHeading(const RowCaption& c) {
     const int ys = y;
     const double quarter = draw.context.geometry.PrintHeight / 4.0;
     for (int slot = 2; slot <= 6; ++slot) {
-        const QualitySlot& s = spec.texts[std::size_t(slot)];
+        const QualitySlot& s = layoutItem.texts[std::size_t(slot)];
         if (!s.on)
             continue;
         const QString slotText = list.Cell(row - 1, s.column);

@@ -95,7 +95,7 @@ private:
     const QualityPrinter& printer;
     QualityDraw draw;
     int kind;
-    QualityLayoutSpec spec;
+    QualityLayoutSpec layoutItem;
     int row;
     bool started = false;
     int y0 = 0;

@@ -75,35 +75,35 @@ void ProjectForm::Build() {
     outer->addWidget(scroll);
 
     QVector<QWidget*> frames;
-    for (const project::FrameSpec& spec : layout.frames) {
-        QWidget* container = spec.parent >= 0 ? frames[spec.parent] : canvas;
+    for (const project::FrameSpec& layoutItem : layout.frames) {
+        QWidget* container = layoutItem.parent >= 0 ? frames[layoutItem.parent] : canvas;
         QWidget* frame = nullptr;
-        if (spec.border) {
-            auto* box = new QGroupBox(spec.caption, container);
+        if (layoutItem.border) {
+            auto* box = new QGroupBox(layoutItem.caption, container);
             frame = box;
         } else {
             frame = new QFrame(container);
         }
-        frame->setObjectName(QStringLiteral("Frame1_%1").arg(spec.index));
-        frame->setGeometry(ToPixels(spec.rect));
+        frame->setObjectName(QStringLiteral("Frame1_%1").arg(layoutItem.index));
+        frame->setGeometry(ToPixels(layoutItem.rect));
         frames.append(frame);
     }
 
     QSize extent(TwipsToPixels(layout.size.width()), TwipsToPixels(layout.size.height()));
-    for (const ControlSpec& spec : layout.controls) {
-        QWidget* container = spec.frame >= 0 ? frames[spec.frame] : canvas;
+    for (const ControlSpec& layoutItem : layout.controls) {
+        QWidget* container = layoutItem.frame >= 0 ? frames[layoutItem.frame] : canvas;
         QWidget* w = nullptr;
-        switch (spec.type) {
+        switch (layoutItem.type) {
         case ControlType::Text: {
             auto* box = new QLineEdit(container);
-            binder.BindText(spec.index, box);
+            binder.BindText(layoutItem.index, box);
             w = box;
             break;
         }
         case ControlType::MultiLineText: {
             auto* box = new QPlainTextEdit(container);
             box->setTabChangesFocus(true);
-            binder.BindText(spec.index, box);
+            binder.BindText(layoutItem.index, box);
             w = box;
             break;
         }
@@ -111,21 +111,21 @@ void ProjectForm::Build() {
             auto* box = new QComboBox(container);
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
-            binder.BindCombo(spec.index, box);
+            binder.BindCombo(layoutItem.index, box);
             w = box;
             break;
         }
         case ControlType::List: {
-            if (spec.rect.isEmpty())
+            if (layoutItem.rect.isEmpty())
                 continue;
             auto* list = new lists::ListViewWidget(container);
-            list->SetListView(fields.List(spec.index));
+            list->SetListView(fields.List(layoutItem.index));
             w = list;
             break;
         }
         case ControlType::Check: {
-            auto* box = new QCheckBox(spec.caption, container);
-            binder.BindCheck(spec.index, box);
+            auto* box = new QCheckBox(layoutItem.caption, container);
+            binder.BindCheck(layoutItem.index, box);
             w = box;
             break;
         }
@@ -142,29 +142,30 @@ void ProjectForm::Build() {
             break;
         }
         case ControlType::Button:
-            w = new QPushButton(spec.caption, container);
+            w = new QPushButton(layoutItem.caption, container);
             break;
         case ControlType::Label:
-            w = new QLabel(spec.caption, container);
+            w = new QLabel(layoutItem.caption, container);
             break;
         }
-        QRect px = ToPixels(spec.rect);
+        QRect px = ToPixels(layoutItem.rect);
         // Check boxes and buttons take at least the size their text needs.
-        if (spec.type == ControlType::Check || spec.type == ControlType::Button)
+        if (layoutItem.type == ControlType::Check || layoutItem.type == ControlType::Button)
             px.setSize(px.size().expandedTo(w->sizeHint()));
         w->setGeometry(px);
-        w->setObjectName(QStringLiteral("%1_%2").arg(int(spec.type)).arg(spec.index));
-        if (spec.readOnlyLook)
+        w->setObjectName(QStringLiteral("%1_%2").arg(int(layoutItem.type)).arg(layoutItem.index));
+        if (layoutItem.readOnlyLook)
             ApplyReadOnlyLook(*w);
-        controls.insert(Key(spec.type, spec.index, spec.array), w);
+        controls.insert(Key(layoutItem.type, layoutItem.index, layoutItem.array), w);
 
-        const bool hasOwnCaption = spec.type == ControlType::Check || spec.type == ControlType::Button ||
-                                   spec.type == ControlType::Label;
-        if (!hasOwnCaption && !spec.caption.isEmpty()) {
-            auto* label = new QLabel(spec.caption, container);
+        const bool hasOwnCaption = layoutItem.type == ControlType::Check ||
+                                   layoutItem.type == ControlType::Button ||
+                                   layoutItem.type == ControlType::Label;
+        if (!hasOwnCaption && !layoutItem.caption.isEmpty()) {
+            auto* label = new QLabel(layoutItem.caption, container);
             label->setBuddy(w);
             const int textWidth = label->sizeHint().width();
-            if (spec.labelAbove) {
+            if (layoutItem.labelAbove) {
                 label->setGeometry(px.left(), px.top() - label->sizeHint().height() - 1, textWidth,
                                    label->sizeHint().height());
             } else {
@@ -175,12 +176,12 @@ void ProjectForm::Build() {
                                    px.height());
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            labels.insert(Key(spec.type, spec.index, spec.array), label);
+            labels.insert(Key(layoutItem.type, layoutItem.index, layoutItem.array), label);
         }
-        if (!spec.unitLabel.isEmpty()) {
-            auto* unit = new QLabel(spec.unitLabel, container);
-            if (spec.type == ControlType::Text)
-                unitLabels.insert(spec.index, unit);
+        if (!layoutItem.unitLabel.isEmpty()) {
+            auto* unit = new QLabel(layoutItem.unitLabel, container);
+            if (layoutItem.type == ControlType::Text)
+                unitLabels.insert(layoutItem.index, unit);
             unit->setGeometry(px.right() + 1 + TwipsToPixels(45), px.top(), unit->sizeHint().width(),
                               px.height());
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -188,13 +189,13 @@ void ProjectForm::Build() {
     }
     // A caption with an access key takes the user to the first field after it.
     QLabel* pendingBuddy = nullptr;
-    for (const ControlSpec& spec : layout.controls) {
-        QWidget* w = controls.value(Key(spec.type, spec.index, spec.array));
-        if (spec.type == ControlType::Label) {
+    for (const ControlSpec& layoutItem : layout.controls) {
+        QWidget* w = controls.value(Key(layoutItem.type, layoutItem.index, layoutItem.array));
+        if (layoutItem.type == ControlType::Label) {
             auto* label = qobject_cast<QLabel*>(w);
-            if (label && spec.caption.contains(QLatin1Char('&')))
+            if (label && layoutItem.caption.contains(QLatin1Char('&')))
                 pendingBuddy = label;
-        } else if (pendingBuddy && w && spec.tabOrder >= 0 && !spec.readOnlyLook) {
+        } else if (pendingBuddy && w && layoutItem.tabOrder >= 0 && !layoutItem.readOnlyLook) {
             pendingBuddy->setBuddy(w);
             pendingBuddy = nullptr;
         }
@@ -210,10 +211,10 @@ void ProjectForm::Build() {
 
     // Tab moves through the fields in the designed order.
     QWidget* previous = nullptr;
-    for (const ControlSpec* spec : layout.TabChain()) {
-        QWidget* w = Control(spec->type, spec->index);
-        if (spec->type == ControlType::Button)
-            w = controls.value(Key(spec->type, spec->index, spec->array));
+    for (const ControlSpec* layoutItem : layout.TabChain()) {
+        QWidget* w = Control(layoutItem->type, layoutItem->index);
+        if (layoutItem->type == ControlType::Button)
+            w = controls.value(Key(layoutItem->type, layoutItem->index, layoutItem->array));
         if (!w)
             continue;
         if (previous)

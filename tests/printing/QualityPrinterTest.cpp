@@ -61,11 +61,11 @@ TEST(QualitySpec, TitlesAndSlotsByKind) {
     // Slots on by kind, as (slot, closed frame, reserve).
     const auto on = [](int kind) {
         std::vector<std::tuple<int, bool, int>> slotsOn;
-        const QualityLayoutSpec spec = QualitySpecFor(kind, QString());
+        const QualityLayoutSpec layoutItem = QualitySpecFor(kind, QString());
         for (int s = 2; s <= 6; ++s)
-            if (spec.texts[std::size_t(s)].on)
-                slotsOn.emplace_back(s, spec.texts[std::size_t(s)].closedFrame,
-                                     spec.texts[std::size_t(s)].reserve);
+            if (layoutItem.texts[std::size_t(s)].on)
+                slotsOn.emplace_back(s, layoutItem.texts[std::size_t(s)].closedFrame,
+                                     layoutItem.texts[std::size_t(s)].reserve);
         return slotsOn;
     };
     using Slots = std::vector<std::tuple<int, bool, int>>;

@@ -129,33 +129,33 @@ TEST(ProjectDataText, ToleranceOfCountsAndShapes) {
 
 TEST(ProjectDataText, PathRuleBothWays) {
     const QString folder = "D:\\Sillat\\";
-    EXPECT_EQ(PathFromFile("{PATH}spec.pdf", folder), "D:\\Sillat\\spec.pdf");
-    EXPECT_EQ(PathFromFile("{path}spec.pdf", folder), "{path}spec.pdf");
-    EXPECT_EQ(PathFromFile("{PATH}spec.pdf", ""), "{PATH}spec.pdf");
-    EXPECT_EQ(PathForMail("C:\\Docs\\spec.pdf"), "{PATH}spec.pdf");
-    EXPECT_EQ(PathForMail("/home/u/spec.pdf"), "{PATH}spec.pdf");
-    EXPECT_EQ(PathForMail("spec.pdf"), "spec.pdf");
+    EXPECT_EQ(PathFromFile("{PATH}selostus.pdf", folder), "D:\\Sillat\\selostus.pdf");
+    EXPECT_EQ(PathFromFile("{path}selostus.pdf", folder), "{path}selostus.pdf");
+    EXPECT_EQ(PathFromFile("{PATH}selostus.pdf", ""), "{PATH}selostus.pdf");
+    EXPECT_EQ(PathForMail("C:\\Docs\\selostus.pdf"), "{PATH}selostus.pdf");
+    EXPECT_EQ(PathForMail("/home/u/selostus.pdf"), "{PATH}selostus.pdf");
+    EXPECT_EQ(PathForMail("selostus.pdf"), "selostus.pdf");
     EXPECT_EQ(PathForMail("   "), "   ");
 
     ProjectData p;
     projecttest::GiveColumns(p);
     lists::ListView& reqs = *p.form2.List(Form2List::Laatuvaatimukset);
     QStringList cells(lists::RequirementListLayout::ColumnCount);
-    cells[12] = "C:\\Docs\\spec.pdf";
+    cells[12] = "C:\\Docs\\selostus.pdf";
     // A path that spans two lines is written with the line count of what is written.
     cells[13] = "C:\\Old\r\nD:\\New\\liite.doc";
     cells[11] = "{PATH}not a file column";
     reqs.AppendRow(cells);
     const QByteArray mail = TextOf(p, true);
-    EXPECT_TRUE(mail.contains("1\r\n{PATH}spec.pdf\r\n1\r\n{PATH}liite.doc\r\n"));
-    EXPECT_EQ(reqs.Cell(0, 12), "C:\\Docs\\spec.pdf");
+    EXPECT_TRUE(mail.contains("1\r\n{PATH}selostus.pdf\r\n1\r\n{PATH}liite.doc\r\n"));
+    EXPECT_EQ(reqs.Cell(0, 12), "C:\\Docs\\selostus.pdf");
 
     ProjectData back;
     projecttest::GiveColumns(back);
     DataTextReader in(mail);
     ASSERT_TRUE(ReadDataText(in, back, "/home/u/sillat/")) << in.Error().toStdString();
     const lists::ListView& read = *back.form2.List(Form2List::Laatuvaatimukset);
-    EXPECT_EQ(read.Cell(0, 12), "/home/u/sillat/spec.pdf");
+    EXPECT_EQ(read.Cell(0, 12), "/home/u/sillat/selostus.pdf");
     EXPECT_EQ(read.Cell(0, 13), "/home/u/sillat/liite.doc");
     EXPECT_EQ(read.Cell(0, 11), "{PATH}not a file column");
     // Other lists are left as they are.
