@@ -151,6 +151,8 @@ public:
 
     // Shows the messages collected on a surface, each once.
     void ShowMessages(Surface& surface);
+    // The message boxes of the run, for the windows that show it.
+    platform::Messages& Messages() const { return services.messages; }
 
 private:
     void MaskUnprintedKinds();

@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 
 #include "platform/ui/QtPrinter.h"
+#include "app/ui/PrintWindows.h"
 #include "printing/PrintSettings.h"
 #include "printing/ui/PrintSelectionDialog.h"
 #include "printing/ui/QtSurfaceMaker.h"
@@ -48,7 +49,7 @@ void MDIForm1::ShowPrintSelection() {
         ShowIndex(2);
         return ctx.editing.IndexSelection;
     };
-    printing::Form11 dialog(ctx, *set->data, services, PrintSettingsOf(ctx.settings), hooks, this);
+    printing::Form11 dialog(PrintWindowEnvOf(ctx), *set->data, services, PrintSettingsOf(ctx.settings), hooks, this);
     printer->SetDialogParent(&dialog);
     dialog.exec();
     printer->SetDialogParent(this);

@@ -1,8 +1,5 @@
 #include "printing/ui/PreviewWindow.h"
 
-#include "app/AppContext.h"
-#include "app/HelpCall.h"
-#include "app/ui/WindowPositions.h"
 #include "platform/Twips.h"
 #include "printing/PrintRun.h"
 #include "printing/Surface.h"
@@ -95,8 +92,8 @@ void PreviewCanvas::mouseReleaseEvent(QMouseEvent* event) {
     unsetCursor();
 }
 
-Form12::Form12(app::AppContext& context, PrintRun& printRun, QString& requestTag, QWidget* parent)
-    : QDialog(parent), ctx(context), run(printRun), tag(requestTag) {
+Form12::Form12(PrintWindowEnv environment, PrintRun& printRun, QString& requestTag, QWidget* parent)
+    : QDialog(parent), env(std::move(environment)), run(printRun), tag(requestTag) {
     setWindowTitle(QStringLiteral("ORIVEK 2006") + PreviewCaptionSuffix);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     tag.clear();
@@ -132,7 +129,8 @@ Form12::Form12(app::AppContext& context, PrintRun& printRun, QString& requestTag
     control.statusChanged = [this] { UpdateStatusBar(); };
 
     resize(platform::TwipsToPixels(8850), platform::TwipsToPixels(8190));
-    app::GetWinPos(ctx.settings, app::SlotPreview, *this);
+    if (env.restorePreviewPosition)
+        env.restorePreviewPosition(*this);
     canvas->setFocus();
 }
 
@@ -190,7 +188,10 @@ void Form12::CreateMenus() {
     QAction* print = menuBar->addAction(QStringLiteral("&Tulosta..."));
     connect(print, &QAction::triggered, this, &Form12::RequestPrint);
     QAction* help = menuBar->addAction(QStringLiteral("&Ohjeet"));
-    connect(help, &QAction::triggered, this, [this] { app::OrivekHelp(ctx, PreviewHelpContext); });
+    connect(help, &QAction::triggered, this, [this] {
+        if (env.help)
+            env.help(PreviewHelpContext);
+    });
     MenuBarItems = {cancel, view->menuAction(), print, help};
 }
 
@@ -251,7 +252,7 @@ void Form12::showEvent(QShowEvent* event) {
     if (control.PreviewPage != 0)
         control.PrintPreviewPage(0);
     else
-        control.ZoomPreview(0, ctx.settings.PreviewScale);
+        control.ZoomPreview(0, env.previewScale ? *env.previewScale : 1.0f);
 }
 
 void Form12::UpdateStatusBar() {
@@ -264,7 +265,7 @@ void Form12::MovePreview(int mode) {
 }
 
 void Form12::ZoomPreview(int mode) {
-    control.ZoomPreview(mode, ctx.settings.PreviewScale);
+    control.ZoomPreview(mode, env.previewScale ? *env.previewScale : 1.0f);
 }
 
 void Form12::RequestPrint() {
@@ -324,13 +325,15 @@ void Form12::QueueMessages(const QList<platform::MessageRequest>& requests) {
     // Never from inside the paint: a message box would paint over it and paint again.
     QTimer::singleShot(0, this, [this, fresh] {
         for (const platform::MessageRequest& r : fresh)
-            ctx.Messages().Ask(r);
+            run.Messages().Ask(r);
     });
 }
 
 void Form12::done(int result) {
-    ctx.settings.PreviewScale = control.XScale;
-    app::UpdateWinPosTable(ctx.settings, app::SlotPreview, *this);
+    if (env.previewScale)
+        *env.previewScale = control.XScale;
+    if (env.storePreviewPosition)
+        env.storePreviewPosition(*this);
     QDialog::done(result);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Messages.h"
 #include "printing/PreviewControl.h"
+#include "printing/ui/PrintWindowEnv.h"
 
 #include <QDialog>
 #include <QSet>
@@ -15,10 +16,6 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QToolBar;
-
-namespace app {
-class AppContext;
-}
 
 namespace printing {
 
@@ -31,7 +28,7 @@ class Form12 : public QDialog {
     Q_OBJECT
 public:
     // requestTag: the selection dialog's tag, emptied now and "Print" for a print request.
-    Form12(app::AppContext& context, PrintRun& run, QString& requestTag, QWidget* parent = nullptr);
+    Form12(PrintWindowEnv env, PrintRun& run, QString& requestTag, QWidget* parent = nullptr);
     ~Form12() override;
 
     void UpdateStatusBar();
@@ -66,7 +63,7 @@ private:
     // Shows the messages of a paint after it, each once in this preview.
     void QueueMessages(const QList<platform::MessageRequest>& requests);
 
-    app::AppContext& ctx;
+    PrintWindowEnv env;
     PrintRun& run;
     QString& tag;
     bool shown = false;

@@ -2,8 +2,6 @@
 
 #include "printing/QualitySelection.h"
 
-#include "app/AppContext.h"
-#include "app/HelpCall.h"
 #include "platform/Twips.h"
 #include "printing/Pagination.h"
 #include "printing/WorkPhaseChoice.h"
@@ -60,12 +58,12 @@ int WorkPhaseKindOf(int index) {
 
 } // namespace
 
-Form11::Form11(app::AppContext& context, project::ProjectData& projectData, const PrintRunServices& services,
+Form11::Form11(PrintWindowEnv environment, project::ProjectData& projectData, const PrintRunServices& services,
                const PrintSettings& settings, PrintSelectionHooks selectionHooks, QWidget* parent)
-    : QDialog(parent), ctx(context), project(projectData), hooks(std::move(selectionHooks)),
+    : QDialog(parent), env(std::move(environment)), project(projectData), hooks(std::move(selectionHooks)),
       run(std::make_unique<PrintRun>(services, projectData, settings)),
       selection(
-          std::make_unique<PrintSelection>(*run, context.Messages(), int(context.settings.ProgramMode))) {
+          std::make_unique<PrintSelection>(*run, services.messages, settings.ProgramMode)) {
     BuildLayout();
     // The busy cursor and the progress while the table is being laid out.
     run->progress = [this](const QString& text) {
@@ -81,7 +79,8 @@ Form11::Form11(app::AppContext& context, project::ProjectData& projectData, cons
         StatusPanel->setText(text);
         StatusPanel->repaint();
     };
-    selection->Open(ctx.settings.DocSelected);
+    if (env.docSelected)
+        selection->Open(*env.docSelected);
     ShowSelection();
     setWindowTitle(QStringLiteral("ORIVEK 2006 - ") + PrintSelectionTitle);
 }
@@ -194,7 +193,8 @@ void Form11::UpdateButtonStates() {
 }
 
 void Form11::StorePrintSelection() {
-    selection->StorePrintSelection(ctx.settings.DocSelected);
+    if (env.docSelected)
+        selection->StorePrintSelection(*env.docSelected);
 }
 
 void Form11::Check1_Click(int kind) {
@@ -215,7 +215,8 @@ void Form11::Command1_Click(int index) {
         ShowSelection();
         break;
     case 4:
-        app::OrivekHelp(ctx, SelectionHelpContext);
+        if (env.help)
+            env.help(SelectionHelpContext);
         break;
     case 5:
         StorePrintSelection();
@@ -257,7 +258,7 @@ void Form11::Preview() {
     if (hooks.showPreview) {
         hooks.showPreview(*run, Tag);
     } else {
-        Form12 preview(ctx, *run, Tag, this);
+        Form12 preview(env, *run, Tag, this);
         preview.exec();
     }
     if (Tag == PrintRequestTag)

@@ -5,6 +5,8 @@
 #include "printing/PrintRun.h"
 #include "printing/PrintSelection.h"
 
+#include "printing/ui/PrintWindowEnv.h"
+
 #include <QDialog>
 #include <QVector>
 
@@ -17,9 +19,6 @@ class QLabel;
 class QPushButton;
 class QStatusBar;
 
-namespace app {
-class AppContext;
-}
 namespace lists {
 class ListView;
 }
@@ -40,7 +39,7 @@ struct PrintSelectionHooks {
 class Form11 : public QDialog {
     Q_OBJECT
 public:
-    Form11(app::AppContext& context, project::ProjectData& project, const PrintRunServices& services,
+    Form11(PrintWindowEnv env, project::ProjectData& project, const PrintRunServices& services,
            const PrintSettings& settings, PrintSelectionHooks hooks = {}, QWidget* parent = nullptr);
     ~Form11() override;
 
@@ -72,7 +71,7 @@ private:
     void Preview();
     void ChooseWorkPhase(int kind);
 
-    app::AppContext& ctx;
+    PrintWindowEnv env;
     project::ProjectData& project;
     PrintSelectionHooks hooks;
     std::unique_ptr<PrintRun> run;

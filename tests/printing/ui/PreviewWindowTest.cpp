@@ -1,6 +1,7 @@
 // The preview window offscreen: the page drawn under the zoom, the status bar, the kept zoom and
 // window place, and closing with and without a print request.
 
+#include "app/ui/PrintWindows.h"
 #include "printing/ui/PreviewWindow.h"
 #include "printing/ui/QtSurfaceMaker.h"
 #include "project/ProjectData.h"
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(PreviewTest, OpensOnPageOneAtTheKeptZoomAndPagesByKeys) {
     ctx->settings.PreviewScale = 0.15f;
-    Form12 preview(*ctx, *run, tag);
+    Form12 preview(app::PrintWindowEnvOf(*ctx), *run, tag);
     EXPECT_TRUE(tag.isEmpty());
     preview.show();
     EXPECT_EQ(preview.windowTitle(), "ORIVEK 2006 (Esikatselu)");
@@ -96,7 +97,7 @@ TEST_F(PreviewTest, OpensOnPageOneAtTheKeptZoomAndPagesByKeys) {
 }
 
 TEST_F(PreviewTest, ThePrintCommandClosesWithARequest) {
-    Form12 preview(*ctx, *run, tag);
+    Form12 preview(app::PrintWindowEnvOf(*ctx), *run, tag);
     preview.show();
     preview.MenuBarItems[2]->trigger();
     EXPECT_FALSE(preview.isVisible());
@@ -104,7 +105,7 @@ TEST_F(PreviewTest, ThePrintCommandClosesWithARequest) {
 }
 
 TEST_F(PreviewTest, TheDrawnPageScalesWithTheZoom) {
-    Form12 preview(*ctx, *run, tag);
+    Form12 preview(app::PrintWindowEnvOf(*ctx), *run, tag);
     preview.resize(1700, 2400); // the whole page at 200 %
     preview.show();
     preview.ZoomPreview(12);

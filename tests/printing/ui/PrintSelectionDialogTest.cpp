@@ -1,6 +1,7 @@
 // The print selection dialog offscreen on scripted services: its rules, its buttons, the preview's
 // print request and a whole project printed into a PDF chosen through the file dialog.
 
+#include "app/ui/PrintWindows.h"
 #include "printing/ui/PrintSelectionDialog.h"
 #include "platform/ui/QtPrinter.h"
 #include "printing/ui/PreviewWindow.h"
@@ -52,8 +53,11 @@ protected:
     SelectionDialogTest() { FillProject(project); }
 
     std::unique_ptr<Form11> Open(PrintSelectionHooks hooks = {}) {
-        auto dialog =
-            std::make_unique<Form11>(*ctx, project, services, TestPrintSettings(), std::move(hooks));
+        // The dialog takes the program mode with the print settings, as the main window fills them.
+        PrintSettings settings = TestPrintSettings();
+        settings.ProgramMode = int(ctx->settings.ProgramMode);
+        auto dialog = std::make_unique<Form11>(app::PrintWindowEnvOf(*ctx), project, services, settings,
+                                               std::move(hooks));
         dialog->show();
         return dialog;
     }
@@ -220,7 +224,7 @@ TEST(SelectionDialogPdf, EveryDocumentOfASmallProjectIntoAChosenPdf) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kaikki.pdf"));
     ctx->testFileDialogs->Queue({path});
-    Form11 dialog(*ctx, project, services, TestPrintSettings());
+    Form11 dialog(app::PrintWindowEnvOf(*ctx), project, services, TestPrintSettings());
     dialog.show();
     dialog.Command1[0]->click();
     dialog.Command1[2]->click();
@@ -257,7 +261,7 @@ TEST(SelectionDialogPdf, AnUnwritablePdfLeavesNoFileAndKeepsTheDialog) {
     ctx->settings.DocSelected[DocumentKind::Maaraluettelo] = true;
     const QString path = QStringLiteral("/nonexistent-folder/asiakirja.pdf");
     ctx->testFileDialogs->Queue({path});
-    Form11 dialog(*ctx, project, services, TestPrintSettings());
+    Form11 dialog(app::PrintWindowEnvOf(*ctx), project, services, TestPrintSettings());
     dialog.show();
     dialog.Command1[5]->click();
     EXPECT_TRUE(dialog.isVisible());
