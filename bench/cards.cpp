@@ -1,6 +1,7 @@
 // Reading and checking the shipped property-card layout and drawing the card on the recording surface,
 // against reading the same file and splitting it into its items unchecked.
 
+#include "BenchSupport.h"
 #include "platform/PrinterGeometry.h"
 #include "printing/CardLayout.h"
 #include "printing/CardPrinting.h"
@@ -67,11 +68,5 @@ BENCHMARK(BM_ReadCheckAndDrawPropertyCard)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // it into cells with no list, saving against writing the same bytes with no list.
 
 #include "lists/ListFiles.h"
+#include "BenchSupport.h"
 #include "lists/ListLayouts.h"
 #include "lists/ListView.h"
 #include "platform/AnsiText.h"
@@ -133,11 +134,5 @@ BENCHMARK(BM_SaveListFile)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // one copy-free pass over every cell,
 // showing a list against showing an empty one, and the store's memory against the bytes of its text.
 
+#include "BenchSupport.h"
 #include "lists/ListFormatting.h"
 #include "lists/ListLayouts.h"
 #include "lists/ListView.h"
@@ -280,11 +281,5 @@ BENCHMARK(BM_MemoryBaseline_StringLists)->Unit(benchmark::kMillisecond)->Iterati
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QApplication>(argc, argv);
 }

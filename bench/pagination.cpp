@@ -3,6 +3,7 @@
 // same widths. On the recording surface and on a 1200-dpi PDF writer in Liberation Sans.
 
 #include "printing/Pagination.h"
+#include "BenchSupport.h"
 #include "evaluation/CostEstimate.h"
 #include "lists/ListView.h"
 #include "lists/TextHelpers.h"
@@ -181,11 +182,5 @@ BENCHMARK(BM_Pdf1200_PaginateKind1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 // documents and both cards, every document chosen.
 
 #include "printing/PrintRun.h"
+#include "BenchSupport.h"
 #include "lists/ListLayouts.h"
 #include "lists/ListView.h"
 #include "lists/RowKinds.h"
@@ -47,50 +48,6 @@ void FillProject(project::ProjectData& project, int rows, int textLines) {
     rtf += QLatin1Char('}');
     for (int slot = 1; slot <= 3; ++slot)
         project.richText[slot] = rtf;
-}
-
-// Requirements in work phases, texts of 1 to 8 lines, some filled in for the reports.
-void FillRequirements(project::ProjectData& project, int requirements, int phases) {
-    namespace Col = lists::RequirementListLayout;
-    lists::ListView& list = *project.form2.List(project::Form2List::Laatuvaatimukset);
-    QVector<lists::ColumnHeader> headers;
-    for (int c = 0; c < Col::Rivi; ++c)
-        headers.append({QStringLiteral("C%1").arg(c), 1000});
-    headers.append({lists::RowNumberCaption, 0});
-    list.SetColumns(headers);
-    list.SetKindTag(lists::DocumentKindTag::RequirementList);
-    const QStringList words{"betoni", "muotti", "raudoitus", "tarkastetaan", "mitataan", "pinta", "valu"};
-    QVector<QStringList> rows;
-    const auto add = [&rows](QStringList cells) {
-        while (cells.size() < Col::ColumnCount)
-            cells.append(QString());
-        cells[Col::Rivi] = lists::RowNumberText(rows.size() + 1);
-        rows.append(cells);
-    };
-    for (int i = 0; i < requirements; ++i) {
-        const int phase = i * phases / requirements;
-        if (i * phases % requirements < phases) {
-            if (i > 0)
-                add(QStringList());
-            add({QString::number(41 + phase), QString(), QStringLiteral("TYÖVAIHE %1").arg(phase)});
-        }
-        const int lines = 1 + i % 8;
-        for (int l = 0; l < lines; ++l) {
-            QString text;
-            for (int w = 0; w < 7; ++w)
-                text += (w ? QStringLiteral(" ") : QString()) + words[(i + l + w) % words.size()];
-            QStringList cells{QString(), l == 0 ? QString::number(i + 1) : QString(), text};
-            if (l == 0)
-                cells << QString::number(1 + i % 3) << QStringLiteral("RVM") << QStringLiteral("10")
-                      << QString() << QString() << QStringLiteral("mm") << QStringLiteral("M")
-                      << QString::number(i % 6) << QString() << QString() << QString() << QString()
-                      << QString() << QString() << QString() << QString()
-                      << (i % 5 == 0 ? QStringLiteral("Raportti\r\ntoinen rivi") : QString())
-                      << (i % 4 == 0 ? QStringLiteral("Kyllä") : QStringLiteral("Ei"));
-            add(cells);
-        }
-    }
-    list.SetAllRows(rows);
 }
 
 PrintSettings Settings(std::initializer_list<int> kinds) {
@@ -162,7 +119,7 @@ void PrintSet(benchmark::State& state) {
     QTemporaryDir dir;
     project::ProjectData project;
     FillProject(project, 1000, 500);
-    FillRequirements(project, 1000, 40);
+    benchsupport::FillRequirementList(*project.form2.List(project::Form2List::Laatuvaatimukset), 1000, 40);
     testsupport::ScriptedFileDialogs fileDialogs;
     testsupport::ScriptedMessages messages;
     QtSurfaceMaker surfaces;
@@ -211,11 +168,5 @@ BENCHMARK(WritePdfBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QApplication>(argc, argv);
 }

@@ -699,13 +699,7 @@ private:
 } // namespace metafile
 
 bool PlayEmf(const QByteArray& bytes, QPainter& painter, const QRectF& rect) {
-    const metafile::Bytes b{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()};
-    const auto header = metafile::ReadEmfHeader(b);
-    if (!header)
-        return false;
-    metafile::EmfPlayer player(painter, rect, *header);
-    player.Play(b);
-    return true;
+    return metafile::PlayPicture<metafile::EmfPlayer>(bytes, painter, rect, metafile::ReadEmfHeader);
 }
 
 } // namespace platform

@@ -228,4 +228,17 @@ private:
     double fontStretch = -1;
 };
 
+// Reads the header of a picture's bytes and plays its records into the rectangle; false, drawing
+// nothing, when the header is not of the player's kind.
+template <class ThePlayer, class ReadHeader>
+bool PlayPicture(const QByteArray& bytes, QPainter& painter, const QRectF& rect, ReadHeader readHeader) {
+    const Bytes b{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()};
+    const auto header = readHeader(b);
+    if (!header)
+        return false;
+    ThePlayer player(painter, rect, *header);
+    player.Play(b);
+    return true;
+}
+
 } // namespace platform::metafile

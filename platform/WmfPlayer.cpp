@@ -470,13 +470,7 @@ private:
 } // namespace metafile
 
 bool PlayWmf(const QByteArray& bytes, QPainter& painter, const QRectF& rect) {
-    const metafile::Bytes b{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()};
-    const auto header = metafile::ReadWmfHeader(b);
-    if (!header)
-        return false;
-    metafile::WmfPlayer player(painter, rect, *header);
-    player.Play(b);
-    return true;
+    return metafile::PlayPicture<metafile::WmfPlayer>(bytes, painter, rect, metafile::ReadWmfHeader);
 }
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "PrinterFixture.h"
 #include "StubListPrinter.h"
 
 #include "platform/PrinterGeometry.h"
@@ -44,47 +45,6 @@ protected:
     PageTable table;
     PrintContext context;
 };
-
-// The pagination of list documents as the layout describes it: every tentative page laid out anew from
-// its first row by the printer's whole routine.
-std::vector<PageTableEntry> LiteralListPages(PrintContext& context, ListPagePrinter& printer, int docI) {
-    PageTable& table = context.table;
-    table.Clear();
-    const int n = printer.RowCount();
-    const int body = RoundTwips(context.geometry.BodyHeight());
-    int page = 1;
-    table.Entry(page) = {docI, 0, 0, 0, 1};
-    int docPage = 1, r = 1, start = 1, used = 0;
-    do {
-        ++page;
-        ++docPage;
-        table.Entry(page) = {docI, start, start, 0, docPage};
-        int prev;
-        do {
-            prev = r;
-            if (r != n) {
-                ++r;
-                table.Entry(page).PageLastRow = r;
-                printer.PrintPage(context.printer, page, true, used);
-            }
-        } while (!(used >= body || r >= n));
-        start = r;
-        table.Entry(page).PageLastRow = prev;
-    } while (r < n);
-    if (used < body) {
-        table.Entry(page).PageLastRow = n;
-    } else {
-        ++page;
-        ++docPage;
-        table.Entry(page) = {docI, n, n, 0, docPage};
-    }
-    std::vector<PageTableEntry> entries;
-    for (int p = 1; p <= page; ++p) {
-        table.Entry(p).PageDocumentPages = docPage;
-        entries.push_back(table.At(p));
-    }
-    return entries;
-}
 
 class ScriptedDocuments : public PrintDocuments {
 public:

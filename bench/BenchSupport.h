@@ -1,0 +1,70 @@
+#pragma once
+// What the benchmark programs share: a requirement list in work phases and the main that runs them
+// headless.
+
+#include "lists/ListLayouts.h"
+#include "lists/ListView.h"
+#include "lists/RowKinds.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <benchmark/benchmark.h>
+
+namespace benchsupport {
+
+// Requirements in work phases, texts of 1 to 8 lines, some filled in for the reports.
+inline void FillRequirementList(lists::ListView& list, int requirements, int phases) {
+    namespace Col = lists::RequirementListLayout;
+    QVector<lists::ColumnHeader> headers;
+    for (int c = 0; c < Col::Rivi; ++c)
+        headers.append({QStringLiteral("C%1").arg(c), 1000});
+    headers.append({lists::RowNumberCaption, 0});
+    list.SetColumns(headers);
+    list.SetKindTag(lists::DocumentKindTag::RequirementList);
+    const QStringList words{"betoni", "muotti", "raudoitus", "tarkastetaan", "mitataan", "pinta", "valu"};
+    QVector<QStringList> rows;
+    const auto add = [&rows](QStringList cells) {
+        while (cells.size() < Col::ColumnCount)
+            cells.append(QString());
+        cells[Col::Rivi] = lists::RowNumberText(rows.size() + 1);
+        rows.append(cells);
+    };
+    for (int i = 0; i < requirements; ++i) {
+        const int phase = i * phases / requirements;
+        if (i * phases % requirements < phases) {
+            if (i > 0)
+                add(QStringList());
+            add({QString::number(41 + phase), QString(), QStringLiteral("TYÖVAIHE %1").arg(phase)});
+        }
+        const int lines = 1 + i % 8;
+        for (int l = 0; l < lines; ++l) {
+            QString text;
+            for (int w = 0; w < 7; ++w)
+                text += (w ? QStringLiteral(" ") : QString()) + words[(i + l + w) % words.size()];
+            QStringList cells{QString(), l == 0 ? QString::number(i + 1) : QString(), text};
+            if (l == 0)
+                cells << QString::number(1 + i % 3) << QStringLiteral("RVM") << QStringLiteral("10")
+                      << QString() << QString() << QStringLiteral("mm") << QStringLiteral("M")
+                      << QString::number(i % 6) << QString() << QString() << QString() << QString()
+                      << QString() << QString() << QString() << QString()
+                      << (i % 5 == 0 ? QStringLiteral("Raportti\r\ntoinen rivi") : QString())
+                      << (i % 4 == 0 ? QStringLiteral("Kyllä") : QStringLiteral("Ei"));
+            add(cells);
+        }
+    }
+    list.SetAllRows(rows);
+}
+
+// Runs the registered benchmarks with a Qt application of the given kind, without a display.
+template <class Application> int RunBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace benchsupport
