@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QSaveFile>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -181,10 +182,17 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
     int columns = 0;
     qsizetype lineNumber = 0;
     qsizetype pos = 0;
+    QVarLengthArray<QAnyStringView, 64> cells;
     while (pos < size) {
         qsizetype end = pos;
-        while (end < size && data[end] != '\r' && data[end] != '\n')
-            ++end;
+        // The bytes Windows-1252 maps outside Latin-1 are noted on the way to the line end.
+        bool high = false;
+        for (; end < size; ++end) {
+            const uchar b = uchar(data[end]);
+            if (b == '\r' || b == '\n')
+                break;
+            high |= uchar(b - 0x80) < 0x20;
+        }
         ++lineNumber;
         if (end - pos > MaxListLineChars) {
             Set(error, Problem(QStringLiteral(
@@ -212,33 +220,43 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
                     static_cast<const char*>(std::memchr(line + start, separator, size_t(length - start)));
                 const qsizetype stop = found ? found - line : length;
                 const QString caption = Decode(line + start, stop - start);
-                parsed.columns.append(
-                    ColumnHeader{caption, metrics.horizontalAdvance(caption) * platform::TwipsPerPixel + 200});
+                parsed.columns.append(ColumnHeader{
+                    caption, metrics.horizontalAdvance(caption) * platform::TwipsPerPixel + 200});
                 start = stop + 1;
             }
             parsed.columns.append(ColumnHeader{RowNumberCaption, 0});
+            cells.resize(columns + 1);
         } else {
-            if (parsed.rows.size() >= MaxListRows) {
+            if (parsed.rows.Size() >= MaxListRows) {
                 Set(error, Problem(QStringLiteral("Tiedostossa %1 on liian monta riviä (yli %2).")
                                        .arg(path)
                                        .arg(MaxListRows)));
                 return false;
             }
-            QStringList cells;
-            cells.reserve(columns + 1);
+            // A line without the bytes 0x80 to 0x9F is its own Latin-1 text: its cells are viewed in
+            // place. Any other line is decoded once and its cells viewed in the decoded text.
+            QString decoded;
+            if (high)
+                decoded = Decode(line, length);
+            const auto cellAt = [&](qsizetype from, qsizetype count) {
+                return high ? QAnyStringView(QStringView(decoded).sliced(from, count))
+                            : QAnyStringView(QLatin1StringView(line + from, count));
+            };
             qsizetype start = 0;
-            for (int c = 0; c < columns && start <= length; ++c) {
+            int c = 0;
+            for (; c < columns && start <= length; ++c) {
                 const char* found =
                     static_cast<const char*>(std::memchr(line + start, separator, size_t(length - start)));
                 const qsizetype stop = found ? found - line : length;
-                cells.append(Decode(line + start, stop - start));
+                cells[c] = cellAt(start, stop - start);
                 start = stop + 1;
             }
             // Fields past the end of the line are empty; fields past the columns are dropped.
-            while (cells.size() < columns)
-                cells.append(QString());
-            cells.append(RowNumberText(parsed.rows.size() + 1));
-            parsed.rows.append(std::move(cells));
+            for (; c < columns; ++c)
+                cells[c] = QAnyStringView();
+            char number[RowNumberChars];
+            cells[columns] = QLatin1StringView(number, WriteRowNumber(parsed.rows.Size() + 1, number));
+            parsed.rows.Append(cells.data(), columns + 1);
         }
         // A line ends at CR, CR LF or a lone LF.
         pos = end;
@@ -324,7 +342,7 @@ bool ReadListFile(ListView& list, const QString& path, ListFileError* error, con
     // Columns and rows change together: the views see one reset.
     list.BeginBatch();
     list.SetColumns(contents.columns);
-    list.SetAllRows(std::move(contents.rows));
+    list.TakeRows(std::move(contents.rows));
     list.EndBatch();
     return true;
 }
