@@ -182,16 +182,23 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
     int columns = 0;
     qsizetype lineNumber = 0;
     qsizetype pos = 0;
+    parsed.rows.Reserve(qsizetype(std::count(data, data + size, '\n')) + 1);
     QVarLengthArray<QAnyStringView, 64> cells;
+    // Where the fields of a row line end: its separators, up to the columns, found in the line's one scan.
+    QVarLengthArray<qsizetype, 64> stops;
     while (pos < size) {
         qsizetype end = pos;
         // The bytes Windows-1252 maps outside Latin-1 are noted on the way to the line end.
         bool high = false;
+        int fields = 0;
+        const int wanted = int(stops.size());
         for (; end < size; ++end) {
             const uchar b = uchar(data[end]);
             if (b == '\r' || b == '\n')
                 break;
             high |= uchar(b - 0x80) < 0x20;
+            if (b == uchar(separator) && fields < wanted)
+                stops[fields++] = end - pos;
         }
         ++lineNumber;
         if (end - pos > MaxListLineChars) {
@@ -226,6 +233,7 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
             }
             parsed.columns.append(ColumnHeader{RowNumberCaption, 0});
             cells.resize(columns + 1);
+            stops.resize(columns);
         } else {
             if (parsed.rows.Size() >= MaxListRows) {
                 Set(error, Problem(QStringLiteral("Tiedostossa %1 on liian monta riviä (yli %2).")
@@ -242,18 +250,13 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
                 return high ? QAnyStringView(QStringView(decoded).sliced(from, count))
                             : QAnyStringView(QLatin1StringView(line + from, count));
             };
+            // Fields past the end of the line are empty; fields past the columns are dropped.
             qsizetype start = 0;
-            int c = 0;
-            for (; c < columns && start <= length; ++c) {
-                const char* found =
-                    static_cast<const char*>(std::memchr(line + start, separator, size_t(length - start)));
-                const qsizetype stop = found ? found - line : length;
-                cells[c] = cellAt(start, stop - start);
+            for (int c = 0; c < columns; ++c) {
+                const qsizetype stop = c < fields ? stops[c] : length;
+                cells[c] = start <= length ? cellAt(start, stop - start) : QAnyStringView();
                 start = stop + 1;
             }
-            // Fields past the end of the line are empty; fields past the columns are dropped.
-            for (; c < columns; ++c)
-                cells[c] = QAnyStringView();
             char number[RowNumberChars];
             cells[columns] = QLatin1StringView(number, WriteRowNumber(parsed.rows.Size() + 1, number));
             parsed.rows.Append(cells.data(), columns + 1);
