@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace lists {
 
@@ -105,6 +106,28 @@ template <typename Char> char* PutField(char* out, const Char* chars, qsizetype 
         }
     }
     return out;
+}
+
+// Whether Latin-1 characters are written as the same bytes: no ";", line end, NUL or C1 control.
+bool PlainAnsi(const uchar* chars, qsizetype size) {
+    // Eight bytes at a time: a byte of v is zero exactly where HasZero sets its high bit.
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const auto hasZero = [](quint64 v) { return (v - ones) & ~v & highs; };
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 v;
+        std::memcpy(&v, chars + i, 8);
+        if (hasZero(v) | hasZero(v ^ (ones * ';')) | hasZero(v ^ (ones * '\r')) | hasZero(v ^ (ones * '\n')) |
+            hasZero((v & (ones * 0xE0)) ^ highs))
+            return false;
+    }
+    for (; i < size; ++i) {
+        const uchar b = chars[i];
+        if (b == ';' || b == '\r' || b == '\n' || b == 0 || uchar(b - 0x80) < 0x20)
+            return false;
+    }
+    return true;
 }
 
 char* PutField(char* out, QAnyStringView text) {
@@ -274,7 +297,9 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
 
 QByteArray ListFileBytes(const ListView& list) {
     const int stored = std::max(list.ColumnCount() - 1, 0);
-    QByteArray out;
+    // The store's size bounds the text of most lists (a byte per character and a few per cell), so
+    // the buffer seldom grows.
+    QByteArray out(list.StorageBytes() + 4096, Qt::Uninitialized);
     qsizetype used = 0;
     // Every character gives at most one byte, so a line's text bounds its bytes.
     const auto ensure = [&](qsizetype more) {
@@ -301,7 +326,34 @@ QByteArray ListFileBytes(const ListView& list) {
     for (int c = 0; c < stored; ++c)
         fields[c] = list.Columns()[c].caption;
     putLine(fields);
+    std::vector<qsizetype> endsOfCells(static_cast<size_t>(stored));
+    qsizetype* ends = endsOfCells.data();
     for (int r = 0; r < list.RowCount(); ++r) {
+        QLatin1StringView chars;
+        if (stored > 0 && list.RowLatin1Cells(r, chars, ends, stored)) {
+            // Most rows hold no character that changes on the way out: their cells are copied as they
+            // are, a ";" after each.
+            const uchar* in = reinterpret_cast<const uchar*>(chars.data());
+            const qsizetype length = ends[stored - 1];
+            if (PlainAnsi(in, length)) {
+                ensure(length + stored + 2);
+                char* p = out.data() + used;
+                qsizetype start = 0;
+                for (int c = 0; c < stored; ++c) {
+                    const qsizetype n = ends[c] - start;
+                    if (n > 0)
+                        std::memcpy(p, in + start, size_t(n));
+                    p += n;
+                    *p++ = ';';
+                    start = ends[c];
+                }
+                --p; // no ";" after the last cell
+                *p++ = '\r';
+                *p++ = '\n';
+                used = p - out.data();
+                continue;
+            }
+        }
         list.RowCellViews(r, fields.data(), stored);
         putLine(fields);
     }

@@ -333,6 +333,21 @@ void ListView::RowCellViews(int row, QAnyStringView* out, int count) const {
         out[col] = QAnyStringView(u"");
 }
 
+bool ListView::RowLatin1Cells(int row, QLatin1StringView& chars, qsizetype* ends, int count) const {
+    if (row < 0 || row >= rows.size() || rows[row].wide)
+        return false;
+    const Row& r = rows[row];
+    const char* d = r.data.constData();
+    const qsizetype endBytes = qsizetype(r.cellCount) * r.endBytes;
+    chars = QLatin1StringView(d + endBytes, r.data.size() - endBytes);
+    const int held = std::min<int>(count, r.cellCount);
+    for (int col = 0; col < held; ++col)
+        ends[col] = ReadEnd(d, r.endBytes, col);
+    for (int col = held; col < count; ++col)
+        ends[col] = chars.size();
+    return true;
+}
+
 void ListView::SetCell(int row, int col, const QString& text) {
     if (row < 0 || row >= rows.size() || col < 0 || col >= MaxCells)
         return;

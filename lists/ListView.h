@@ -75,6 +75,9 @@ public:
     QAnyStringView CellView(int row, int col) const;
     // Views of the row's first count cells in one walk (empty beyond its cells), as CellView gives.
     void RowCellViews(int row, QAnyStringView* out, int count) const;
+    // For a row of Latin-1 cells: its characters, cell after cell, and in ends the end of each of its
+    // first count cells within them (cells beyond the row end where it ends). False for a UTF-16 row.
+    bool RowLatin1Cells(int row, QLatin1StringView& chars, qsizetype* ends, int count) const;
     void SetCell(int row, int col, const QString& text);
     // Rewrites one column: newText(row) gives the row's new text, or nullopt to leave it. Signals one
     // change covering the rows it changed.
