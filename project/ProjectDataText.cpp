@@ -248,8 +248,17 @@ bool DataTextReader::Pair(int& first, int& second) {
 
 bool DataTextReader::CountedSpan(QByteArrayView& bytes, bool& plain) {
     int rows = 0;
-    if (!Number(rows))
+    // Nearly every count is a digit or two and CR LF: read it here, the rest through Number.
+    qsizetype p = pos;
+    while (p < data.size() && p - pos < 9 && data[p] >= '0' && data[p] <= '9')
+        rows = rows * 10 + (data[p++] - '0');
+    if (p > pos && p + 1 < data.size() && data[p] == '\r' && data[p + 1] == '\n') {
+        pos = p + 2;
+        ++lineNumber;
+        lastEndCrLf = true;
+    } else if (!Number(rows)) {
         return false;
+    }
     if (rows < 0)
         return Fail(
             QStringLiteral("Projektitiedostossa on virheellinen rivimäärä rivillä %1.").arg(lineNumber));
