@@ -11,9 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <map>
 #include <memory>
@@ -143,6 +146,46 @@ void BM_SaveListFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveListFile)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Kilobytes of a "Vm..." line of the process status.
+qint64 StatusKb(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The peak memory of loading: the resident set's high-water mark, reset just before, less the resident
+// set before, against the file's size.
+void BM_LoadPeakMemory(benchmark::State& state) {
+    const QString path = SourceFile(int(state.range(0)));
+    {
+        ListView warmUp; // fonts and the like, loaded once per process, are no part of the figure
+        ReadListFile(warmUp, path, nullptr);
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            state.SkipWithError("can't reset the peak");
+        clear.close();
+        const qint64 before = StatusKb("VmRSS:");
+        ListView list;
+        ReadListFile(list, path, nullptr);
+        peak = double(StatusKb("VmHWM:") - before) * 1024;
+        benchmark::DoNotOptimize(list.RowCount());
+    }
+    const double file = double(QFileInfo(path).size());
+    state.counters["peak_bytes"] = peak;
+    state.counters["file_bytes"] = file;
+    state.counters["peak_to_file"] = peak / file;
+}
+BENCHMARK(BM_LoadPeakMemory)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,8 +4,8 @@
 
 #include "project/ProjectFile.h"
 #include "../tests/project/ProjectSamples.h"
-#include "platform/AnsiText.h"
 #include "BenchSupport.h"
+#include "platform/AnsiText.h"
 
 #include <benchmark/benchmark.h>
 
