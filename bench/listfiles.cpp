@@ -1,6 +1,6 @@
-// List files of 50,000 rows in the requirement list's layout (24 stored columns, 25 with "Rivi"), each
-// figure against a plain baseline in the same run: loading against reading the same file and splitting
-// it into cells with no list, saving against writing the same bytes with no list.
+// List files of 10,000 and 50,000 rows in the requirement list's layout (24 stored columns, 25 with
+// "Rivi"), each figure against its floor in the same run: loading against reading the same file,
+// decoding it and scanning it once for its lines and fields, saving against writing the same bytes.
 
 #include "lists/ListFiles.h"
 #include "BenchSupport.h"
@@ -11,15 +11,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
 using namespace lists;
 
-constexpr int Rows = 50000;
 constexpr int StoredColumns = RequirementListLayout::ColumnCount - 1;
 
 QTemporaryDir& Folder() {
@@ -29,15 +34,15 @@ QTemporaryDir& Folder() {
 
 // A requirement base list: a heading every 20 rows, requirements with their fields, continuation rows
 // and blank rows, Finnish letters throughout.
-const QString& SourceFile() {
-    static const QString path = [] {
+QString MakeSourceFile(int rows) {
+    {
         QRandomGenerator random(11);
         QByteArray bytes;
         QStringList captions;
         for (int c = 0; c < StoredColumns; ++c)
             captions.append(QStringLiteral("Sarake %1 ä").arg(c));
         bytes += platform::ToAnsi(captions.join(u';')) + "\r\n";
-        for (int i = 0; i < Rows; ++i) {
+        for (int i = 0; i < rows; ++i) {
             QStringList cells(StoredColumns);
             const int phase = i % 20;
             if (phase == 0) {
@@ -63,33 +68,40 @@ const QString& SourceFile() {
             }
             bytes += platform::ToAnsi(cells.join(u';')) + "\r\n";
         }
-        const QString file = Folder().filePath(QStringLiteral("iso.rq2"));
+        const QString file = Folder().filePath(QStringLiteral("iso%1.rq2").arg(rows));
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
             qFatal("can't write the list file");
         return file;
-    }();
-    return path;
+    }
 }
 
-void BM_LoadBaseline_ReadAndSplit(benchmark::State& state) {
-    const QString path = SourceFile();
+const QString& SourceFile(int rows) {
+    static std::map<int, QString> files;
+    auto it = files.find(rows);
+    if (it == files.end())
+        it = files.emplace(rows, MakeSourceFile(rows)).first;
+    return it->second;
+}
+
+// The floor of loading: the file read, decoded to text and scanned once for its line ends and fields.
+void BM_LoadFloor_ReadDecodeScan(benchmark::State& state) {
+    const QString path = SourceFile(int(state.range(0)));
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             state.SkipWithError("open");
-        const QStringList lines = platform::SplitLines(platform::FromAnsi(file.readAll()));
-        QVector<QStringList> rows;
-        rows.reserve(lines.size());
-        for (const QString& line : lines)
-            rows.append(line.split(u';'));
-        benchmark::DoNotOptimize(rows.data());
+        const QString text = platform::FromAnsi(file.readAll());
+        qsizetype breaks = 0;
+        for (QChar c : text)
+            breaks += c == u';' || c == u'\n';
+        benchmark::DoNotOptimize(breaks);
     }
 }
-BENCHMARK(BM_LoadBaseline_ReadAndSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFloor_ReadDecodeScan)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadListFile(benchmark::State& state) {
-    const QString path = SourceFile();
+    const QString path = SourceFile(int(state.range(0)));
     for (auto _ : state) {
         ListView list;
         ListFileError error;
@@ -98,17 +110,21 @@ void BM_LoadListFile(benchmark::State& state) {
         benchmark::DoNotOptimize(list.RowCount());
     }
 }
-BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadListFile)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-ListView& LoadedList() {
-    static ListView list;
-    if (list.RowCount() == 0)
-        ReadListFile(list, SourceFile(), nullptr);
-    return list;
+ListView& LoadedList(int rows) {
+    static std::map<int, std::unique_ptr<ListView>> lists;
+    std::unique_ptr<ListView>& list = lists[rows];
+    if (!list) {
+        list = std::make_unique<ListView>();
+        ReadListFile(*list, SourceFile(rows), nullptr);
+    }
+    return *list;
 }
 
-void BM_SaveBaseline_WriteBytes(benchmark::State& state) {
-    const QByteArray bytes = ListFileBytes(LoadedList());
+// The floor of saving: the same bytes written.
+void BM_SaveFloor_WriteBytes(benchmark::State& state) {
+    const QByteArray bytes = ListFileBytes(LoadedList(int(state.range(0))));
     const QString path = Folder().filePath(QStringLiteral("perus.rq2"));
     for (auto _ : state) {
         QFile file(path);
@@ -118,10 +134,10 @@ void BM_SaveBaseline_WriteBytes(benchmark::State& state) {
     }
     state.counters["bytes"] = double(bytes.size());
 }
-BENCHMARK(BM_SaveBaseline_WriteBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFloor_WriteBytes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveListFile(benchmark::State& state) {
-    const ListView& list = LoadedList();
+    const ListView& list = LoadedList(int(state.range(0)));
     const QString path = Folder().filePath(QStringLiteral("tallennus.rq2"));
     for (auto _ : state) {
         ListFileError error;
@@ -129,7 +145,47 @@ void BM_SaveListFile(benchmark::State& state) {
             state.SkipWithError(qPrintable(error.text));
     }
 }
-BENCHMARK(BM_SaveListFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveListFile)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Kilobytes of a "Vm..." line of the process status.
+qint64 StatusKb(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The peak memory of loading: the resident set's high-water mark, reset just before, less the resident
+// set before, against the file's size.
+void BM_LoadPeakMemory(benchmark::State& state) {
+    const QString path = SourceFile(int(state.range(0)));
+    {
+        ListView warmUp; // fonts and the like, loaded once per process, are no part of the figure
+        ReadListFile(warmUp, path, nullptr);
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            state.SkipWithError("can't reset the peak");
+        clear.close();
+        const qint64 before = StatusKb("VmRSS:");
+        ListView list;
+        ReadListFile(list, path, nullptr);
+        peak = double(StatusKb("VmHWM:") - before) * 1024;
+        benchmark::DoNotOptimize(list.RowCount());
+    }
+    const double file = double(QFileInfo(path).size());
+    state.counters["peak_bytes"] = peak;
+    state.counters["file_bytes"] = file;
+    state.counters["peak_to_file"] = peak / file;
+}
+BENCHMARK(BM_LoadPeakMemory)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

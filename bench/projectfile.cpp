@@ -1,9 +1,10 @@
-// Saving and opening a project with 10,000 requirement rows and 5,000 bill-of-quantities rows, each
-// against a plain baseline in the same run: writing the same file's text as lines (encode and write)
-// and reading it back as lines (read, decode and split), with no project data.
+// Saving and opening a project of 10,000 or 50,000 requirement rows with half as many bill-of-quantities
+// rows, each against its floor in the same run: the file's text encoded and written, and the file read,
+// decoded and scanned once for its line ends, with no project data.
 
 #include "project/ProjectFile.h"
 #include "../tests/project/ProjectSamples.h"
+#include "BenchSupport.h"
 #include "platform/AnsiText.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -48,31 +52,29 @@ struct Fixture {
     QTemporaryDir dir;
     ProjectData project;
     QString path;
-    QString rawPath;
     QByteArray fileBytes;
-    QByteArray dataText;
-    Fixture() {
+    QString fileText; // the file as text, for the floor of saving
+    explicit Fixture(int rows) {
         projecttest::FillSample(project);
-        FillRows(*project.form2.List(Form2List::Laatuvaatimukset), 10000, 1);
-        FillRows(*project.form2.List(Form2List::Maaraluettelo), 5000, 2);
+        FillRows(*project.form2.List(Form2List::Laatuvaatimukset), rows, 1);
+        FillRows(*project.form2.List(Form2List::Maaraluettelo), rows / 2, 2);
         path = dir.filePath("Iso.rq");
-        rawPath = dir.filePath("Raaka.txt");
         BuildRqFile(project, "6.0.0", false, fileBytes);
-        dataText = WriteDataText(project, "6.0.0", false);
         WriteRqFile(project, path, "6.0.0", false);
-        QFile raw(rawPath);
-        raw.open(QIODevice::WriteOnly);
-        raw.write(dataText);
+        fileText = platform::FromAnsi(fileBytes);
     }
 };
 
-Fixture& Shared() {
-    static Fixture f;
-    return f;
+Fixture& Shared(int rows) {
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    std::unique_ptr<Fixture>& f = fixtures[rows];
+    if (!f)
+        f = std::make_unique<Fixture>(rows);
+    return *f;
 }
 
 void SaveProject(benchmark::State& state) {
-    Fixture& f = Shared();
+    Fixture& f = Shared(int(state.range(0)));
     for (auto _ : state) {
         QString error;
         if (!WriteRqFile(f.project, f.path, "6.0.0", false, {}, &error))
@@ -81,24 +83,24 @@ void SaveProject(benchmark::State& state) {
     state.counters["bytes"] = double(f.fileBytes.size());
 }
 
-// The same text as lines, encoded and written with no project data.
-void SaveRawBaseline(benchmark::State& state) {
-    Fixture& f = Shared();
-    const QStringList lines = platform::SplitLines(platform::FromAnsi(f.dataText));
+// The floor of saving: the file's text encoded to Windows-1252 in one pass and written.
+void SaveFloor_EncodeAndWrite(benchmark::State& state) {
+    Fixture& f = Shared(int(state.range(0)));
+    const QString rawPath = f.dir.filePath("Raaka.rq");
     for (auto _ : state) {
-        QByteArray out;
-        out.reserve(f.fileBytes.size());
-        for (const QString& line : lines)
-            out.append(platform::ToAnsi(line)).append("\r\n");
-        QFile file(f.rawPath);
-        file.open(QIODevice::WriteOnly);
-        file.write(out);
+        QByteArray out(f.fileText.size(), Qt::Uninitialized);
+        const char16_t* in = reinterpret_cast<const char16_t*>(f.fileText.utf16());
+        for (qsizetype i = 0; i < f.fileText.size(); ++i)
+            out[i] = in[i] < 0x80 ? char(in[i]) : platform::ToAnsiChar(QChar(in[i]));
+        QFile file(rawPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
+            state.SkipWithError("write");
         file.close();
     }
 }
 
 void OpenProject(benchmark::State& state) {
-    Fixture& f = Shared();
+    Fixture& f = Shared(int(state.range(0)));
     for (auto _ : state) {
         ProjectData target;
         projecttest::GiveColumns(target);
@@ -109,28 +111,25 @@ void OpenProject(benchmark::State& state) {
     }
 }
 
-// The same text read, decoded and split into lines with no project data.
-void OpenRawBaseline(benchmark::State& state) {
-    Fixture& f = Shared();
+// The floor of opening: the file read, decoded and scanned once for its line ends.
+void OpenFloor_ReadDecodeScan(benchmark::State& state) {
+    Fixture& f = Shared(int(state.range(0)));
     for (auto _ : state) {
-        QFile file(f.rawPath);
-        file.open(QIODevice::ReadOnly);
-        const QStringList lines = platform::SplitLines(platform::FromAnsi(file.readAll()));
-        benchmark::DoNotOptimize(lines.size());
+        QFile file(f.path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("open");
+        const QString text = platform::FromAnsi(file.readAll());
+        benchmark::DoNotOptimize(text.count(u'\r'));
     }
 }
 
 } // namespace
 
-BENCHMARK(SaveProject)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveRawBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenProject)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenRawBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveFloor_EncodeAndWrite)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveProject)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFloor_ReadDecodeScan)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenProject)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -36,16 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     lists::ListView list;
     list.SetColumns(contents.columns);
-    list.SetAllRows(contents.rows);
+    list.TakeRows(std::move(contents.rows));
     const QByteArray written = lists::ListFileBytes(list);
 
     lists::ListFileContents again;
     if (!lists::ParseListFile(written, name, again, &error))
         __builtin_trap();
-    if (again.rows != contents.rows || again.columns.size() != contents.columns.size())
+    if (again.rows.Size() != list.RowCount() || again.columns.size() != contents.columns.size())
         __builtin_trap();
     for (qsizetype c = 0; c < again.columns.size(); ++c) {
         if (again.columns[c].caption != contents.columns[c].caption)
+            __builtin_trap();
+    }
+    lists::ListView reread;
+    reread.SetColumns(again.columns);
+    reread.TakeRows(std::move(again.rows));
+    for (int r = 0; r < list.RowCount(); ++r) {
+        if (reread.RowCells(r) != list.RowCells(r))
             __builtin_trap();
     }
     return 0;

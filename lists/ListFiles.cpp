@@ -11,10 +11,12 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QSaveFile>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace lists {
 
@@ -106,6 +108,28 @@ template <typename Char> char* PutField(char* out, const Char* chars, qsizetype 
     return out;
 }
 
+// Whether Latin-1 characters are written as the same bytes: no ";", line end, NUL or C1 control.
+bool PlainAnsi(const uchar* chars, qsizetype size) {
+    // Eight bytes at a time: a byte of v is zero exactly where HasZero sets its high bit.
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const auto hasZero = [](quint64 v) { return (v - ones) & ~v & highs; };
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 v;
+        std::memcpy(&v, chars + i, 8);
+        if (hasZero(v) | hasZero(v ^ (ones * ';')) | hasZero(v ^ (ones * '\r')) | hasZero(v ^ (ones * '\n')) |
+            hasZero((v & (ones * 0xE0)) ^ highs))
+            return false;
+    }
+    for (; i < size; ++i) {
+        const uchar b = chars[i];
+        if (b == ';' || b == '\r' || b == '\n' || b == 0 || uchar(b - 0x80) < 0x20)
+            return false;
+    }
+    return true;
+}
+
 char* PutField(char* out, QAnyStringView text) {
     if (text.size() == 0)
         return out;
@@ -181,10 +205,24 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
     int columns = 0;
     qsizetype lineNumber = 0;
     qsizetype pos = 0;
+    parsed.rows.Reserve(qsizetype(std::count(data, data + size, '\n')) + 1);
+    QVarLengthArray<QAnyStringView, 64> cells;
+    // Where the fields of a row line end: its separators, up to the columns, found in the line's one scan.
+    QVarLengthArray<qsizetype, 64> stops;
     while (pos < size) {
         qsizetype end = pos;
-        while (end < size && data[end] != '\r' && data[end] != '\n')
-            ++end;
+        // The bytes Windows-1252 maps outside Latin-1 are noted on the way to the line end.
+        bool high = false;
+        int fields = 0;
+        const int wanted = int(stops.size());
+        for (; end < size; ++end) {
+            const uchar b = uchar(data[end]);
+            if (b == '\r' || b == '\n')
+                break;
+            high |= uchar(b - 0x80) < 0x20;
+            if (b == uchar(separator) && fields < wanted)
+                stops[fields++] = end - pos;
+        }
         ++lineNumber;
         if (end - pos > MaxListLineChars) {
             Set(error, Problem(QStringLiteral(
@@ -212,33 +250,39 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
                     static_cast<const char*>(std::memchr(line + start, separator, size_t(length - start)));
                 const qsizetype stop = found ? found - line : length;
                 const QString caption = Decode(line + start, stop - start);
-                parsed.columns.append(
-                    ColumnHeader{caption, metrics.horizontalAdvance(caption) * platform::TwipsPerPixel + 200});
+                parsed.columns.append(ColumnHeader{
+                    caption, metrics.horizontalAdvance(caption) * platform::TwipsPerPixel + 200});
                 start = stop + 1;
             }
             parsed.columns.append(ColumnHeader{RowNumberCaption, 0});
+            cells.resize(columns + 1);
+            stops.resize(columns);
         } else {
-            if (parsed.rows.size() >= MaxListRows) {
+            if (parsed.rows.Size() >= MaxListRows) {
                 Set(error, Problem(QStringLiteral("Tiedostossa %1 on liian monta riviä (yli %2).")
                                        .arg(path)
                                        .arg(MaxListRows)));
                 return false;
             }
-            QStringList cells;
-            cells.reserve(columns + 1);
+            // A line without the bytes 0x80 to 0x9F is its own Latin-1 text: its cells are viewed in
+            // place. Any other line is decoded once and its cells viewed in the decoded text.
+            QString decoded;
+            if (high)
+                decoded = Decode(line, length);
+            const auto cellAt = [&](qsizetype from, qsizetype count) {
+                return high ? QAnyStringView(QStringView(decoded).sliced(from, count))
+                            : QAnyStringView(QLatin1StringView(line + from, count));
+            };
+            // Fields past the end of the line are empty; fields past the columns are dropped.
             qsizetype start = 0;
-            for (int c = 0; c < columns && start <= length; ++c) {
-                const char* found =
-                    static_cast<const char*>(std::memchr(line + start, separator, size_t(length - start)));
-                const qsizetype stop = found ? found - line : length;
-                cells.append(Decode(line + start, stop - start));
+            for (int c = 0; c < columns; ++c) {
+                const qsizetype stop = c < fields ? stops[c] : length;
+                cells[c] = start <= length ? cellAt(start, stop - start) : QAnyStringView();
                 start = stop + 1;
             }
-            // Fields past the end of the line are empty; fields past the columns are dropped.
-            while (cells.size() < columns)
-                cells.append(QString());
-            cells.append(RowNumberText(parsed.rows.size() + 1));
-            parsed.rows.append(std::move(cells));
+            char number[RowNumberChars];
+            cells[columns] = QLatin1StringView(number, WriteRowNumber(parsed.rows.Size() + 1, number));
+            parsed.rows.Append(cells.data(), columns + 1);
         }
         // A line ends at CR, CR LF or a lone LF.
         pos = end;
@@ -253,7 +297,9 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
 
 QByteArray ListFileBytes(const ListView& list) {
     const int stored = std::max(list.ColumnCount() - 1, 0);
-    QByteArray out;
+    // The store's size bounds the text of most lists (a byte per character and a few per cell), so
+    // the buffer seldom grows.
+    QByteArray out(list.StorageBytes() + 4096, Qt::Uninitialized);
     qsizetype used = 0;
     // Every character gives at most one byte, so a line's text bounds its bytes.
     const auto ensure = [&](qsizetype more) {
@@ -280,7 +326,34 @@ QByteArray ListFileBytes(const ListView& list) {
     for (int c = 0; c < stored; ++c)
         fields[c] = list.Columns()[c].caption;
     putLine(fields);
+    std::vector<qsizetype> endsOfCells(static_cast<size_t>(stored));
+    qsizetype* ends = endsOfCells.data();
     for (int r = 0; r < list.RowCount(); ++r) {
+        QLatin1StringView chars;
+        if (stored > 0 && list.RowLatin1Cells(r, chars, ends, stored)) {
+            // Most rows hold no character that changes on the way out: their cells are copied as they
+            // are, a ";" after each.
+            const uchar* in = reinterpret_cast<const uchar*>(chars.data());
+            const qsizetype length = ends[stored - 1];
+            if (PlainAnsi(in, length)) {
+                ensure(length + stored + 2);
+                char* p = out.data() + used;
+                qsizetype start = 0;
+                for (int c = 0; c < stored; ++c) {
+                    const qsizetype n = ends[c] - start;
+                    if (n > 0)
+                        std::memcpy(p, in + start, size_t(n));
+                    p += n;
+                    *p++ = ';';
+                    start = ends[c];
+                }
+                --p; // no ";" after the last cell
+                *p++ = '\r';
+                *p++ = '\n';
+                used = p - out.data();
+                continue;
+            }
+        }
         list.RowCellViews(r, fields.data(), stored);
         putLine(fields);
     }
@@ -324,7 +397,7 @@ bool ReadListFile(ListView& list, const QString& path, ListFileError* error, con
     // Columns and rows change together: the views see one reset.
     list.BeginBatch();
     list.SetColumns(contents.columns);
-    list.SetAllRows(std::move(contents.rows));
+    list.TakeRows(std::move(contents.rows));
     list.EndBatch();
     return true;
 }

@@ -32,7 +32,7 @@ int CaptionColumnWidth(const QString& caption, const QFont& font = QFont());
 // A list file's contents, parsed: the columns (the file's own, then "Rivi") and the rows.
 struct ListFileContents {
     QVector<ColumnHeader> columns;
-    QVector<QStringList> rows;
+    RowBatch rows;
 };
 
 // Parses the bytes of a list file. A line ends at CR, CR LF or a lone LF. False, with the reason, for

@@ -1,5 +1,7 @@
 #include "lists/ListView.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,24 +11,33 @@ namespace {
 
 constexpr int MaxCells = 0xFFFF;
 
-quint32 ReadEnd(const char* data, bool longEnds, int i) {
-    if (longEnds) {
-        quint32 v;
-        std::memcpy(&v, data + qsizetype(i) * 4, 4);
+quint32 ReadEnd(const char* data, int endBytes, int i) {
+    if (endBytes == 1)
+        return uchar(data[i]);
+    if (endBytes == 2) {
+        quint16 v;
+        std::memcpy(&v, data + qsizetype(i) * 2, 2);
         return v;
     }
-    quint16 v;
-    std::memcpy(&v, data + qsizetype(i) * 2, 2);
+    quint32 v;
+    std::memcpy(&v, data + qsizetype(i) * 4, 4);
     return v;
 }
 
-void WriteEnd(char* data, bool longEnds, int i, quint32 value) {
-    if (longEnds) {
-        std::memcpy(data + qsizetype(i) * 4, &value, 4);
-    } else {
+void WriteEnd(char* data, int endBytes, int i, quint32 value) {
+    if (endBytes == 1) {
+        data[i] = char(uchar(value));
+    } else if (endBytes == 2) {
         const quint16 v = quint16(value);
         std::memcpy(data + qsizetype(i) * 2, &v, 2);
+    } else {
+        std::memcpy(data + qsizetype(i) * 4, &value, 4);
     }
+}
+
+// The narrowest offsets that hold a row of total characters.
+quint8 EndBytesFor(qsizetype total) {
+    return total <= 0xFF ? 1 : total <= 0xFFFF ? 2 : 4;
 }
 
 bool FitsLatin1(QStringView text) {
@@ -37,16 +48,47 @@ bool FitsLatin1(QStringView text) {
     return true;
 }
 
-void WriteChars(char* out, bool wide, QStringView text) {
+template <typename View> constexpr bool IsUtf8View = std::is_same_v<View, QUtf8StringView>;
+
+// Whether the view's characters need two bytes each in the store (false for Latin-1 views).
+bool NeedsWide(QAnyStringView text) {
+    return text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QStringView>)
+            return !FitsLatin1(view);
+        else
+            return false;
+    });
+}
+
+bool IsUtf8(QAnyStringView text) {
+    return text.visit([](auto view) { return IsUtf8View<decltype(view)>; });
+}
+
+// Writes the characters of a Latin-1 or UTF-16 view as one byte or two each.
+void WriteChars(char* out, bool wide, QAnyStringView text) {
     // An empty text may have no data at all, and memcpy from null is undefined even for no bytes.
     if (text.isEmpty())
         return;
-    if (wide) {
-            std::memcpy(out, text.utf16(), size_t(text.size()) * 2);
-        return;
-    }
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = char(uchar(text[i].unicode()));
+    text.visit([out, wide](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            if (!wide) {
+                std::memcpy(out, view.data(), size_t(view.size()));
+                return;
+            }
+            char16_t* o = reinterpret_cast<char16_t*>(out);
+            for (qsizetype i = 0; i < view.size(); ++i)
+                o[i] = uchar(view.data()[i]);
+        } else if constexpr (std::is_same_v<View, QStringView>) {
+            if (wide) {
+                std::memcpy(out, view.utf16(), size_t(view.size()) * 2);
+                return;
+            }
+            for (qsizetype i = 0; i < view.size(); ++i)
+                out[i] = char(uchar(view[i].unicode()));
+        }
+        // UTF-8 views never reach here: rows holding one are packed from strings.
+    });
 }
 
 } // namespace
@@ -56,38 +98,63 @@ ListView::~ListView() = default;
 
 // --- row packing ---------------------------------------------------------------------------------
 
-ListView::Row ListView::PackRow(const QStringList& cells) {
-    Row r;
-    const int n = int(std::min<qsizetype>(cells.size(), MaxCells));
+ListView::Row ListView::PackRow(const QAnyStringView* cells, int count) {
+    const int n = std::min(count, MaxCells);
     qsizetype total = 0;
     bool wide = false;
     for (int i = 0; i < n; ++i) {
+        if (IsUtf8(cells[i])) {
+            // A UTF-8 view counts its bytes, not its characters: pack the row from strings.
+            QStringList strings;
+            strings.reserve(n);
+            for (int j = 0; j < n; ++j)
+                strings.append(cells[j].toString());
+            return PackRow(strings);
+        }
         total += cells[i].size();
-        if (!wide && !FitsLatin1(cells[i]))
+        if (!wide && NeedsWide(cells[i]))
             wide = true;
     }
+    Row r;
     r.cellCount = quint16(n);
     r.wide = wide;
-    r.longEnds = total > 0xFFFF;
+    r.endBytes = EndBytesFor(total);
     if (n == 0)
         return r;
-    const qsizetype endBytes = qsizetype(n) * (r.longEnds ? 4 : 2);
-    r.data.resize(endBytes + total * (wide ? 2 : 1));
+    const qsizetype endBytes = qsizetype(n) * r.endBytes;
+    // Sized exactly: a resize would round the buffer up to the next power of two.
+    r.data = QByteArray(endBytes + total * (wide ? 2 : 1), Qt::Uninitialized);
     char* out = r.data.data();
     char* chars = out + endBytes;
     quint32 end = 0;
     for (int i = 0; i < n; ++i) {
         WriteChars(chars + qsizetype(end) * (wide ? 2 : 1), wide, cells[i]);
         end += quint32(cells[i].size());
-        WriteEnd(out, r.longEnds, i, end);
+        WriteEnd(out, r.endBytes, i, end);
     }
     return r;
 }
 
+ListView::Row ListView::PackRow(const QStringList& cells) {
+    const int n = int(std::min<qsizetype>(cells.size(), MaxCells));
+    QVarLengthArray<QAnyStringView, 64> views(n);
+    for (int i = 0; i < n; ++i)
+        views[i] = cells[i];
+    return PackRow(views.data(), n);
+}
+
+void ListView::Repack(Row& r, const QStringList& cells) {
+    Row packed = PackRow(cells);
+    r.data = std::move(packed.data);
+    r.cellCount = packed.cellCount;
+    r.wide = packed.wide;
+    r.endBytes = packed.endBytes;
+}
+
 void ListView::CellRange(const Row& r, int col, qsizetype& start, qsizetype& length) {
     const char* d = r.data.constData();
-    start = col == 0 ? 0 : ReadEnd(d, r.longEnds, col - 1);
-    length = qsizetype(ReadEnd(d, r.longEnds, col)) - start;
+    start = col == 0 ? 0 : ReadEnd(d, r.endBytes, col - 1);
+    length = qsizetype(ReadEnd(d, r.endBytes, col)) - start;
 }
 
 QAnyStringView ListView::RowCellView(const Row& r, int col) {
@@ -95,7 +162,7 @@ QAnyStringView ListView::RowCellView(const Row& r, int col) {
         return QAnyStringView(u"");
     qsizetype start, length;
     CellRange(r, col, start, length);
-    const char* chars = r.data.constData() + qsizetype(r.cellCount) * (r.longEnds ? 4 : 2);
+    const char* chars = r.data.constData() + qsizetype(r.cellCount) * r.endBytes;
     if (r.wide)
         return QStringView(reinterpret_cast<const char16_t*>(chars) + start, length);
     return QLatin1StringView(chars + start, length);
@@ -111,31 +178,19 @@ QStringList ListView::UnpackRow(const Row& r) {
 
 void ListView::ReplaceCell(Row& r, int col, const QString& text) {
     const bool needsWide = !r.wide && !FitsLatin1(text);
-    if (col >= r.cellCount || needsWide) {
+    qsizetype start = 0, length = 0;
+    if (col < r.cellCount)
+        CellRange(r, col, start, length);
+    const int charSize = r.wide ? 2 : 1;
+    const qsizetype endBytes = qsizetype(r.cellCount) * r.endBytes;
+    const qsizetype oldTotal = (r.data.size() - endBytes) / charSize;
+    const qsizetype newTotal = oldTotal - length + text.size();
+    if (col >= r.cellCount || needsWide || EndBytesFor(newTotal) > r.endBytes) {
         QStringList cells = UnpackRow(r);
         while (cells.size() <= col)
             cells.append(QString());
         cells[col] = text;
-        Row packed = PackRow(cells);
-        r.data = std::move(packed.data);
-        r.cellCount = packed.cellCount;
-        r.wide = packed.wide;
-        r.longEnds = packed.longEnds;
-        return;
-    }
-    qsizetype start, length;
-    CellRange(r, col, start, length);
-    const int charSize = r.wide ? 2 : 1;
-    const qsizetype endBytes = qsizetype(r.cellCount) * (r.longEnds ? 4 : 2);
-    const qsizetype oldTotal = (r.data.size() - endBytes) / charSize;
-    const qsizetype newTotal = oldTotal - length + text.size();
-    if (!r.longEnds && newTotal > 0xFFFF) {
-        QStringList cells = UnpackRow(r);
-        cells[col] = text;
-        Row packed = PackRow(cells);
-        r.data = std::move(packed.data);
-        r.wide = packed.wide; // the repacked row may have become Latin-1
-        r.longEnds = packed.longEnds;
+        Repack(r, cells); // the repacked row may have become Latin-1
         return;
     }
     if (text.size() == length) {
@@ -146,8 +201,8 @@ void ListView::ReplaceCell(Row& r, int col, const QString& text) {
     const char* in = r.data.constData();
     const qsizetype delta = text.size() - length;
     for (int i = 0; i < r.cellCount; ++i) {
-        const quint32 end = ReadEnd(in, r.longEnds, i);
-        WriteEnd(out.data(), r.longEnds, i, i < col ? end : quint32(end + delta));
+        const quint32 end = ReadEnd(in, r.endBytes, i);
+        WriteEnd(out.data(), r.endBytes, i, i < col ? end : quint32(end + delta));
     }
     const char* inChars = in + endBytes;
     char* outChars = out.data() + endBytes;
@@ -156,6 +211,20 @@ void ListView::ReplaceCell(Row& r, int col, const QString& text) {
     std::memcpy(outChars + (start + text.size()) * charSize, inChars + (start + length) * charSize,
                 size_t((oldTotal - start - length) * charSize));
     r.data = std::move(out);
+}
+
+// --- batches of rows made outside -------------------------------------------------------------------
+
+void RowBatch::Append(const QAnyStringView* cells, int count, const QString& tag) {
+    PackedRow r = ListView::PackRow(cells, count);
+    r.tag = tag;
+    rows.append(std::move(r));
+}
+
+void RowBatch::Append(const QStringList& cells, const QString& tag) {
+    PackedRow r = ListView::PackRow(cells);
+    r.tag = tag;
+    rows.append(std::move(r));
 }
 
 // --- change notes ----------------------------------------------------------------------------------
@@ -249,10 +318,10 @@ void ListView::RowCellViews(int row, QAnyStringView* out, int count) const {
         const Row& r = rows[row];
         const int held = std::min<int>(count, r.cellCount);
         const char* d = r.data.constData();
-        const char* chars = d + qsizetype(r.cellCount) * (r.longEnds ? 4 : 2);
+        const char* chars = d + qsizetype(r.cellCount) * r.endBytes;
         qsizetype start = 0;
         for (; col < held; ++col) {
-            const qsizetype end = ReadEnd(d, r.longEnds, col);
+            const qsizetype end = ReadEnd(d, r.endBytes, col);
             if (r.wide)
                 out[col] = QStringView(reinterpret_cast<const char16_t*>(chars) + start, end - start);
             else
@@ -262,6 +331,21 @@ void ListView::RowCellViews(int row, QAnyStringView* out, int count) const {
     }
     for (; col < count; ++col)
         out[col] = QAnyStringView(u"");
+}
+
+bool ListView::RowLatin1Cells(int row, QLatin1StringView& chars, qsizetype* ends, int count) const {
+    if (row < 0 || row >= rows.size() || rows[row].wide)
+        return false;
+    const Row& r = rows[row];
+    const char* d = r.data.constData();
+    const qsizetype endBytes = qsizetype(r.cellCount) * r.endBytes;
+    chars = QLatin1StringView(d + endBytes, r.data.size() - endBytes);
+    const int held = std::min<int>(count, r.cellCount);
+    for (int col = 0; col < held; ++col)
+        ends[col] = ReadEnd(d, r.endBytes, col);
+    for (int col = held; col < count; ++col)
+        ends[col] = chars.size();
+    return true;
 }
 
 void ListView::SetCell(int row, int col, const QString& text) {
@@ -309,12 +393,7 @@ void ListView::SetRowCells(int row, const QStringList& cells) {
         return;
     if (InBatch())
         AnnounceChange();
-    Row packed = PackRow(cells);
-    Row& r = rows[row];
-    r.data = std::move(packed.data);
-    r.cellCount = packed.cellCount;
-    r.wide = packed.wide;
-    r.longEnds = packed.longEnds;
+    Repack(rows[row], cells);
     if (!InBatch())
         emit RowsChanged(row, row);
 }
@@ -390,6 +469,27 @@ void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags
         rows.append(std::move(r));
         newRows[i] = QStringList(); // frees the loaded text as we go
     }
+    currentRow = -1;
+    NoteReset();
+}
+
+void ListView::TakeRows(RowBatch&& batch) {
+    BeginReset();
+    rows = std::move(batch.rows);
+    batch.rows.clear();
+    for (Row& r : rows)
+        r.selected = false;
+    currentRow = -1;
+    NoteReset();
+}
+
+void ListView::CopyRowsFrom(const ListView& other) {
+    if (&other == this)
+        return;
+    BeginReset();
+    rows = other.rows; // the buffers are shared until either side writes
+    for (Row& r : rows)
+        r.selected = false;
     currentRow = -1;
     NoteReset();
 }

@@ -3,9 +3,9 @@
 // text cells, a tag per row, the list's kind tag, selection, current row and sort state. Views observe
 // it through its signals; batch changes signal one reset.
 //
-// Rows are kept compact: each row's cells live in one byte buffer (cell end offsets followed by the
-// characters, one byte each while every character fits Latin-1, else two), so a 50,000-row list of
-// short cells costs little more than its text.
+// Rows are kept compact: each row's cells live in one byte buffer (cell end offsets of 1, 2 or 4 bytes
+// followed by the characters, one byte each while every character fits Latin-1, else two), so a
+// 50,000-row list of short cells costs little more than its text.
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -25,6 +25,32 @@ struct ColumnHeader {
 };
 
 inline const QString NoEditTag = QStringLiteral("No edit");
+
+// One row's cells packed into one buffer: cellCount end offsets (endBytes each, in characters) followed
+// by the characters (Latin-1 bytes or UTF-16 units).
+struct PackedRow {
+    QByteArray data;
+    QString tag;
+    quint16 cellCount = 0;
+    quint8 endBytes = 1;
+    bool wide = false; // characters are UTF-16
+    bool selected = false;
+};
+
+// Rows made outside a list and moved into one whole (a file being read): each row is packed as it is
+// added, so no cell is ever held as a string of its own on the way in.
+class RowBatch {
+public:
+    void Reserve(qsizetype count) { rows.reserve(count); }
+    qsizetype Size() const { return rows.size(); }
+    // Cells are Latin-1 or UTF-16 views (UTF-8 ones are converted); they are copied.
+    void Append(const QAnyStringView* cells, int count, const QString& tag = QString());
+    void Append(const QStringList& cells, const QString& tag = QString());
+
+private:
+    friend class ListView;
+    QVector<PackedRow> rows;
+};
 
 class ListView : public QObject {
     Q_OBJECT
@@ -49,6 +75,9 @@ public:
     QAnyStringView CellView(int row, int col) const;
     // Views of the row's first count cells in one walk (empty beyond its cells), as CellView gives.
     void RowCellViews(int row, QAnyStringView* out, int count) const;
+    // For a row of Latin-1 cells: its characters, cell after cell, and in ends the end of each of its
+    // first count cells within them (cells beyond the row end where it ends). False for a UTF-16 row.
+    bool RowLatin1Cells(int row, QLatin1StringView& chars, qsizetype* ends, int count) const;
     void SetCell(int row, int col, const QString& text);
     // Rewrites one column: newText(row) gives the row's new text, or nullopt to leave it. Signals one
     // change covering the rows it changed.
@@ -66,6 +95,9 @@ public:
     void ClearRows();
     // Replaces all rows at once (loading a file); signals one reset.
     void SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags = {});
+    void TakeRows(RowBatch&& batch); // as SetAllRows, from rows packed beforehand
+    // Replaces all rows by copies of the other list's rows with their tags; signals one reset.
+    void CopyRowsFrom(const ListView& other);
     // Moves rows into a new order: newOrder[i] is the old index of the row placed at i.
     void Reorder(const QVector<int>& newOrder);
     // Rebuilds the row sequence in one pass: plan[i] is the old index of the row placed at i, or -1 for
@@ -124,17 +156,11 @@ signals:
     void EnsureVisibleRequested(int row);
 
 private:
-    // One row's cells packed into one buffer: cellCount end offsets (16 or 32 bits, in characters)
-    // followed by the characters (Latin-1 bytes or UTF-16 units).
-    struct Row {
-        QByteArray data;
-        QString tag;
-        quint16 cellCount = 0;
-        bool wide = false;     // characters are UTF-16
-        bool longEnds = false; // offsets are 32 bits
-        bool selected = false;
-    };
+    friend class RowBatch;
+    using Row = PackedRow;
+    static Row PackRow(const QAnyStringView* cells, int count);
     static Row PackRow(const QStringList& cells);
+    static void Repack(Row& r, const QStringList& cells);
     static QStringList UnpackRow(const Row& r);
     static void CellRange(const Row& r, int col, qsizetype& start, qsizetype& length);
     static QAnyStringView RowCellView(const Row& r, int col);

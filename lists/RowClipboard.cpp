@@ -1,8 +1,8 @@
 #include "lists/RowClipboard.h"
 
 #include "lists/RowKinds.h"
-#include "lists/SelectedRow.h"
 #include "lists/RowOperations.h"
+#include "lists/SelectedRow.h"
 #include "lists/TextHelpers.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"

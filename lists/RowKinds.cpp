@@ -122,8 +122,29 @@ qint64 RowNumberValue(QAnyStringView text) {
     });
 }
 
+int WriteRowNumber(qint64 number, char* out) {
+    // Digits of the magnitude, last first; the zeros go before everything, as right-justifying the
+    // number's text gives.
+    char digits[20];
+    int n = 0;
+    quint64 magnitude = number < 0 ? quint64(0) - quint64(number) : quint64(number);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    int length = 0;
+    for (int pad = 5 - n - (number < 0 ? 1 : 0); pad > 0; --pad)
+        out[length++] = '0';
+    if (number < 0)
+        out[length++] = '-';
+    while (n > 0)
+        out[length++] = digits[--n];
+    return length;
+}
+
 QString RowNumberText(qint64 number) {
-    return QString::number(number).rightJustified(5, u'0');
+    char text[RowNumberChars];
+    return QString::fromLatin1(text, WriteRowNumber(number, text));
 }
 
 qint64 RowNumber(const ListView& list, int row) {

@@ -50,6 +50,9 @@ int RowNumberColumn(const ListView& list);
 qint64 RowNumberValue(QAnyStringView text);
 // A row number as "Rivi" holds it: at least five digits.
 QString RowNumberText(qint64 number);
+// The same characters written to out (room for RowNumberChars); returns their count.
+constexpr int RowNumberChars = 21;
+int WriteRowNumber(qint64 number, char* out);
 // The numeric value of a row's "Rivi" cell.
 qint64 RowNumber(const ListView& list, int row);
 // The number a row inserted at index (0-based; RowCount() appends) is to get: the number of the row

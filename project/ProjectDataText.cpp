@@ -1,6 +1,7 @@
 #include "project/ProjectDataText.h"
 
 #include "lists/ListLayouts.h"
+#include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
 #include "platform/AnsiText.h"
 
@@ -48,8 +49,24 @@ QString WithCrLfLineEnds(const QString& value) {
     return fixed;
 }
 
-QString RowNumber(int row) {
-    return QStringLiteral("%1").arg(row, 5, 10, QLatin1Char('0'));
+// The text of a counted value from the bytes it spans: its lines decoded and joined by CR LF.
+QString CountedText(QByteArrayView span, bool plain) {
+    if (plain)
+        return QString::fromLatin1(span);
+    QString value;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype cr = span.indexOf('\r', start);
+        const qsizetype end = cr < 0 ? span.size() : cr;
+        value.append(platform::FromAnsi(span.sliced(start, end - start).toByteArray()));
+        if (cr < 0)
+            break;
+        value.append(lists::CrLf);
+        start = cr + 1;
+        if (start < span.size() && span[start] == '\n')
+            ++start;
+    }
+    return value;
 }
 
 } // namespace
@@ -191,10 +208,13 @@ bool DataTextReader::Line(QByteArrayView& line) {
     const qsizetype end = cr < 0 ? data.size() : cr;
     line = data.sliced(pos, end - pos);
     pos = end;
+    lastEndCrLf = false;
     if (cr >= 0) {
         ++pos;
-        if (pos < data.size() && data[pos] == '\n')
+        if (pos < data.size() && data[pos] == '\n') {
             ++pos;
+            lastEndCrLf = true;
+        }
     }
     ++lineNumber;
     return true;
@@ -226,25 +246,45 @@ bool DataTextReader::Pair(int& first, int& second) {
     return true;
 }
 
-bool DataTextReader::Counted(QString& value) {
+bool DataTextReader::CountedSpan(QByteArrayView& bytes, bool& plain) {
     int rows = 0;
-    if (!Number(rows))
+    // Nearly every count is a digit or two and CR LF: read it here, the rest through Number.
+    qsizetype p = pos;
+    while (p < data.size() && p - pos < 9 && data[p] >= '0' && data[p] <= '9')
+        rows = rows * 10 + (data[p++] - '0');
+    if (p > pos && p + 1 < data.size() && data[p] == '\r' && data[p + 1] == '\n') {
+        pos = p + 2;
+        ++lineNumber;
+        lastEndCrLf = true;
+    } else if (!Number(rows)) {
         return false;
+    }
     if (rows < 0)
         return Fail(
             QStringLiteral("Projektitiedostossa on virheellinen rivimäärä rivillä %1.").arg(lineNumber));
-    value.clear();
+    plain = true;
+    const qsizetype first = pos;
+    qsizetype last = pos;
     QByteArrayView line;
     for (int i = 0; i < rows; ++i) {
         if (!Line(line))
             return false;
-        if (i > 0)
-            value.append(lists::CrLf);
-        if (rows == 1)
-            value = platform::FromAnsi(line.toByteArray());
-        else
-            value.append(platform::FromAnsi(line.toByteArray()));
+        last = (line.data() - data.data()) + line.size();
+        if (i + 1 < rows && !lastEndCrLf)
+            plain = false;
     }
+    bytes = data.sliced(first, last - first);
+    for (qsizetype i = 0; plain && i < bytes.size(); ++i)
+        plain = uchar(uchar(bytes[i]) - 0x80) >= 0x20;
+    return true;
+}
+
+bool DataTextReader::Counted(QString& value) {
+    QByteArrayView span;
+    bool plain = false;
+    if (!CountedSpan(span, plain))
+        return false;
+    value = CountedText(span, plain);
     return true;
 }
 
@@ -308,25 +348,38 @@ bool ReadFormFromFile(DataTextReader& in, FormData& form, const QString& folder,
         }
         const int width = list.ColumnCount();
         const int rivi = width - 1;
-        QVector<QStringList> newRows;
-        newRows.reserve(rows);
+        // Plain values are viewed where they lie in the file; the others are decoded into text of
+        // their own, one per column, kept while the row is packed.
+        const int cellCount = std::max(width, 1);
+        QVector<QAnyStringView> cells(cellCount);
+        QVector<QString> decoded(cellCount);
+        lists::RowBatch newRows;
+        newRows.Reserve(rows);
         for (int r = 1; r <= rows; ++r) {
-            QStringList cells;
-            cells.resize(std::max(width, 1));
+            std::fill(cells.begin(), cells.end(), QAnyStringView());
             for (int c = 0; c < valuesPerRow; ++c) {
-                if (!in.Counted(value))
+                QByteArrayView span;
+                bool plain = false;
+                if (!in.CountedSpan(span, plain))
                     return false;
                 if (c >= rivi)
                     continue; // more stored columns than the window's list: dropped
-                if (!folder.isEmpty() && IsPathColumn(form, j, c))
-                    value = PathFromFile(value, folder);
-                cells[c] = value;
+                const bool path = !folder.isEmpty() && IsPathColumn(form, j, c);
+                if (plain && !path) {
+                    cells[c] = QLatin1StringView(span);
+                    continue;
+                }
+                decoded[c] = CountedText(span, plain);
+                if (path)
+                    decoded[c] = PathFromFile(decoded[c], folder);
+                cells[c] = decoded[c];
             }
+            char number[lists::RowNumberChars];
             if (rivi >= 0)
-                cells[rivi] = RowNumber(r);
-            newRows.append(std::move(cells));
+                cells[rivi] = QLatin1StringView(number, lists::WriteRowNumber(r, number));
+            newRows.Append(cells.data(), cellCount);
         }
-        list.SetAllRows(std::move(newRows));
+        list.TakeRows(std::move(newRows));
         if (progress)
             Report(progress,
                    int(std::lrint(progressFrom + double(j + 1) / listCount * (progressTo - progressFrom))));

@@ -54,6 +54,9 @@ public:
     bool Number(int& value);
     bool Pair(int& first, int& second);
     bool Counted(QString& value);
+    // A counted value as the bytes it spans; plain when its lines are joined by CR LF there and no byte
+    // maps outside Latin-1, so that the bytes are the value's Latin-1 text.
+    bool CountedSpan(QByteArrayView& bytes, bool& plain);
     // n bytes from here, then the rest of their line is skipped.
     bool BytesThenSkipLine(qsizetype n, QByteArrayView& bytes);
     qsizetype Remaining() const { return data.size() - pos; }
@@ -67,6 +70,7 @@ private:
     QByteArrayView data;
     qsizetype pos = 0;
     int lineNumber = 0;
+    bool lastEndCrLf = false; // the last line read ended at CR LF
     QString error;
 };
 

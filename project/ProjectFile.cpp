@@ -33,15 +33,7 @@ void CopyForm(const FormData& from, FormData& to) {
         lists::ListView& target = *to.List(j);
         if (target.Columns().size() != source.Columns().size())
             target.SetColumns(source.Columns());
-        QVector<QStringList> rows;
-        rows.reserve(source.RowCount());
-        QVector<QString> tags;
-        tags.reserve(source.RowCount());
-        for (int r = 0; r < source.RowCount(); ++r) {
-            rows.append(source.RowCells(r));
-            tags.append(source.RowTag(r));
-        }
-        target.SetAllRows(std::move(rows), std::move(tags));
+        target.CopyRowsFrom(source);
     }
 }
 

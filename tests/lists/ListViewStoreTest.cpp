@@ -29,6 +29,29 @@ TEST(ListViewStore, CellsRoundTripInEveryEncoding) {
     EXPECT_EQ(list->Cell(1, 3), "y");
 }
 
+// Short rows keep one-byte offsets; a row that outgrows them, in place or packed from a batch, keeps
+// every cell.
+TEST(ListViewStore, RowsOutgrowingTheirOffsetsKeepEveryCell) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 3);
+    list->AppendRow({QString(250, u'a'), "b", "c"});
+    list->SetCell(0, 1, QString(10, u'b')); // 255 + 10 characters
+    EXPECT_EQ(list->RowCells(0), (QStringList{QString(250, u'a'), QString(10, u'b'), "c", ""}));
+    list->SetCell(0, 2, QString(300, u'c'));
+    EXPECT_EQ(list->Cell(0, 2), QString(300, u'c'));
+    EXPECT_EQ(list->Cell(0, 1), QString(10, u'b'));
+
+    RowBatch batch;
+    const QString wide = QStringLiteral("Ω") + QString(300, u'w');
+    const QAnyStringView cells[] = {QLatin1StringView("\xE4x"), QStringView(wide), u8"€"};
+    batch.Append(cells, 3, QStringLiteral("merkki"));
+    batch.Append(QStringList{"a", "b"});
+    list->TakeRows(std::move(batch));
+    ASSERT_EQ(list->RowCount(), 2);
+    EXPECT_EQ(list->RowCells(0), (QStringList{"äx", wide, "€"}));
+    EXPECT_EQ(list->RowTag(0), "merkki");
+    EXPECT_EQ(list->RowCells(1), (QStringList{"a", "b"}));
+}
+
 TEST(ListViewStore, ReplacingTheOnlyWideCellWithALongOneKeepsTheRow) {
     auto list = MakeList(DocumentKindTag::ChangeList, 2);
     list->AppendRow({"a", QStringLiteral("Ω"), "c"});

@@ -127,6 +127,27 @@ TEST(ProjectDataText, ToleranceOfCountsAndShapes) {
     EXPECT_EQ(p.form4.Check(0), 1);
 }
 
+// List cells are taken from the file's bytes where they can be; each must read as its counted value.
+TEST(ProjectDataText, ListCellsReadAsTheirCountedValues) {
+    ProjectData p;
+    projecttest::GiveColumns(p);
+    const QByteArray text = "0\r\n0\r\n1\r\n2,4\r\n"
+                            "2\r\na\rb\r\n"      // lines parted by a lone CR
+                            "2\r\n\x80\r\nx\r\n" // a byte outside Latin-1, two lines
+                            "1\r\na\nb\r\n"      // a lone LF stays in its line
+                            "0\r\n"
+                            "2\r\n\xE4\r\n\r\n" // Latin-1, the second line empty
+                            "1\r\n\x9F\r\n"
+                            "1\r\n;\r\n"
+                            "1\r\n \r\n";
+    DataTextReader in(text);
+    ASSERT_TRUE(ReadFormFromFile(in, p.form1, QString(), 0, 100, {})) << in.Error().toStdString();
+    const lists::ListView& list = *p.form1.List(0);
+    ASSERT_EQ(list.RowCount(), 2);
+    EXPECT_EQ(list.RowCells(0), QStringList({"a\r\nb", "€\r\nx", "a\nb", "", "00001"}));
+    EXPECT_EQ(list.RowCells(1), QStringList({"ä\r\n", "Ÿ", ";", " ", "00002"}));
+}
+
 TEST(ProjectDataText, PathRuleBothWays) {
     const QString folder = "D:\\Sillat\\";
     EXPECT_EQ(PathFromFile("{PATH}selostus.pdf", folder), "D:\\Sillat\\selostus.pdf");
