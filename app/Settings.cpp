@@ -3,8 +3,8 @@
 #include "app/AppContext.h"
 #include "app/RecentFiles.h"
 #include "platform/AnsiText.h"
+#include "platform/SafeFile.h"
 
-#include <QFile>
 
 #include <cmath>
 #include <limits>
@@ -140,10 +140,10 @@ QString N(int n) {
 
 // The company text file: its first four lines; whatever can't be read stays empty.
 void ReadOfficeTextFile(const QString& path, std::array<QString, 4>& officeText) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!platform::ReadFileCapped(path, MaxOfficeFileBytes, bytes))
         return;
-    const QStringList lines = platform::SplitLines(platform::FromAnsi(file.read(MaxOfficeFileBytes)));
+    const QStringList lines = platform::SplitLines(platform::FromAnsi(bytes));
     for (int k = 0; k < int(officeText.size()) && k < lines.size(); ++k)
         officeText[k] = lines[k];
 }

@@ -1,6 +1,9 @@
 #include "platform/Picture.h"
 
-#include <QFile>
+#include "platform/FileErrors.h"
+#include "platform/SafeFile.h"
+
+
 #include <QtEndian>
 
 namespace platform {
@@ -35,18 +38,16 @@ int DetectPictureType(const QByteArray& b) {
 }
 
 bool LoadPictureFile(const QString& path, Picture& picture, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString reason;
+    FileReadProblem problem = FileReadProblem::None;
+    if (!ReadFileCapped(path, MaxPictureBytes, bytes, &reason, &problem)) {
         if (error)
-            *error = file.exists() ? file.errorString() : QStringLiteral("Tiedostoa ei löydy.");
+            *error = problem == FileReadProblem::NotFound   ? QStringLiteral("Tiedostoa ei löydy.")
+                     : problem == FileReadProblem::TooLarge ? QStringLiteral("Kuvatiedosto on liian suuri.")
+                                                            : ReasonSentence(reason);
         return false;
     }
-    if (file.size() > MaxPictureBytes) {
-        if (error)
-            *error = QStringLiteral("Kuvatiedosto on liian suuri.");
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
     const int type = DetectPictureType(bytes);
     if (type == PictureNone) {
         if (error)
