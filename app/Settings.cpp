@@ -3,9 +3,10 @@
 #include "app/AppContext.h"
 #include "app/RecentFiles.h"
 #include "platform/AnsiText.h"
+#include "platform/SafeFile.h"
 
-#include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -131,6 +132,11 @@ const QString Gui = QStringLiteral("GUI");
 
 constexpr std::array<int, 6> DefaultBlankLines{1, 1, 0, 1, 1, 0};
 constexpr int StartUpDocumentCount = 3;
+// A blank-row count is a handful; a damaged store's huge count would have formatting insert rows
+// without end.
+constexpr int MaxBlankLines = 99;
+// The preview's zoom steps stop at 5.0.
+constexpr float MaxPreviewScale = 5.0f;
 // Company text lines are short; reading stops here rather than taking in a huge file.
 constexpr qint64 MaxOfficeFileBytes = 1024 * 1024;
 
@@ -140,10 +146,10 @@ QString N(int n) {
 
 // The company text file: its first four lines; whatever can't be read stays empty.
 void ReadOfficeTextFile(const QString& path, std::array<QString, 4>& officeText) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!platform::ReadFileCapped(path, MaxOfficeFileBytes, bytes))
         return;
-    const QStringList lines = platform::SplitLines(platform::FromAnsi(file.read(MaxOfficeFileBytes)));
+    const QStringList lines = platform::SplitLines(platform::FromAnsi(bytes));
     for (int k = 0; k < int(officeText.size()) && k < lines.size(); ++k)
         officeText[k] = lines[k];
 }
@@ -170,8 +176,10 @@ void ReadProgramSettings(AppContext& ctx) {
 
     s.AutoFormat = TextToBoolean(get(Format, QStringLiteral("AutoFormat"), QStringLiteral("True")), true);
     for (int k = 0; k < int(s.BlankLines.size()); ++k)
-        s.BlankLines[k] = LeadingInteger(
-            get(Format, QStringLiteral("BlankLines_") + N(k), N(DefaultBlankLines[k])), DefaultBlankLines[k]);
+        s.BlankLines[k] = std::clamp(
+            LeadingInteger(get(Format, QStringLiteral("BlankLines_") + N(k), N(DefaultBlankLines[k])),
+                           DefaultBlankLines[k]),
+            0, MaxBlankLines);
 
     s.WindowPositionTable[0] = WindowPosition{};
     for (int n = 1; n < WindowSlotCount; ++n) {
@@ -189,7 +197,7 @@ void ReadProgramSettings(AppContext& ctx) {
     const std::optional<double> scale =
         LeadingNumber(get(Printer, QStringLiteral("PreviewScale"), QStringLiteral("1")));
     const bool scaleUsable = scale && std::isfinite(float(*scale)) && float(*scale) > 0.0f;
-    s.PreviewScale = scaleUsable ? float(*scale) : 1.0f;
+    s.PreviewScale = scaleUsable ? std::min(float(*scale), MaxPreviewScale) : 1.0f;
     s.LogoFile = get(Printer, QStringLiteral("PLogoFile"), DefaultLogoFileName);
     s.PrinterFont = get(Printer, QStringLiteral("PrinterFont"), defaults.PrinterFont);
     s.PrintLogo = get(Printer, QStringLiteral("PrintLogo"), QStringLiteral("1")) == QLatin1String("1");

@@ -6,7 +6,7 @@
 #include "app/RecentFiles.h"
 #include "project/ProjectFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <algorithm>
@@ -123,14 +123,12 @@ bool Workspace::OpenRecentFile(int position) {
     const QString fileName = commonDialogFileName;
     if (FileNameInUse(fileName))
         return false;
-    QFile probe(fileName);
-    if (!probe.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo::exists(fileName)) {
         // The entry stays in the list.
         ctx.Messages().Show(QStringLiteral("Tiedostoa:\r\n") + fileName + QStringLiteral("\r\nei löydy."),
                             MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    probe.close();
     return OpenFile(fileName, false);
 }
 

@@ -38,6 +38,11 @@ bool LoadEditorPicture(const QString& path, platform::Picture& picture, QString*
     platform::Picture loaded;
     if (!platform::LoadPictureFile(path, loaded, error))
         return false;
+    if (const QString defect = platform::PictureDefect(loaded); !defect.isEmpty()) {
+        if (error)
+            *error = defect;
+        return false;
+    }
     if (loaded.type == platform::PictureBitmap && !loaded.bytes.startsWith("BM")) {
         QImage image;
         if (!image.loadFromData(loaded.bytes)) {

@@ -6,11 +6,10 @@
 #include "lists/RowKinds.h"
 #include "lists/XlsImport.h"
 #include "platform/AnsiText.h"
+#include "platform/SafeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QSaveFile>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -160,27 +159,6 @@ char* PutField(char* out, QAnyStringView text) {
 
 int CaptionColumnWidth(const QString& caption, const QFont& font) {
     return QFontMetrics(font).horizontalAdvance(caption) * platform::TwipsPerPixel + 200;
-}
-
-QString FileErrorReason(QFileDevice::FileError error) {
-    switch (error) {
-    case QFileDevice::NoError:
-        return QStringLiteral("tuntematon virhe");
-    case QFileDevice::ReadError:
-        return QStringLiteral("lukuvirhe");
-    case QFileDevice::WriteError:
-        return QStringLiteral("kirjoitusvirhe (levy voi olla täynnä)");
-    case QFileDevice::ResourceError:
-        return QStringLiteral("levytila tai muut resurssit loppuivat");
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("käyttöoikeus puuttuu");
-    case QFileDevice::RenameError:
-        return QStringLiteral("uutta tiedostoa ei voitu siirtää vanhan tilalle");
-    case QFileDevice::OpenError:
-        return QStringLiteral("tiedostoa tai sen kansiota ei voi avata");
-    default:
-        return QStringLiteral("tiedostovirhe");
-    }
 }
 
 bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContents& contents,
@@ -373,24 +351,15 @@ bool ReadListFile(ListView& list, const QString& path, ListFileError* error, con
         Set(error, Problem(QStringLiteral("%1 on kansio eikä luettelotiedosto.").arg(path)));
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Set(error,
-            Problem(
-                QStringLiteral("Tiedostoa %1 ei voi avata: %2.").arg(path, FileErrorReason(file.error()))));
+    QByteArray bytes;
+    QString reason;
+    platform::FileReadProblem problem = platform::FileReadProblem::None;
+    if (!platform::ReadFileCapped(path, MaxListFileBytes, bytes, &reason, &problem)) {
+        Set(error, Problem(problem == platform::FileReadProblem::TooLarge
+                               ? QStringLiteral("Tiedosto %1 on liian suuri luettelotiedostoksi.").arg(path)
+                               : QStringLiteral("Tiedostoa %1 ei voi avata: %2.").arg(path, reason)));
         return false;
     }
-    if (file.size() > MaxListFileBytes) {
-        Set(error, Problem(QStringLiteral("Tiedosto %1 on liian suuri luettelotiedostoksi.").arg(path)));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Set(error, Problem(QStringLiteral("Tiedoston %1 lukeminen epäonnistui: %2.")
-                               .arg(path, FileErrorReason(file.error()))));
-        return false;
-    }
-    file.close();
     ListFileContents contents;
     if (!ParseListFile(bytes, path, contents, error, font, separator))
         return false;
@@ -404,25 +373,14 @@ bool ReadListFile(ListView& list, const QString& path, ListFileError* error, con
 
 bool WriteListFile(const ListView& list, const QString& path, ListFileError* error) {
     const QByteArray bytes = ListFileBytes(list);
-    const auto failed = [&](const QString& what, QFileDevice::FileError code) {
-        Set(error, Problem(QStringLiteral("Tiedoston %1 tallentaminen epäonnistui: %2. %3")
-                               .arg(path, FileErrorReason(code), what),
+    QString reason;
+    if (!platform::WriteFileAtomically(path, bytes, &reason)) {
+        Set(error, Problem(QStringLiteral("Tiedoston %1 tallentaminen epäonnistui: %2. Aiempi tiedosto säilyi "
+                                          "ennallaan.")
+                               .arg(path, reason),
                            platform::MsgIcon::Exclamation));
         return false;
-    };
-    if (QFileInfo(path).isDir())
-        return failed(QStringLiteral("Nimi on kansion nimi."), QFileDevice::OpenError);
-    const QString kept = QStringLiteral("Aiempi tiedosto säilyi ennallaan.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(kept, file.error());
-    if (file.write(bytes) != bytes.size()) {
-        const QFileDevice::FileError code = file.error();
-        file.cancelWriting();
-        return failed(kept, code);
     }
-    if (!file.commit())
-        return failed(kept, file.error());
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "platform/Messages.h"
 
 #include <QByteArray>
-#include <QFileDevice>
 #include <QFont>
 #include <QString>
 #include <QVector>
@@ -55,8 +54,5 @@ bool InitListView(ListView& list, const QString& sourceFile, const QString& sepa
                   platform::Messages& messages, const QFont& font = QFont());
 // Writes the list to the file; a failure is shown through messages. True when the file was written.
 bool SaveListView(const ListView& list, const QString& targetFile, platform::Messages& messages);
-
-// A file error as a Finnish phrase ("käyttöoikeus puuttuu" and kin), for messages naming the file.
-QString FileErrorReason(QFileDevice::FileError error);
 
 } // namespace lists

@@ -1,12 +1,13 @@
 #include "lists/XlsImport.h"
 
+#include "platform/SafeFile.h"
+
 #include "lists/ListView.h"
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
 #include "lists/XlsReader.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -172,21 +173,16 @@ bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& row
                                  platform::MsgIcon::Information});
         return false;
     }
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        Set(error, OpenProblem(QStringLiteral("Tiedostoa %1 ei voi avata: %2.")
-                                   .arg(path, FileErrorReason(info.isDir() ? QFileDevice::OpenError
-                                                                           : file.error()))));
+    QByteArray head;
+    QString reason;
+    platform::FileReadProblem problem = platform::FileReadProblem::None;
+    const bool read = platform::ReadFileCapped(path, MaxXlsFileBytes, head, &reason, &problem);
+    if (!read && (problem != platform::FileReadProblem::TooLarge || !IsXlsxName(path))) {
+        Set(error, OpenProblem(problem == platform::FileReadProblem::TooLarge
+                                   ? QStringLiteral("Tiedosto %1 on liian suuri tuotavaksi.").arg(path)
+                                   : QStringLiteral("Tiedostoa %1 ei voi avata: %2.").arg(path, reason)));
         return false;
     }
-    const qint64 size = file.size();
-    const QByteArray head = size <= MaxXlsFileBytes ? file.readAll() : file.read(8);
-    if (file.error() != QFileDevice::NoError) {
-        Set(error, OpenProblem(QStringLiteral("Tiedoston %1 lukeminen epäonnistui: %2.")
-                                   .arg(path, FileErrorReason(file.error()))));
-        return false;
-    }
-    file.close();
     const QByteArray magic = head.left(8);
     // A newer workbook is a zip archive.
     if (IsXlsxName(path) || magic.startsWith("PK\x03\x04")) {
@@ -195,10 +191,6 @@ bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& row
                                                 "muodossa Excel 97-2003 (*.xls) ja tuo se uudelleen.")
                                      .arg(path),
                                  platform::MsgIcon::Information});
-        return false;
-    }
-    if (size > MaxXlsFileBytes) {
-        Set(error, OpenProblem(QStringLiteral("Tiedosto %1 on liian suuri tuotavaksi.").arg(path)));
         return false;
     }
     if (listColumns <= 0) {

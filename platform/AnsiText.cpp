@@ -2,7 +2,6 @@
 
 #include "platform/SafeFile.h"
 
-#include <QFile>
 
 #include <array>
 
@@ -76,23 +75,18 @@ QStringList SplitLines(const QString& text) {
 }
 
 bool ReadAnsiFile(const QString& path, QString& text, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.exists()
-                         ? QStringLiteral("Tiedostoa %1 ei voi avata: %2").arg(path, file.errorString())
-                         : QStringLiteral("Tiedostoa: %1 ei löydy.").arg(path);
-        return false;
-    }
-    if (file.size() > MaxTextFileBytes) {
-        if (error)
-            *error = QStringLiteral("Tiedosto %1 on liian suuri.").arg(path);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Tiedoston %1 lukeminen epäonnistui: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    QString reason;
+    FileReadProblem problem = FileReadProblem::None;
+    if (!ReadFileCapped(path, MaxTextFileBytes, bytes, &reason, &problem)) {
+        if (error) {
+            if (problem == FileReadProblem::NotFound)
+                *error = QStringLiteral("Tiedostoa: %1 ei löydy.").arg(path);
+            else if (problem == FileReadProblem::TooLarge)
+                *error = QStringLiteral("Tiedosto %1 on liian suuri.").arg(path);
+            else
+                *error = QStringLiteral("Tiedostoa %1 ei voi avata: %2").arg(path, reason);
+        }
         return false;
     }
     text = FromAnsi(bytes);
@@ -108,7 +102,13 @@ bool ReadAnsiLines(const QString& path, QStringList& lines, QString* error) {
 }
 
 bool WriteAnsiFile(const QString& path, const QString& text, QString* error) {
-    return WriteFileAtomically(path, ToAnsi(text), error);
+    QString reason;
+    if (WriteFileAtomically(path, ToAnsi(text), &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("Tiedoston %1 tallentaminen epäonnistui: %2. Aiempi tiedosto säilyi ennallaan.")
+                     .arg(path, reason);
+    return false;
 }
 
 bool WriteAnsiLines(const QString& path, const QStringList& lines, QString* error) {

@@ -1,6 +1,12 @@
 #include "platform/Picture.h"
 
-#include <QFile>
+#include "platform/FileErrors.h"
+#include "platform/SafeFile.h"
+
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace platform {
@@ -34,19 +40,55 @@ int DetectPictureType(const QByteArray& b) {
     return PictureNone;
 }
 
+QString PictureDefect(const Picture& picture) {
+    const QByteArray& b = picture.bytes;
+    const QString damaged = QStringLiteral("Kuvatiedosto on vioittunut.");
+    switch (picture.type) {
+    case PictureBitmap:
+    case PictureIcon: {
+        QBuffer buffer;
+        buffer.setData(b);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels)
+            return QStringLiteral("Kuva on liian suuri.");
+        QImage image;
+        if (!image.loadFromData(b) || image.isNull())
+            return damaged;
+        return {};
+    }
+    case PictureMetafile: {
+        const int start = Le32(b, 0) == 0x9AC6CDD7u ? 22 : 0;
+        // The metafile header of 9 words, then at least one record of at least 3 words.
+        if (b.size() < start + 18 || Le16(b, start + 2) != 9)
+            return damaged;
+        if (b.size() < start + 18 + 6 || Le32(b, start + 18) < 3)
+            return QStringLiteral("Kuvassa ei ole piirrettävää.");
+        return {};
+    }
+    case PictureEnhMetafile: {
+        constexpr int HeaderBytes = 88;
+        const quint32 headerSize = Le32(b, 4);
+        if (b.size() < HeaderBytes || headerSize < HeaderBytes || headerSize > quint32(b.size()))
+            return damaged;
+        return {};
+    }
+    default:
+        return QStringLiteral("Tiedosto ei ole tunnettu kuva.");
+    }
+}
+
 bool LoadPictureFile(const QString& path, Picture& picture, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString reason;
+    FileReadProblem problem = FileReadProblem::None;
+    if (!ReadFileCapped(path, MaxPictureBytes, bytes, &reason, &problem)) {
         if (error)
-            *error = file.exists() ? file.errorString() : QStringLiteral("Tiedostoa ei löydy.");
+            *error = problem == FileReadProblem::NotFound   ? QStringLiteral("Tiedostoa ei löydy.")
+                     : problem == FileReadProblem::TooLarge ? QStringLiteral("Kuvatiedosto on liian suuri.")
+                                                            : ReasonSentence(reason);
         return false;
     }
-    if (file.size() > MaxPictureBytes) {
-        if (error)
-            *error = QStringLiteral("Kuvatiedosto on liian suuri.");
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
     const int type = DetectPictureType(bytes);
     if (type == PictureNone) {
         if (error)

@@ -28,6 +28,13 @@ int DetectPictureType(const QByteArray& bytes);
 // False with a Finnish reason when the file can't be read or is no picture.
 bool LoadPictureFile(const QString& path, Picture& picture, QString* error = nullptr);
 
+// Why a picture's bytes can't be drawn, as a Finnish sentence; empty when they can: a bitmap whose
+// header claims more pixels than can be held, an enhanced metafile cut off inside its header, a metafile
+// without a single record.
+QString PictureDefect(const Picture& picture);
+
 constexpr qint64 MaxPictureBytes = 64LL * 1024 * 1024;
+// More pixels than this are no picture of a project (and more than a bitmap in memory may hold).
+constexpr qint64 MaxPicturePixels = 64LL * 1024 * 1024;
 
 } // namespace platform

@@ -1,12 +1,11 @@
 #pragma once
 // The per-user settings store: text values by section and key under one application name.
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
 #include <memory>
-
-class QSettings;
 
 namespace platform {
 
@@ -27,7 +26,9 @@ public:
     }
 };
 
-// INI file in the user's configuration folder, named for the application.
+// INI file in the user's configuration folder, named for the application. The file is read once; the
+// values live in memory and are written back whole, through the program's safe file writing, by Flush
+// (and at the end, when something is still unwritten).
 class IniSettingsStore : public SettingsStore {
 public:
     explicit IniSettingsStore(const QString& applicationName);
@@ -42,9 +43,15 @@ public:
     bool Flush(QString* error = nullptr) override;
     QString FileName() const;
 
+    // The file's text for the values: the INI text QSettings reads back to the same values.
+    static QByteArray IniText(const QMap<QString, QString>& values);
+
 private:
     IniSettingsStore() = default;
-    std::unique_ptr<QSettings> settings;
+    void Load();
+    QString path;
+    QMap<QString, QString> values;
+    bool unwritten = false;
 };
 
 } // namespace platform

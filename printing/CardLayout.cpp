@@ -1,8 +1,8 @@
 #include "printing/CardLayout.h"
 
 #include "platform/AnsiText.h"
+#include "platform/SafeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -377,21 +377,14 @@ bool ReadCardLayout(const QString& path, CardKind kind, CardLayoutFile& layout, 
         error = QStringLiteral("Kortin asettelutiedostoa \"%1\" ei löydy.").arg(path);
         return false;
     }
-    if (info.size() > MaxCardLayoutBytes) {
-        error = QStringLiteral("Kortin asettelutiedosto \"%1\" on liian suuri (%2 tavua).")
-                    .arg(path)
-                    .arg(info.size());
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Kortin asettelutiedostoa \"%1\" ei voi lukea.").arg(path);
-        return false;
-    }
-    // Read one byte past the cap, so a file that grew since it was looked at is still refused.
-    const QByteArray bytes = file.read(MaxCardLayoutBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Kortin asettelutiedostoa \"%1\" ei voi lukea.").arg(path);
+    QByteArray bytes;
+    platform::FileReadProblem problem = platform::FileReadProblem::None;
+    if (!platform::ReadFileCapped(path, MaxCardLayoutBytes, bytes, nullptr, &problem)) {
+        error = problem == platform::FileReadProblem::TooLarge
+                    ? QStringLiteral("Kortin asettelutiedosto \"%1\" on liian suuri (%2 tavua).")
+                          .arg(path)
+                          .arg(info.size())
+                    : QStringLiteral("Kortin asettelutiedostoa \"%1\" ei voi lukea.").arg(path);
         return false;
     }
     return ParseCardLayout(bytes, path, kind, layout, error);

@@ -1,10 +1,8 @@
 #include "project/ProjectFile.h"
 
+#include "platform/FileErrors.h"
 #include "platform/SafeFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -37,20 +35,6 @@ void CopyForm(const FormData& from, FormData& to) {
     }
 }
 
-// Why a save failed, in Finnish.
-QString WriteFailureReason(const QString& fileName, const QString& systemError) {
-    const QFileInfo info(fileName);
-    if (!info.absoluteDir().exists())
-        return QStringLiteral("Kansiota ei ole olemassa.");
-    if (info.isDir())
-        return QStringLiteral("Samanniminen kansio on jo olemassa.");
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("Tiedosto on kirjoitussuojattu.");
-    if (!QFileInfo(info.absolutePath()).isWritable())
-        return QStringLiteral("Kansioon ei ole kirjoitusoikeutta.");
-    return QStringLiteral("Kirjoittaminen epäonnistui, levy voi olla täynnä (%1).").arg(systemError);
-}
-
 } // namespace
 
 QString FolderOf(const QString& path) {
@@ -77,10 +61,10 @@ bool WriteRqFile(const ProjectData& project, const QString& fileName, const QStr
     QByteArray file;
     if (!BuildRqFile(project, version, forMail, file, progress, error))
         return false;
-    QString systemError;
-    if (!platform::WriteFileAtomically(fileName, file, &systemError)) {
+    QString reason;
+    if (!platform::WriteFileAtomically(fileName, file, &reason)) {
         if (error)
-            *error = WriteFailureReason(fileName, systemError);
+            *error = platform::ReasonSentence(reason);
         return false;
     }
     return true;
@@ -129,22 +113,18 @@ bool ReadRqBytes(ProjectData& project, const QByteArray& file, const QString& fo
 
 bool ReadRqFile(ProjectData& project, const QString& fileName, bool textOnly,
                 const ProgressCallback& progress, QString* error) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.exists() ? QStringLiteral("Tiedostoa ei voi lukea (%1).").arg(f.errorString())
-                                : QStringLiteral("Tiedostoa ei löydy.");
-        return false;
-    }
-    if (f.size() > MaxProjectFileBytes) {
-        if (error)
-            *error = QStringLiteral("Tiedosto on liian suuri projektitiedostoksi.");
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Tiedostoa ei voi lukea (%1).").arg(f.errorString());
+    QByteArray bytes;
+    QString reason;
+    platform::FileReadProblem problem = platform::FileReadProblem::None;
+    if (!platform::ReadFileCapped(fileName, MaxProjectFileBytes, bytes, &reason, &problem)) {
+        if (error) {
+            if (problem == platform::FileReadProblem::NotFound)
+                *error = QStringLiteral("Tiedostoa ei löydy.");
+            else if (problem == platform::FileReadProblem::TooLarge)
+                *error = QStringLiteral("Tiedosto on liian suuri projektitiedostoksi.");
+            else
+                *error = QStringLiteral("Tiedostoa ei voi lukea: %1.").arg(reason);
+        }
         return false;
     }
     return ReadRqBytes(project, bytes, FolderOf(fileName), textOnly, progress, error);

@@ -22,7 +22,9 @@ void UpdateTextDocuments(ProjectData& project, int previous, int shown) {
         previous = 0;
     if (shown < 0 || shown > 2)
         shown = 0;
-    project.richText[size_t(previous + 1)] = platform::WriteRtf(project.ShownDocument());
+    // The working copy goes back to the slot it was taken from, whatever the caller thinks was shown.
+    const int from = project.ShownSlot() >= 1 && project.ShownSlot() <= 3 ? project.ShownSlot() : previous + 1;
+    project.richText[size_t(from)] = platform::WriteRtf(project.ShownDocument());
     LoadShownDocument(project, shown + 1);
 }
 

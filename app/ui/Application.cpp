@@ -1,8 +1,11 @@
 #include "app/ui/Application.h"
 
 #include "app/AppContext.h"
+#include "app/Settings.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Splash.h"
+#include "app/ui/WindowPositions.h"
+#include "platform/SessionEnd.h"
 #include "platform/ui/QtServices.h"
 
 #include <QApplication>
@@ -21,6 +24,15 @@ int RunApplication(int argc, char** argv) {
     MDIForm1 mainWindow(context);
     mainWindow.MDIForm1_MDIForm_Load();
     mainWindow.show();
+    // The end of the desktop session: the settings are written, nothing is asked and no project is
+    // saved unasked; leaving the event loop lets the temporary files go with the context.
+    const platform::SessionEndWatcher sessionEnd([&] {
+        if (context.settings.SaveSettingsOnExit) {
+            UpdateWinPosTable(context.settings, SlotMainWindow, mainWindow);
+            WriteProgramSettings(context);
+        }
+        QApplication::exit(0);
+    });
     return application.exec();
 }
 

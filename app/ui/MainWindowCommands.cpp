@@ -131,14 +131,16 @@ void MDIForm1::MDIForm1_Submenu3_Click(int index) {
 }
 
 void MDIForm1::MDIForm1_Submenu30_Click(int index) {
-    if (!ActiveProject() || index < 0 || index > 2)
-        return;
-    const int ticked = TickedTextDocument();
-    if (index != ticked) {
-        ctx.settings.StartUpDocument = index;
+    // Qt has already toggled the clicked item; the ticks are set again from the shown slot.
+    if (!ActiveProject() || index < 0 || index > 2) {
         ApplyMenuTicks();
-        UpdateTextDocuments(nullptr, ticked);
+        return;
     }
+    const int shown = ctx.settings.StartUpDocument;
+    ctx.settings.StartUpDocument = index;
+    ApplyMenuTicks();
+    if (index != shown)
+        UpdateTextDocuments(nullptr, shown);
     // The detailed-information page comes to the front with the focus in its text box.
     ShowDocumentPage(int(project::ProjectWindowKind::Form2));
     if (ProjectWindowSet* set = ActiveProject()) {

@@ -88,9 +88,7 @@ QWidget* Form8::CreateGeneralPage() {
         grid->addWidget(Text1[k], row, 1, 1, 2);
     }
 
-    Combo1 = new QComboBox(page);
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1 = lists::NewEditableComboBox(page);
     Combo1->setEnabled(false);
     Combo1->setMinimumContentsLength(18);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

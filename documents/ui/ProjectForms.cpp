@@ -108,9 +108,7 @@ void ProjectForm::Build() {
             break;
         }
         case ControlType::Combo: {
-            auto* box = new QComboBox(container);
-            box->setEditable(true);
-            box->setInsertPolicy(QComboBox::NoInsert);
+            auto* box = lists::NewEditableComboBox(container);
             binder.BindCombo(layoutItem.index, box);
             w = box;
             break;

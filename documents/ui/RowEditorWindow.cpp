@@ -193,11 +193,7 @@ void Form5::Build() {
     frame1 = new QWidget(client);
     for (int k = 0; k < EditorComboCount; ++k) {
         label1[k] = new QLabel(QStringLiteral("Label1"), frame1);
-        auto* combo = new QComboBox(frame1);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        // A typed value stays as typed: no completion from the items.
-        combo->setCompleter(nullptr);
+        auto* combo = lists::NewEditableComboBox(frame1);
         combo->setMaxVisibleItems(20);
         combo1[k] = combo;
         connect(combo, &QComboBox::editTextChanged, this, [this, k] { ComboEdited(k); });

@@ -41,4 +41,12 @@ void MakeSelection(QWidget& box) {
         combo->lineEdit()->selectAll();
 }
 
+QComboBox* NewEditableComboBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    return box;
+}
+
 } // namespace lists

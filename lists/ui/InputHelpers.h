@@ -12,5 +12,8 @@ void ReturnControl(QWidget& box, int keyAscii);
 void ComboReturnControl(QComboBox& box, int keyAscii);
 // Selects the whole text of a line edit, text edit or editable drop-down box.
 void MakeSelection(QWidget& box);
+// An editable drop-down box that keeps what is typed: no inline completion from its items, and no item
+// added by Enter.
+QComboBox* NewEditableComboBox(QWidget* parent);
 
 } // namespace lists

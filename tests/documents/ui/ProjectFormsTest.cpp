@@ -150,3 +150,19 @@ TEST(ProjectForms, RowsDraggedOverTheWindowGiveTheirListTheFocusAndDropNowhere) 
     QApplication::sendEvent(basic.get(), &enter);
     EXPECT_FALSE(enter.isAccepted());
 }
+
+TEST(ProjectForms, TypedPrefixOfAnItemIsStoredAsTyped) {
+    ProjectData data;
+    data.form1.SetComboItems(Form1Combo::SuunKuorma, {"LM1 ja LM3", "LM2"});
+    std::unique_ptr<ProjectForm> form(documents::CreateProjectForm(ProjectWindowKind::Form1, data, {}));
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    auto* box = qobject_cast<QComboBox*>(form->Control(ControlType::Combo, Form1Combo::SuunKuorma));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), "LM1");
+    EXPECT_EQ(box->currentText(), "LM1");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(data.form1.ComboText(Form1Combo::SuunKuorma), "LM1");
+}
