@@ -4,6 +4,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/Splash.h"
 #include "platform/ui/QtServices.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int RunApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProductTitle);
     QApplication::setApplicationVersion(QStringLiteral(ORIVEK_VERSION));
+    platform::InstallQtFinnishTranslations();
     platform::IniSettingsStore store(ApplicationName);
     platform::QtServices qt;
     AppContext context(
