@@ -42,7 +42,7 @@ void WriteChars(char* out, bool wide, QStringView text) {
     if (text.isEmpty())
         return;
     if (wide) {
-            std::memcpy(out, text.utf16(), size_t(text.size()) * 2);
+        std::memcpy(out, text.utf16(), size_t(text.size()) * 2);
         return;
     }
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -210,6 +210,7 @@ void ListView::SetColumns(const QVector<ColumnHeader>& headers) {
     columns = headers;
     rows.clear();
     currentRow = -1;
+    NoteFilled();
     NoteReset();
 }
 
@@ -391,6 +392,7 @@ void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags
         newRows[i] = QStringList(); // frees the loaded text as we go
     }
     currentRow = -1;
+    NoteFilled();
     NoteReset();
 }
 
