@@ -1,5 +1,6 @@
 #include "app/MenuItems.h"
 #include "app/ui/BaseListWindows.h"
+#include "app/ui/Splash.h"
 #include "app/ui/StartedProgram.h"
 #include "documents/ui/ProjectForms.h"
 #include "lists/ui/ListViewWidget.h"
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,39 @@ QStringList CutColumns(QWidget& window) {
     return cut;
 }
 
+QStringList CaptionFaults(const QWidget& window) {
+    return CutCaptions(window) + Overlaps(window);
+}
+
+// The faults of the windows the handler opens: a modal one while it runs, others once it returned.
+QStringList CaptionFaultsOfWindowsOpenedBy(const std::function<void()>& handler) {
+    QStringList faults;
+    QStringList opened;
+    QWidgetList before;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            before.append(top);
+    }
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened.append(modal->metaObject()->className());
+            faults += CaptionFaults(*modal);
+            modal->close();
+        }
+    });
+    handler();
+    QCoreApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !before.contains(top)) {
+            opened.append(top->metaObject()->className());
+            faults += CaptionFaults(*top);
+            top->close();
+        }
+    }
+    EXPECT_FALSE(opened.isEmpty());
+    return faults;
+}
+
 } // namespace
 
 TEST(ReadableWindows, AfterAFillEveryListShowsItsHeadersAndItsMainTextWhole) {
@@ -176,10 +212,7 @@ TEST(ReadableWindows, AfterAFillEveryListShowsItsHeadersAndItsMainTextWhole) {
 TEST(ReadableWindows, EveryWindowShowsItsCaptionsWhole) {
     testsupport::StartedProgram s;
     QStringList cut;
-    const auto check = [&cut](const QWidget& window) {
-        cut += CutCaptions(window);
-        cut += Overlaps(window);
-    };
+    const auto check = [&cut](const QWidget& window) { cut += CaptionFaults(window); };
     ProjectWindowSet* set = s.window->ActiveProject();
     ASSERT_NE(set, nullptr);
     for (int page = 1; page <= 4; ++page) {
@@ -192,6 +225,29 @@ TEST(ReadableWindows, EveryWindowShowsItsCaptionsWhole) {
     QCoreApplication::processEvents(); // the status bars lay out their panels
     check(*s.window->unitPriceListWindow);
     check(*s.window->requirementBaseListWindow);
+    // The dialogs and the other windows, as their menus open them.
+    s.window->ShowDocumentPage(2);
+    const QList<std::function<void()>> openers = {
+        [&] { s.window->MDIForm1_SubMenu1_Click(SettingsDialog); },
+        [&] { s.window->MDIForm1_SubMenu4_Click(HelpAbout); },
+        [&] { s.window->MDIForm1_SubMenu0_Click(FileSend); },
+        [&] { s.window->MDIForm1_SubMenu2_Click(EditEditor); },
+        [&] { s.window->MDIForm1_SubMenu2_Click(EditFind); },
+        [&] { s.window->MDIForm1_Submenu3_Click(ViewTextEditor); },
+        [&] { s.window->MDIForm1_Submenu3_Click(ViewRequirementSummary); },
+    };
+    for (const auto& open : openers)
+        cut += CaptionFaultsOfWindowsOpenedBy(open);
+    s.window->ShowDocumentPage(3);
+    auto* sideView =
+        set->Window(project::ProjectWindowKind::Form3)
+            ->widget()
+            ->findChild<QPushButton*>(QStringLiteral("%1_0").arg(int(project::ControlType::Button)));
+    ASSERT_NE(sideView, nullptr);
+    cut += CaptionFaultsOfWindowsOpenedBy([&] { sideView->click(); });
+    frmSplash splash;
+    splash.show();
+    cut += CaptionFaults(splash);
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
