@@ -279,6 +279,7 @@ void ListView::SetColumns(const QVector<ColumnHeader>& headers) {
     columns = headers;
     rows.clear();
     currentRow = -1;
+    NoteFilled();
     NoteReset();
 }
 
@@ -470,6 +471,7 @@ void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags
         newRows[i] = QStringList(); // frees the loaded text as we go
     }
     currentRow = -1;
+    NoteFilled();
     NoteReset();
 }
 
@@ -480,6 +482,7 @@ void ListView::TakeRows(RowBatch&& batch) {
     for (Row& r : rows)
         r.selected = false;
     currentRow = -1;
+    NoteFilled();
     NoteReset();
 }
 
@@ -491,6 +494,7 @@ void ListView::CopyRowsFrom(const ListView& other) {
     for (Row& r : rows)
         r.selected = false;
     currentRow = -1;
+    NoteFilled();
     NoteReset();
 }
 

@@ -105,6 +105,11 @@ public:
     // old index may appear at most once. Rows keep their cells, tags and selection. Signals one reset.
     void RearrangeRows(const QVector<int>& plan);
 
+    // Counts the fills: the list's rows replaced as a whole (columns set, rows loaded) or taken over
+    // from another list. Views size their columns to the contents after each fill.
+    int FillCount() const { return fillCount; }
+    void NoteFilled() { ++fillCount; }
+
     // Batch: changes between Begin and End signal one reset at the end.
     void BeginBatch();
     void EndBatch();
@@ -183,6 +188,7 @@ private:
     int sortKey = 0;
     bool sortDescending = false;
     int batchDepth = 0;
+    int fillCount = 0;
     bool batchChanged = false;
     bool batchSelectionChanged = false;
     bool batchCurrentChanged = false;

@@ -316,6 +316,7 @@ public:
         const int numberCol = RowNumberColumn(target);
         target.BeginBatch();
         target.RearrangeRows(QVector<int>(plan.begin(), plan.end()));
+        target.NoteFilled();
         for (size_t i = 0; i < seq.size(); ++i) {
             if (seq[i] < 0)
                 target.SetRowCells(int(i), added[size_t(-seq[i] - 1)]);

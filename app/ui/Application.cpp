@@ -7,6 +7,7 @@
 #include "app/ui/WindowPositions.h"
 #include "platform/SessionEnd.h"
 #include "platform/ui/QtServices.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int RunApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProductTitle);
     QApplication::setApplicationVersion(QStringLiteral(ORIVEK_VERSION));
+    platform::InstallQtFinnishTranslations();
     platform::IniSettingsStore store(ApplicationName);
     platform::QtServices qt;
     AppContext context(

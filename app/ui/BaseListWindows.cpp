@@ -9,6 +9,7 @@
 #include "lists/RowTransfer.h"
 #include "lists/ui/CellEditBox.h"
 #include "lists/ui/ListViewWidget.h"
+#include "platform/ui/WindowFont.h"
 #include "project/EditorRules.h"
 
 #include <QApplication>
@@ -39,11 +40,16 @@ BaseListWindow::BaseListWindow(MDIForm1& main, BaseList& baseList)
     setCentralWidget(inner);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The designed places fit captions in an 8-point sans-serif font, as in the project windows.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    setFont(platform::DesignedPlacesFont());
     CreateControls();
     CreateMenus();
+    platform::ApplyWindowFont(*this, font());
+    // The row under the list: buttons, then the site conditions.
+    QList<QWidget*> row(Command1.cbegin(), Command1.cend());
+    if (Label1)
+        row.append(Label1);
+    row.append(QList<QWidget*>(Option1.cbegin(), Option1.cend()));
+    platform::GrowRowToCaptions(row, 3);
     const bool unitPrices = baseList.Kind() == BaseListKind::UnitPriceList;
     // The design caption, replaced as the window loads.
     setWindowTitle(unitPrices ? QStringLiteral("Työvaihe- ja yksikköhintaluettelo")
@@ -97,12 +103,16 @@ void BaseListWindow::CreateControls() {
     const int panelWidths[] = {1995, 195, 1995, 200, 1995};
     for (int i = 0; i < 5; ++i) {
         auto* panel = new QLabel(this);
+        panel->setFont(font());
         panel->setMinimumWidth(panelWidths[i] / TwipsPerPixel);
         statusBar()->addWidget(panel, i == 4 ? 1 : 0);
         StatusBar1.append(panel);
     }
     StatusBar1[0]->setText(QStringLiteral("Valittuun kohtaan liittyvän pääotsikon nimi"));
     StatusBar1[2]->setText(QStringLiteral("Valittuun kohtaan liittyvän alaotsikon nimi"));
+    // The panels hold at least their first texts whole.
+    for (QLabel* panel : StatusBar1)
+        panel->setMinimumWidth(std::max(panel->minimumWidth(), panel->sizeHint().width()));
 }
 
 void BaseListWindow::CreateMenus() {

@@ -4,6 +4,8 @@
 #include "app/ui/BaseListWindows.h"
 #include "app/ui/Splash.h"
 #include "app/ui/WindowPositions.h"
+#include "platform/Twips.h"
+#include "project/FormLayouts.h"
 #include "project/TextDocuments.h"
 
 #include <QApplication>
@@ -12,7 +14,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -106,6 +112,10 @@ void MDIForm1::MDIForm1_MDIForm_Load() {
         requirementBaseListWindow = CreateBaseListWindow(*this, workspace.RequirementBaseList());
     LoadHelpFilesMenu();
     SplashProgress(80);
+    if (ctx.settings.WindowPositionTable[SlotMainWindow] == WindowPosition{}) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            PlaceAtFirstStart(screen->availableGeometry());
+    }
     GetWinPos(ctx.settings, SlotMainWindow, *this);
     // The first project's windows fill the client area, which has its size only once the window is shown.
     show();
@@ -116,6 +126,32 @@ void MDIForm1::MDIForm1_MDIForm_Load() {
     if (splash)
         splash->close();
     setWindowTitle(ProductTitle);
+}
+
+void MDIForm1::PlaceAtFirstStart(const QRect& available) {
+    QSize designed;
+    using project::ProjectWindowKind;
+    for (auto kind : {ProjectWindowKind::Form1, ProjectWindowKind::Form2, ProjectWindowKind::Form3,
+                      ProjectWindowKind::Form4}) {
+        const QSize twips = project::LayoutOf(kind).size;
+        designed = designed.expandedTo(
+            QSize(platform::TwipsToPixels(twips.width()), platform::TwipsToPixels(twips.height())));
+    }
+    // The window is not laid out yet: the bars take the height they ask for, the client area's frame
+    // and the first project window's frame and title bar both ways, and the layout a few pixels.
+    const int spacing =
+        2 * std::max(2, style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this));
+    const int frameWidth = 2 * mdiArea->frameWidth() +
+                           2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize chrome(frameWidth + spacing, frameWidth + titleBar + menuBar()->sizeHint().height() +
+                                                 Toolbar1->sizeHint().height() +
+                                                 statusBar()->sizeHint().height() + spacing);
+    // The window manager's frame is not known before the window is shown: a title bar and thin borders.
+    const int border = 4;
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    setGeometry(
+        FirstStartGeometry(designed, chrome, available, QMargins(border, title + border, border, border)));
 }
 
 // --- File operations and progress ---

@@ -60,6 +60,9 @@ public:
 
     // Start-up in its fixed order; the splash window shows the progress while it runs.
     void MDIForm1_MDIForm_Load();
+    // Without a stored place the window opens showing the designed project windows whole, as far as
+    // the available area of the screen allows.
+    void PlaceAtFirstStart(const QRect& available);
     // The exit's questions and closing; true keeps the program running.
     bool MDIForm1_MDIForm_QueryUnload();
 

@@ -78,4 +78,14 @@ void GetWinPos(const ProgramSettings& settings, int slot, QWidget& window) {
     KeepWithinReach(window);
 }
 
+QRect FirstStartGeometry(const QSize& designed, const QSize& chrome, const QRect& available,
+                         const QMargins& frame) {
+    const QSize smallest(800, 600);
+    const QSize room = (available - frame).size().expandedTo(QSize(1, 1));
+    const QSize size = (designed + chrome).expandedTo(smallest).boundedTo(room);
+    const QRect inside = available - frame;
+    return QRect(inside.left() + (room.width() - size.width()) / 2,
+                 inside.top() + (room.height() - size.height()) / 2, size.width(), size.height());
+}
+
 } // namespace app

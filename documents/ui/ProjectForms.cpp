@@ -4,6 +4,7 @@
 #include "lists/ui/InputHelpers.h"
 #include "lists/ui/ListViewWidget.h"
 #include "platform/Twips.h"
+#include "platform/ui/WindowFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,9 +63,7 @@ void ProjectForm::Build() {
     project::FormData& fields = data.Form(kind);
     setWindowTitle(layout.caption);
     // The designed places fit captions in an 8-point sans-serif font.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    setFont(platform::DesignedPlacesFont());
     // The designed window is the canvas; a smaller window scrolls over it.
     scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -85,7 +84,9 @@ void ProjectForm::Build() {
             frame = new QFrame(container);
         }
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(layoutItem.index));
+        frame->setFont(font());
         frame->setGeometry(ToPixels(layoutItem.rect));
+        platform::GrowToCaption(*frame);
         frames.append(frame);
     }
 
@@ -146,11 +147,12 @@ void ProjectForm::Build() {
             w = new QLabel(layoutItem.caption, container);
             break;
         }
-        QRect px = ToPixels(layoutItem.rect);
-        // Check boxes and buttons take at least the size their text needs.
-        if (layoutItem.type == ControlType::Check || layoutItem.type == ControlType::Button)
-            px.setSize(px.size().expandedTo(w->sizeHint()));
-        w->setGeometry(px);
+        // The desktop may give buttons and labels a font of their own; the window's is the one measured.
+        w->setFont(font());
+        w->setGeometry(ToPixels(layoutItem.rect));
+        // Captions take at least the room their text needs.
+        platform::GrowToCaption(*w);
+        const QRect px = w->geometry();
         w->setObjectName(QStringLiteral("%1_%2").arg(int(layoutItem.type)).arg(layoutItem.index));
         if (layoutItem.readOnlyLook)
             ApplyReadOnlyLook(*w);
@@ -161,6 +163,7 @@ void ProjectForm::Build() {
                                    layoutItem.type == ControlType::Label;
         if (!hasOwnCaption && !layoutItem.caption.isEmpty()) {
             auto* label = new QLabel(layoutItem.caption, container);
+            label->setFont(font());
             label->setBuddy(w);
             const int textWidth = label->sizeHint().width();
             if (layoutItem.labelAbove) {
@@ -178,6 +181,7 @@ void ProjectForm::Build() {
         }
         if (!layoutItem.unitLabel.isEmpty()) {
             auto* unit = new QLabel(layoutItem.unitLabel, container);
+            unit->setFont(font());
             if (layoutItem.type == ControlType::Text)
                 unitLabels.insert(layoutItem.index, unit);
             unit->setGeometry(px.right() + 1 + TwipsToPixels(45), px.top(), unit->sizeHint().width(),
@@ -473,11 +477,35 @@ void ProjectForm::LayOut(double w, double h) {
         break;
     }
     }
+    KeepCaptionsClear();
     // The canvas fills the client area, or scrolls when the area is smaller than the design.
     QSize needed = designExtent.expandedTo(QSize(px(w), px(h)));
     if (kind != ProjectWindowKind::Form3)
         needed.setWidth(std::max(designExtent.width(), px(w)));
     canvas->resize(needed);
+}
+
+// A caption that reaches into the control below it (a list placed by the window's size) moves up by
+// the overlap, so its text never touches the control's frame.
+void ProjectForm::KeepCaptionsClear() {
+    QList<QLabel*> captions = labels.values();
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        if (ControlType(it.key() >> 40) == ControlType::Label)
+            captions.append(qobject_cast<QLabel*>(it.value()));
+    }
+    for (QLabel* caption : captions) {
+        if (!caption || !caption->parentWidget())
+            continue;
+        for (QObject* o : caption->parentWidget()->children()) {
+            auto* below = qobject_cast<QWidget*>(o);
+            if (!below || below == caption || qobject_cast<QLabel*>(below) || qobject_cast<QGroupBox*>(below))
+                continue;
+            const QRect c = caption->geometry();
+            const QRect b = below->geometry();
+            if (b.top() > c.top() && b.top() <= c.bottom() && b.left() <= c.right() && c.left() <= b.right())
+                caption->move(c.left(), std::max(0, b.top() - c.height()));
+        }
+    }
 }
 
 QWidget* ProjectForm::Control(ControlType type, int index) const {

@@ -76,6 +76,7 @@ private:
     void ConnectHandlers();
     void ListFocused(int list);
     void FieldFocused(QWidget* field);
+    void KeepCaptionsClear();
     static quint64 Key(project::ControlType type, int index, int array = 1) {
         return (quint64(type) << 40) | (quint64(array) << 32) | quint32(index);
     }

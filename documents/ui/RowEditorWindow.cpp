@@ -9,6 +9,7 @@
 #include "lists/ui/InputHelpers.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/ui/WindowFont.h"
 #include "project/EditorRules.h"
 #include "project/FormData.h"
 #include "project/ProjectData.h"
@@ -158,9 +159,8 @@ Form5::~Form5() {
 }
 
 void Form5::Build() {
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    // The designed places fit captions in the project windows' font.
+    setFont(platform::DesignedPlacesFont());
     menuBar = new QMenuBar(this);
     client = new QWidget(this);
     BuildMenus();
@@ -210,6 +210,7 @@ void Form5::Build() {
         setTabOrder(previous, w);
         previous = w;
     }
+    platform::ApplyWindowFont(*this, font());
     // The designed window: 10035 x 8190 twips outside, less its frame, caption and menu bar inside.
     const int menuHeight = menuBar->sizeHint().height();
     resize(661, menuHeight + 495);

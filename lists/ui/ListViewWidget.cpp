@@ -38,17 +38,23 @@ ListViewWidget::ListViewWidget(QWidget* parent) : QTreeView(parent), adapter(new
             SortItems(*list, column, *messages);
     });
     connect(header(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
-        if (list && !syncing && !header()->isSectionHidden(col))
+        if (list && !syncing && !header()->isSectionHidden(col)) {
+            userSized |= !fitting;
             list->SetColumnWidth(col, size * TwipsPerPixel);
+        }
     });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit RowDoubleClicked(index.row(), index.column()); });
     connect(adapter, &ListViewModel::Reset, this, [this] {
         ApplyColumnWidths();
+        FitColumnsAfterFill();
         SelectionFromStore();
         CurrentFromStore();
     });
-    connect(adapter, &ListViewModel::ColumnLayoutChanged, this, &ListViewWidget::ApplyColumnWidths);
+    connect(adapter, &ListViewModel::ColumnLayoutChanged, this, [this] {
+        ApplyColumnWidths();
+        FitColumnsAfterFill();
+    });
 }
 
 ListViewWidget::~ListViewWidget() = default;
@@ -67,6 +73,9 @@ void ListViewWidget::SetListView(ListView* newList) {
             scrollTo(adapter->index(row, 0));
     });
     ApplyColumnWidths();
+    // A list shown for the first time is sized as after a fill.
+    fittedFill = -1;
+    FitColumnsAfterFill();
     SelectionFromStore();
     CurrentFromStore();
     UpdateSelectionPalette();

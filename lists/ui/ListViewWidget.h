@@ -72,6 +72,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -79,6 +81,12 @@ protected:
 
 private:
     void ApplyColumnWidths();
+    // After a fill, every shown column takes the width its header and the rows shown need, and the
+    // main text column the width that is left. A user's own sizing stands until the next fill.
+    void FitColumnsAfterFill();
+    void FitColumnsToContents();
+    // The main text column takes the width the others leave, never less than it was fitted to.
+    void SpreadMainColumn();
     void SelectionFromStore();
     void CurrentFromStore();
     void UpdateSelectionPalette();
@@ -97,6 +105,12 @@ private:
     int dragShift = 0;
     bool dropAllowed = false;
     int dropHighlight = -1;
+    int fittedFill = -1;      // the store's fill the columns were last fitted to
+    bool fitting = false;     // the widths being set are the fit's, not the user's
+    bool userSized = false;   // the user dragged a column edge since the last fit
+    bool refitOnShow = false; // fitted while hidden, to a size the list may not keep
+    int mainColumn = -1;
+    int mainFitted = 0; // pixels
 };
 
 // The mime type of rows dragged between lists (the rows travel as the source list's selection).

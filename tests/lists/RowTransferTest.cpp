@@ -77,7 +77,9 @@ TEST(RowTransfer, ARecordArrivesWithItsHeadingsAndTheNextAloneAtTheEndOfItsSubGr
     auto source = UnitPrices();
     auto bill = EmptyBill();
     Select(*source, {3}); // a continuation row brings its whole record
+    const int fills = bill->FillCount();
     ASSERT_TRUE(TransferData(*bill, *source, 0, TransferByHeadings, Options()));
+    EXPECT_GT(bill->FillCount(), fills); // the views size their columns again
     ExpectRows(*bill, {{"1000", "ALUSRAKENTEET"},
                        {"1100", "Kaivu"},
                        {"", "Kaivu maa", "", "", "m3", "20", "huom"},
@@ -217,7 +219,9 @@ TEST(RowTransfer, NothingSelectedOrNoPairChangesNothing) {
     auto source = UnitPrices();
     auto bill = MakeList(DocumentKindTag::QuantityList, 7, {{"a"}});
     bill->SelectOnly(0);
+    const int fills = bill->FillCount();
     EXPECT_FALSE(TransferData(*bill, *source, 0, TransferByHeadings, Options()));
+    EXPECT_EQ(bill->FillCount(), fills);
     EXPECT_EQ(bill->RowCount(), 1);
     EXPECT_EQ(bill->SelectedRows(), QVector<int>{0});
     auto requirements = MakeList(DocumentKindTag::RequirementList, 24);

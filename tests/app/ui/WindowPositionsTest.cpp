@@ -1,7 +1,13 @@
 #include "app/ui/WindowPositions.h"
+#include "app/MenuItems.h"
+#include "app/ui/StartedProgram.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -67,4 +73,63 @@ TEST(WindowPositions, DamagedValuesKeepTheWindowWithinReach) {
         EXPECT_LE(window.height(), area.height());
         EXPECT_TRUE(area.contains(window.pos())) << window.pos().x() << "," << window.pos().y();
     }
+}
+
+TEST(WindowPositions, FirstStartSizeHoldsTheDesignWithinTheAvailableArea) {
+    const QSize designed(633, 566);
+    const QSize chrome(12, 130);
+    const QMargins frame(4, 26, 4, 4);
+    const struct {
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        // Room for the design and the bars, centred.
+        {QRect(0, 0, 1280, 1024), QRect(240, 175, 800, 696)},
+        {QRect(100, 30, 1280, 994), QRect(340, 190, 800, 696)},
+        // A low screen: as high as it allows, frame included.
+        {QRect(0, 0, 1024, 600), QRect(112, 26, 800, 570)},
+        {QRect(0, 0, 640, 480), QRect(4, 26, 632, 450)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstStartGeometry(designed, chrome, c.available, frame), c.expected)
+            << c.available.width();
+    // A small design keeps the size the program always had.
+    EXPECT_EQ(FirstStartGeometry(QSize(300, 200), chrome, QRect(0, 0, 1280, 1024), frame).size(),
+              QSize(800, 600));
+}
+
+namespace {
+
+// Whether the active project window shows its whole design, without scrolling.
+bool ShowsWhole(const app::MDIForm1& window) {
+    QMdiSubWindow* active = window.mdiArea->activeSubWindow();
+    const auto* scroll = active ? active->widget()->findChild<QScrollArea*>() : nullptr;
+    return scroll && scroll->horizontalScrollBar()->maximum() == 0 &&
+           scroll->verticalScrollBar()->maximum() == 0;
+}
+
+} // namespace
+
+TEST(WindowPositions, AFirstStartShowsTheDesignedWindowsWholeWithinTheScreen) {
+    testsupport::StartedProgram s;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(s.window->geometry()));
+
+    s.window->PlaceAtFirstStart(QRect(0, 0, 1280, 1024));
+    EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(s.window->frameGeometry()));
+    QCoreApplication::processEvents();
+    // A new project opens its first window as the start does, then each page in turn.
+    s.window->MDIForm1_SubMenu0_Click(FileNew);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ShowsWhole(*s.window));
+    for (int page = 2; page <= 4; ++page) {
+        s.window->ShowDocumentPage(page);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ShowsWhole(*s.window)) << page;
+    }
+
+    // A small screen limits the window, frame and all.
+    s.window->PlaceAtFirstStart(QRect(0, 0, 640, 480));
+    EXPECT_LE(s.window->width(), 640);
+    EXPECT_LE(s.window->height(), 480 - s.window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }

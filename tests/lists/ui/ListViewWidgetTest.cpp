@@ -1,14 +1,15 @@
 #include "lists/ui/ListViewWidget.h"
-#include "lists/ListTestSupport.h"
-#include "support/TestContext.h"
-#include "support/TestSupport.h"
 #include "lists/ListFormatting.h"
+#include "lists/ListTestSupport.h"
 #include "lists/RowOperations.h"
 #include "lists/ui/ListViewModel.h"
+#include "support/TestContext.h"
+#include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest-spi.h>
@@ -46,7 +47,8 @@ TEST_F(ListViewWidgetTest, ShowsTheStoreWithWidthsInTwips) {
     EXPECT_EQ(model->data(model->index(1, 4)).toString(), "m3");
     EXPECT_TRUE(widget.isColumnHidden(7));
     EXPECT_FALSE(widget.isColumnHidden(1));
-    EXPECT_EQ(widget.columnWidth(1), 200);
+    // The fill sized the column; the store holds what the view shows.
+    EXPECT_EQ(list->ColumnWidth(1), widget.columnWidth(1) * TwipsPerPixel);
     EXPECT_TRUE(widget.uniformRowHeights());
     list->SetColumnWidth(2, 1500);
     EXPECT_EQ(widget.columnWidth(2), 100);
@@ -155,6 +157,76 @@ public:
     }
 };
 } // namespace
+
+namespace {
+
+// A unit-price-like list: a code, the main text column, a unit and remarks, "Rivi" hidden.
+class ColumnFitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list.SetColumns({{"Littera", 300},
+                         {"Työvaihe", 750},
+                         {"Yksikkö", 300},
+                         {"Huomautukset", 300},
+                         {RowNumberCaption, 0}});
+        widget.SetListView(&list);
+        widget.resize(600, 300);
+        widget.show();
+    }
+    void Fill(QVector<QStringList> rows) { list.SetAllRows(std::move(rows)); }
+    // The width a cell needs to show the text whole.
+    int Whole(const QString& text) const {
+        const int margin = widget.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &widget) + 1;
+        return widget.fontMetrics().horizontalAdvance(text) + 2 * margin;
+    }
+    int ColumnsTotal() const {
+        int total = 0;
+        for (int col = 0; col < 4; ++col)
+            total += widget.columnWidth(col);
+        return total;
+    }
+    ListView list;
+    ListViewWidget widget;
+};
+
+} // namespace
+
+TEST_F(ColumnFitTest, AFillGivesHeadersAndShownRowsTheirWidthAndTheMainTextTheRest) {
+    const QString caption = "Kallion louhinta rakennuskuopa"; // 30 characters
+    ASSERT_EQ(caption.size(), 30);
+    Fill({{"1100", "Kaivu"}, {"", caption, "m3ktr", QString(300, 'x')}, {"", "Kuivanapito", "kk"}});
+    for (int col = 0; col < 4; ++col)
+        EXPECT_GE(widget.columnWidth(col), widget.header()->sectionSizeHint(col)) << col;
+    EXPECT_GE(widget.columnWidth(1), Whole(caption));
+    EXPECT_GE(widget.columnWidth(0), Whole("1100"));
+    // One long remark does not take the list; the main text column fills what is left.
+    EXPECT_LE(widget.columnWidth(3), widget.viewport()->width() / 2);
+    EXPECT_EQ(ColumnsTotal(), widget.viewport()->width());
+    EXPECT_TRUE(widget.isColumnHidden(4));
+    EXPECT_EQ(list.ColumnWidth(1), widget.columnWidth(1) * TwipsPerPixel);
+}
+
+TEST_F(ColumnFitTest, AUsersWidthStandsUntilTheNextFill) {
+    Fill({{"1100", "Kaivu", "m3"}});
+    widget.header()->resizeSection(1, 77); // as a drag of the column edge does
+    list.SetCell(0, 1, "Kaivu ja louhinta rakennuskuopasta");
+    list.Reorder({0});
+    widget.resize(700, 300);
+    EXPECT_EQ(widget.columnWidth(1), 77);
+    Fill({{"1100", "Kaivu ja louhinta rakennuskuopasta", "m3"}});
+    EXPECT_GE(widget.columnWidth(1), Whole("Kaivu ja louhinta rakennuskuopasta"));
+    // Without a drag of the user the main text column follows the list's width.
+    widget.resize(800, 300);
+    EXPECT_EQ(ColumnsTotal(), widget.viewport()->width());
+}
+
+TEST_F(ColumnFitTest, OnlyTheRowsShownAreMeasured) {
+    QVector<QStringList> rows(50000, QStringList{"1", "Työ", "m"});
+    rows[40000][0] = QString(200, 'W');
+    Fill(std::move(rows));
+    EXPECT_LT(widget.columnWidth(0), Whole(QString(20, 'W')));
+    EXPECT_GE(widget.columnWidth(0), widget.header()->sectionSizeHint(0));
+}
 
 TEST(CheckedModel, AFindingFailsTheTest) {
     SilentInsertModel model;
