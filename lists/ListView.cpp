@@ -625,12 +625,6 @@ void ListView::SetCurrentRow(int row) {
         emit CurrentRowChanged(row);
 }
 
-void ListView::SetSortState(bool isSorted, int key, bool descending) {
-    sorted = isSorted;
-    sortKey = key;
-    sortDescending = descending;
-}
-
 qsizetype ListView::StorageBytes() const {
     // Each heap block carries its array header (16 bytes) and the allocator's own (about 16).
     constexpr qsizetype blockOverhead = 32;

@@ -136,12 +136,6 @@ public:
     // Asks the views to scroll the row into view.
     void EnsureVisible(int row) { emit EnsureVisibleRequested(row); }
 
-    // Sort state of the list (as the list view keeps it).
-    bool Sorted() const { return sorted; }
-    int SortKey() const { return sortKey; }
-    bool SortDescending() const { return sortDescending; }
-    void SetSortState(bool isSorted, int key, bool descending);
-
     // Bytes held by the row storage (buffers, row records and tags), for measuring.
     qsizetype StorageBytes() const;
 
@@ -184,9 +178,6 @@ private:
     bool readOnly = false;
     int currentRow = -1;
     bool hideSelection = false;
-    bool sorted = false;
-    int sortKey = 0;
-    bool sortDescending = false;
     int batchDepth = 0;
     int fillCount = 0;
     bool batchChanged = false;

@@ -173,49 +173,4 @@ void ApplyListStates(const ControlStates& states, FormData& form) {
     }
 }
 
-void ApplyListLocks(ProjectData& project, int programMode) {
-    ApplyListStates(EnableControlsPage1(programMode), project.form1);
-    ApplyListStates(EnableControlsPage2(programMode, {}), project.form2);
-}
-
-std::vector<RuleRun> RulesAt(RuleMoment moment, ProjectWindowKind kind) {
-    switch (moment) {
-    case RuleMoment::SettingsRead:
-        return {{Rule::EnableControlsForm6, RuleTarget::UnitPriceListWindow}};
-    case RuleMoment::ProjectWindowFilled:
-        if (kind == ProjectWindowKind::Form2)
-            return {{Rule::UpdateTextDocuments, RuleTarget::ThisWindow},
-                    {Rule::EnableControlsPage2, RuleTarget::ThisWindow}};
-        [[fallthrough]];
-    case RuleMoment::PageShown:
-        switch (kind) {
-        case ProjectWindowKind::Form1:
-            return {{Rule::EnableControlsPage1, RuleTarget::ThisWindow}};
-        case ProjectWindowKind::Form2:
-            return {{Rule::EnableControlsPage2, RuleTarget::ThisWindow}};
-        case ProjectWindowKind::Form3:
-            return {{Rule::EnableControlsPage3, RuleTarget::ThisWindow}};
-        case ProjectWindowKind::Form4:
-            break;
-        }
-        return {{Rule::EnableControlsPage4, RuleTarget::ThisWindow}};
-    case RuleMoment::ProjectWindowsCreated:
-    case RuleMoment::ActiveProjectClosed:
-        return {{Rule::EnableControlsMDI, RuleTarget::MainWindow}};
-    case RuleMoment::ProjectFileRead:
-        return {{Rule::EnableControlsPage1, RuleTarget::ProjectBasicWindow}};
-    case RuleMoment::ModeSwitched:
-        return {{Rule::EnableControlsMDI, RuleTarget::MainWindow},
-                {Rule::EnableControlsForm6, RuleTarget::UnitPriceListWindow},
-                {Rule::PageRuleOfWindow, RuleTarget::EveryProjectWindow}};
-    case RuleMoment::TextDocumentShown:
-        return {{Rule::EnableControlsPage2, RuleTarget::EveryDetailedWindow}};
-    case RuleMoment::RowEditorRecordChanged:
-        return {{Rule::EnableControlsForm5, RuleTarget::RowEditor}};
-    case RuleMoment::WindowActivatedByClick:
-        break;
-    }
-    return {};
-}
-
 } // namespace project

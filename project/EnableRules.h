@@ -21,11 +21,8 @@
 #include "project/FormData.h"
 
 #include <optional>
-#include <vector>
 
 namespace project {
-
-class ProjectData;
 
 // The main window's menus and toolbar by whether a project window is active and by the mode. With no
 // project, "&Muokkaa", "&Näytä", the file items that need a project and the document buttons are
@@ -53,52 +50,5 @@ std::optional<bool> ShownDocumentLocked(int programMode, const QString& shownDoc
 // Writes a rule's list decisions into the window's lists: the kind tag first where the rule gives one,
 // then read-only or editable. Other entries are the window's to apply.
 void ApplyListStates(const ControlStates& states, FormData& form);
-// Both page rules' list locks for one project, for when no window is there to run them.
-void ApplyListLocks(ProjectData& project, int programMode);
-
-// When the rules run.
-enum class RuleMoment {
-    SettingsRead,           // end of reading the program settings at start-up
-    ProjectWindowFilled,    // a project window has been created and filled (give its kind)
-    ProjectWindowsCreated,  // a new project's four windows exist
-    PageShown,              // a page is shown through the View menu or the toolbar (give its kind)
-    ProjectFileRead,        // a project file has been read
-    ActiveProjectClosed,    // the active project has been closed
-    ModeSwitched,           // the program mode has been switched
-    TextDocumentShown,      // another text document is shown
-    RowEditorRecordChanged, // the row editor loaded a record or one of its values may have changed
-    WindowActivatedByClick, // a project window was activated by a click: no rule runs
-};
-
-enum class Rule {
-    EnableControlsMDI,
-    EnableControlsPage1,
-    EnableControlsPage2,
-    EnableControlsPage3,
-    EnableControlsPage4,
-    PageRuleOfWindow,    // the page rule of each target window's kind
-    UpdateTextDocuments, // with Index 0, which ends with EnableControlsPage2 on the window
-    EnableControlsForm5,
-    EnableControlsForm6,
-};
-
-enum class RuleTarget {
-    MainWindow,
-    ThisWindow,          // the window the moment concerns
-    ProjectBasicWindow,  // the basic-information window of the project just read
-    EveryProjectWindow,  // every loaded project window, in the order they were loaded
-    EveryDetailedWindow, // every detailed-information window
-    RowEditor,
-    UnitPriceListWindow,
-};
-
-struct RuleRun {
-    Rule rule;
-    RuleTarget target;
-    bool operator==(const RuleRun&) const = default;
-};
-
-// The rules to run at a moment, in order. kind names the window for ProjectWindowFilled and PageShown.
-std::vector<RuleRun> RulesAt(RuleMoment moment, ProjectWindowKind kind = ProjectWindowKind::Form1);
 
 } // namespace project

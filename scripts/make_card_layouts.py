@@ -12,7 +12,8 @@ shows the card's value i, so the records are written in value order.
 The program reads the files as Windows-1252 with CR LF line ends, so that is what is written here.
 Positions keep clear of the boxes the program draws the card pictures into.
 
-Run from the repository root: python3 scripts/make_card_layouts.py
+Run from the repository root: python3 scripts/make_card_layouts.py [folder]
+(the folder defaults to data/).
 """
 
 import os
@@ -342,6 +343,10 @@ def charge_card():
 
 
 def main():
+    global DATA
+    if len(sys.argv) > 1:
+        DATA = sys.argv[1]
+    os.makedirs(DATA, exist_ok=True)
     write("Orivek30Card.dat", property_card().lines_out(97))
     card, table = charge_card()
     write("Orivek30Charge.dat", card.lines_out(17, table))

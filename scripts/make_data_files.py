@@ -7,7 +7,8 @@ The program reads them as Windows-1252 with CR LF line ends, so that is what is 
 script keeps their content reviewable as UTF-8 source. List files are ";"-separated with a caption
 line and no quoting, so no value may hold a ";" or a line break.
 
-Run from the repository root: python3 scripts/make_data_files.py
+Run from the repository root: python3 scripts/make_data_files.py [folder]
+(the folder defaults to data/).
 """
 
 import os
@@ -422,6 +423,9 @@ QUALITY_PLAN = [
 
 
 def main():
+    global DATA
+    if len(sys.argv) > 1:
+        DATA = sys.argv[1]
     os.makedirs(DATA, exist_ok=True)
     write("ORIVEK30_T1.csv", list_lines(PART_NUMBERING_CAPTIONS, PART_NUMBERING_ROWS, "T1"))
     write("ORIVEK30_T2.csv", list_lines(CHANGE_CAPTIONS, [], "T2"))

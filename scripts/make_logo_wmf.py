@@ -3,7 +3,8 @@
 small arch bridge over the word ORIVEK, drawn with the plainest records (pens, brushes, polygons,
 polylines, one font and one text), so that any metafile reader can show it.
 
-Run from the repository root: python3 scripts/make_logo_wmf.py
+Run from the repository root: python3 scripts/make_logo_wmf.py [file]
+(the file defaults to data/Orivek2006-logo.wmf).
 """
 
 import math

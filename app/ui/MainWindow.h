@@ -84,17 +84,13 @@ public:
 
     // The project window set.
     QString NewProject();
-    QString ActiveCaption() const;
     ProjectWindowSet* ActiveProject() const;
     ProjectWindowSet* ProjectOf(const QWidget* window) const;
     ProjectWindowSet* WindowsOf(const project::ProjectData* project) const;
     int ProjectCount() const { return workspace.ProjectCount(); }
     void ChangeFormCaptions(const QString& newBase, int markUnchanged);
     void Touch();
-    static void FormTouch(QWidget& window);
-    static void FormUntouch(QWidget& window);
     void FormTouched(QWidget& window, bool& cancel);
-    void FormUnload(QWidget& window, bool& cancel);
     // Shows a project's window of a kind, filling the client area, and makes it active.
     void ShowForm(ProjectWindowSet& set, project::ProjectWindowKind kind);
     void ShowDocumentPage(int page);
@@ -121,9 +117,6 @@ public:
     // The context menu of the detailed-information window: 0 for a list, 1 for a text document.
     void ShowMenu2(int flag);
     void SelectAll(QWidget* control);
-    // Puts the text of a Windows-1252 file in place of the box's selection; false, after saying why,
-    // when the file can't be read (the box stays as it was).
-    bool InsertFromFile(QTextEdit& box, const QString& path);
     // The heading index: mode 0 go to a heading, 1 insert headings into the first text document, 2
     // choose a work phase, 3 find a record of the row editor's list (editorList).
     void ShowIndex(int mode, lists::ListView* editorList = nullptr);

@@ -7,7 +7,6 @@
 #include "lists/RowOperations.h"
 #include "lists/ui/ListViewWidget.h"
 #include "lists/ui/TextTargets.h"
-#include "platform/AnsiText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTextEdit>
 
 // The Edit commands of the main window's menu, toolbar and context menu, and of the base list
@@ -264,22 +262,6 @@ void MDIForm1::ShowMenu2(int flag) {
         }
     }
     MainMenu[2]->popup(QCursor::pos());
-}
-
-bool MDIForm1::InsertFromFile(QTextEdit& box, const QString& path) {
-    QString text;
-    QString error;
-    if (!platform::ReadAnsiFile(path, text, &error)) {
-        ctx.Messages().Show(error, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        return false;
-    }
-    // Line ends become the box's paragraph breaks.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QTextCursor cursor = box.textCursor();
-    cursor.insertText(text);
-    box.setTextCursor(cursor);
-    return true;
 }
 
 } // namespace app

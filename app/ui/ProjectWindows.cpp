@@ -324,11 +324,6 @@ ProjectWindowSet* MDIForm1::ActiveProject() const {
     return WindowsOf(workspace.Active());
 }
 
-QString MDIForm1::ActiveCaption() const {
-    QMdiSubWindow* w = mdiArea->currentSubWindow();
-    return w ? w->windowTitle() : QString();
-}
-
 void MDIForm1::ChangeFormCaptions(const QString& newBase, int markUnchanged) {
     if (ProjectData* project = workspace.Active())
         Workspace::ChangeFormCaptions(*project, newBase, markUnchanged);
@@ -337,19 +332,6 @@ void MDIForm1::ChangeFormCaptions(const QString& newBase, int markUnchanged) {
 void MDIForm1::Touch() {
     if (ProjectData* project = workspace.Active())
         project->Touch();
-}
-
-// The base list windows keep their unchanged mark in their caption.
-void MDIForm1::FormTouch(QWidget& window) {
-    const QString caption = window.windowTitle();
-    if (caption.endsWith(UnchangedMark))
-        window.setWindowTitle(caption.left(caption.size() - UnchangedMark.size()));
-}
-
-void MDIForm1::FormUntouch(QWidget& window) {
-    const QString caption = window.windowTitle();
-    if (!caption.endsWith(UnchangedMark))
-        window.setWindowTitle(caption + UnchangedMark);
 }
 
 void MDIForm1::FormTouched(QWidget& window, bool& cancel) {
@@ -364,16 +346,6 @@ void MDIForm1::FormTouched(QWidget& window, bool& cancel) {
         cancel = true;
         Tag.clear();
     }
-}
-
-void MDIForm1::FormUnload(QWidget& window, bool& cancel) {
-    cancel = false;
-    if (window.windowTitle().endsWith(UnchangedMark))
-        return;
-    const MsgAnswer answer =
-        ctx.Messages().Show(QStringLiteral("Tallentamattomat tiedot menetetään. Haluatko jatkaa?"),
-                            MsgButtons::YesNoCancel, MsgIcon::Question, 2);
-    cancel = answer != MsgAnswer::Yes;
 }
 
 void MDIForm1::ShowForm(ProjectWindowSet& set, ProjectWindowKind kind) {

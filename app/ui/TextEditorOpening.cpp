@@ -40,7 +40,7 @@ documents::TextEditorHost MakeTextEditorHost(MDIForm1& main) {
         UpdateWinPosTable(ctx.settings, SlotTextEditor, window);
     };
     host.help = [&main] { main.OrivekHelp(2600); };
-    host.chooseFont = [&main](const QFont& current) -> std::optional<project::FontChoice> {
+    host.chooseFont = [](const QFont& current) -> std::optional<project::FontChoice> {
         bool ok = false;
         const QFont font = QFontDialog::getFont(&ok, current, QApplication::activeModalWidget());
         if (!ok)

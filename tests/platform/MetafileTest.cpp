@@ -154,8 +154,9 @@ TEST(Metafile, DamagedInputsDrawWhatPrecedesTheDamage) {
 
     for (const QByteArray& bytes : {truncated, zeroSize, pastEnd, badIndex, hugeCount, dibTooBig}) {
         const QImage image = Play({platform::PictureMetafile, bytes});
-        if (bytes.size() >= square.size() - 8 && bytes != truncated)
+        if (bytes.size() >= square.size() - 8 && bytes != truncated) {
             EXPECT_EQ(image.pixelColor(50, 50), Red);
+        }
     }
     // Truncated inside its headers: nothing at all.
     for (qsizetype n : {qsizetype(0), qsizetype(10), records - 1})

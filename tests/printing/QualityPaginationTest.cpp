@@ -310,10 +310,11 @@ TEST_F(QualityPagination, InvariantsOnGeneratedLists) {
                 }
             }
             for (int r = 1; r <= List().RowCount(); ++r) {
-                if (IsEntryRow(structure, marks, r, kind))
+                if (IsEntryRow(structure, marks, r, kind)) {
                     EXPECT_EQ(seen[r], 1) << "entry row " << r;
-                else if (marks.Has(r, kind) && lists::BlankListItem(List(), r - 1).isBlank)
+                } else if (marks.Has(r, kind) && lists::BlankListItem(List(), r - 1).isBlank) {
                     EXPECT_LE(seen[r], 1) << "blank row " << r;
+                }
             }
         }
     }

@@ -131,8 +131,9 @@ TEST_F(QualityPages, RecordBlocksByKind) {
     const RecordingSurface paper = Body(11);
     const int bottom = RoundTwips(context.geometry.TextTop()) + Measure() - 132;
     for (const RecordedOp& op : paper.Ops()) {
-        if (op.kind == RecordedOp::Kind::Line && op.y == op.y2)
+        if (op.kind == RecordedOp::Kind::Line && op.y == op.y2) {
             EXPECT_NE(op.y, bottom);
+        }
     }
     EXPECT_EQ(paper.Ops().last().kind, RecordedOp::Kind::Line);
 }

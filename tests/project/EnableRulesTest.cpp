@@ -200,8 +200,12 @@ TEST(EnableControlsPage2, ShownDocumentAndBillOfQuantities) {
 
 // The mode switch's re-locking, on the project's own lists: a read-only list shows "No edit" and
 // gets its kind back when a later rule makes it editable.
-TEST(ApplyListLocks, ModeSwitchesRelockTheProjectLists) {
+TEST(ApplyListStates, ModeSwitchesRelockTheProjectLists) {
     ProjectData project;
+    const auto applyLocks = [](ProjectData& p, int mode) {
+        ApplyListStates(EnableControlsPage1(mode), p.form1);
+        ApplyListStates(EnableControlsPage2(mode, {}), p.form2);
+    };
     lists::ListView& designerChanges = *project.form1.List(Form1List::MuutoksetSuunnittelija);
     lists::ListView& contractorChanges = *project.form1.List(Form1List::MuutoksetUrakoitsija);
     lists::ListView& quantities = *project.form2.List(Form2List::Maaraluettelo);
@@ -209,30 +213,30 @@ TEST(ApplyListLocks, ModeSwitchesRelockTheProjectLists) {
     requirements.SetKindTag(lists::DocumentKindTag::RequirementList);
     QSignalSpy readOnlySpy(&designerChanges, &lists::ListView::ReadOnlyChanged);
 
-    ApplyListLocks(project, Designer);
+    applyLocks(project, Designer);
     EXPECT_EQ(designerChanges.Tag(), "Muutokset");
     EXPECT_EQ(contractorChanges.Tag(), "No edit");
     EXPECT_EQ(quantities.Tag(), "Määräluettelo ja kustannusarvio");
 
-    ApplyListLocks(project, Contractor);
+    applyLocks(project, Contractor);
     EXPECT_EQ(designerChanges.Tag(), "No edit");
     EXPECT_EQ(contractorChanges.Tag(), "Muutokset");
     EXPECT_EQ(quantities.Tag(), "No edit");
     EXPECT_EQ(requirements.Tag(), "Laatuvaatimukset");
     EXPECT_EQ(readOnlySpy.count(), 1);
     // Running the same rule again changes nothing.
-    ApplyListLocks(project, Contractor);
+    applyLocks(project, Contractor);
     EXPECT_EQ(readOnlySpy.count(), 1);
 
-    ApplyListLocks(project, Client);
+    applyLocks(project, Client);
     EXPECT_EQ(designerChanges.Tag(), "Muutokset");
     EXPECT_EQ(contractorChanges.Tag(), "Muutokset");
     EXPECT_EQ(quantities.Tag(), "Määräluettelo ja kustannusarvio");
     EXPECT_EQ(requirements.Tag(), "Laatuvaatimukset");
 
     // An unknown mode leaves the lists as they are.
-    ApplyListLocks(project, Contractor);
-    ApplyListLocks(project, 0);
+    applyLocks(project, Contractor);
+    applyLocks(project, 0);
     EXPECT_EQ(quantities.Tag(), "No edit");
 }
 
@@ -245,30 +249,6 @@ TEST(ControlLocks, LooksOfTheLockStates) {
     EXPECT_EQ(UnlockedFieldLook(FieldType::RichTextBox), (FieldLook{false, true, false, std::nullopt}));
     EXPECT_EQ(ListLookFor(true), (ListLook{false, true}));
     EXPECT_EQ(ListLookFor(false), (ListLook{true, false}));
-}
-
-TEST(RulesAt, MomentsAndTheirRules) {
-    using R = Rule;
-    using T = RuleTarget;
-    EXPECT_EQ(RulesAt(RuleMoment::ModeSwitched),
-              (std::vector<RuleRun>{{R::EnableControlsMDI, T::MainWindow},
-                                    {R::EnableControlsForm6, T::UnitPriceListWindow},
-                                    {R::PageRuleOfWindow, T::EveryProjectWindow}}));
-    EXPECT_EQ(RulesAt(RuleMoment::ProjectWindowFilled, ProjectWindowKind::Form2),
-              (std::vector<RuleRun>{{R::UpdateTextDocuments, T::ThisWindow},
-                                    {R::EnableControlsPage2, T::ThisWindow}}));
-    EXPECT_EQ(RulesAt(RuleMoment::ProjectWindowFilled, ProjectWindowKind::Form4),
-              (std::vector<RuleRun>{{R::EnableControlsPage4, T::ThisWindow}}));
-    EXPECT_EQ(RulesAt(RuleMoment::PageShown, ProjectWindowKind::Form2),
-              (std::vector<RuleRun>{{R::EnableControlsPage2, T::ThisWindow}}));
-    EXPECT_EQ(RulesAt(RuleMoment::ProjectFileRead),
-              (std::vector<RuleRun>{{R::EnableControlsPage1, T::ProjectBasicWindow}}));
-    EXPECT_EQ(RulesAt(RuleMoment::TextDocumentShown),
-              (std::vector<RuleRun>{{R::EnableControlsPage2, T::EveryDetailedWindow}}));
-    EXPECT_EQ(RulesAt(RuleMoment::SettingsRead),
-              (std::vector<RuleRun>{{R::EnableControlsForm6, T::UnitPriceListWindow}}));
-    EXPECT_EQ(RulesAt(RuleMoment::ActiveProjectClosed), RulesAt(RuleMoment::ProjectWindowsCreated));
-    EXPECT_TRUE(RulesAt(RuleMoment::WindowActivatedByClick).empty());
 }
 
 TEST(ToolbarButtonKey, PositionsNameTheMainWindowsButtons) {

@@ -294,25 +294,6 @@ TEST(EditMenu, ContextMenuOfTheTextDocument) {
     edit->close();
 }
 
-TEST(EditMenu, InsertFromFile) {
-    Started s;
-    QTextEdit box;
-    box.setPlainText("AB");
-    QTextCursor cursor = box.textCursor();
-    cursor.setPosition(1);
-    box.setTextCursor(cursor);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("pohja.txt");
-    testsupport::WriteBytes(path, "rivi 1\r\nrivi \xe4\r\n");
-    EXPECT_TRUE(s.window->InsertFromFile(box, path));
-    EXPECT_EQ(box.toPlainText(), "Arivi 1\nrivi ä\nB");
-    // A file that can't be read is told of and inserts nothing.
-    EXPECT_FALSE(s.window->InsertFromFile(box, dir.filePath("puuttuu.txt")));
-    EXPECT_EQ(box.toPlainText(), "Arivi 1\nrivi ä\nB");
-    EXPECT_EQ(s.ctx->testMessages->Texts(),
-              QStringList({"Tiedostoa: " + dir.filePath("puuttuu.txt") + " ei löydy."}));
-}
-
 TEST(HeadingIndexWindow, WorkPhaseChoiceSortingAndLayout) {
     auto ctx = testsupport::MakeTestContext(testsupport::BinFolder());
     lists::ListView requirements;

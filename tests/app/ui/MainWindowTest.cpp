@@ -33,6 +33,11 @@ namespace {
 
 struct Started : testsupport::StartedProgram {
     using StartedProgram::StartedProgram;
+    // The caption of the active child window, "" when none is active.
+    QString ActiveCaption() const {
+        QMdiSubWindow* w = window->mdiArea->currentSubWindow();
+        return w ? w->windowTitle() : QString();
+    }
 };
 
 const QString ChangedQuestion(const QString& base) {
@@ -49,7 +54,7 @@ TEST(Startup, FirstProjectAndCaption) {
               QStringList(
                   {"Projekti1 (Perustiedot) Ei muutettu", "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu",
                    "Projekti1 (Ominaistietokortti) Ei muutettu", "Projekti1 (Panostilakortti) Ei muutettu"}));
-    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Perustiedot) Ei muutettu");
+    EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Perustiedot) Ei muutettu");
     for (QMdiSubWindow* w : s.window->mdiArea->subWindowList())
         EXPECT_TRUE(w->isVisible()) << w->windowTitle().toStdString();
     EXPECT_FALSE(s.window->Toolbar1->actions().isEmpty());
@@ -73,7 +78,7 @@ TEST(Startup, ContractorNeverSeesTheChargeChamberCard) {
     EXPECT_TRUE(set->Window(ProjectWindowKind::Form1)->isVisible());
     s.window->ToolbarMenuActions("Dynamite");
     EXPECT_FALSE(set->Window(ProjectWindowKind::Form4)->isVisible());
-    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Perustiedot) Ei muutettu");
+    EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Perustiedot) Ei muutettu");
 }
 
 TEST(Startup, MenusCarryTheirCaptionsAndShortcuts) {
@@ -102,15 +107,15 @@ TEST(Startup, MenusCarryTheirCaptionsAndShortcuts) {
 TEST(Startup, PagesAndUnknownKeys) {
     Started s;
     s.window->ToolbarMenuActions("Rulers");
-    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
+    EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
     s.window->ToolbarMenuActions("rulers"); // keys are case-sensitive
     s.window->ToolbarMenuActions("");
-    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
+    EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
     // The card takes the municipality and the bridge type, which is an edit of the project.
     s.window->ActiveProject()->data->form1.SetComboText(Form1Combo::Kunta, "Oulu");
     s.window->ToolbarMenuActions("Dynamite");
     EXPECT_EQ(s.window->ActiveProject()->data->form4.Text(1), "Oulu");
-    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Panostilakortti)");
+    EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Panostilakortti)");
     s.window->OrivekHelp(0);
     ASSERT_EQ(s.ctx->testHelp->calls.size(), 1);
     EXPECT_EQ(s.ctx->testHelp->calls[0].second, 200);
@@ -129,7 +134,7 @@ TEST(Exit, UnchangedAsksNothingAndWritesSettings) {
 TEST(Exit, ChangedProjectQuestion) {
     Started s;
     s.window->Touch();
-    EXPECT_EQ(s.window->ActiveCaption(), "Projekti1 (Perustiedot)");
+    EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Perustiedot)");
     s.window->NewProject();
     s.window->Touch();
 
@@ -223,7 +228,7 @@ TEST(Captions, ParseFileName) {
     }
 }
 
-TEST(Captions, TouchAndSingleWindowMarks) {
+TEST(Captions, TouchAndTheChangedBaseListQuestion) {
     Started s;
     ProjectWindowSet* set = s.window->ActiveProject();
     s.ctx->editing.FileLoading = false;
@@ -232,10 +237,11 @@ TEST(Captions, TouchAndSingleWindowMarks) {
     EXPECT_EQ(set->Window(ProjectWindowKind::Form3)->windowTitle(), "Projekti1 (Ominaistietokortti)");
     QWidget w;
     w.setWindowTitle("/a/b.rq1 (Yksikköhintaluettelo) Ei muutettu");
-    MDIForm1::FormTouch(w);
-    MDIForm1::FormTouch(w);
-    EXPECT_EQ(w.windowTitle(), "/a/b.rq1 (Yksikköhintaluettelo)");
-    bool cancel = false;
+    bool cancel = true;
+    s.window->FormTouched(w, cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty());
+    w.setWindowTitle("/a/b.rq1 (Yksikköhintaluettelo)");
     s.window->Tag = HardEndTag;
     s.ctx->testMessages->Queue(MsgAnswer::No);
     s.window->FormTouched(w, cancel);
@@ -244,16 +250,6 @@ TEST(Captions, TouchAndSingleWindowMarks) {
     EXPECT_EQ(s.ctx->testMessages->asked.last().text,
               "Perusluettelotiedostoa: /a/b.rq1 (Yksikköhintaluettelo)\non muutettu. Jatka tallentamatta "
               "tiedostoa?");
-    MDIForm1::FormUntouch(w);
-    MDIForm1::FormUntouch(w);
-    EXPECT_EQ(w.windowTitle(), "/a/b.rq1 (Yksikköhintaluettelo) Ei muutettu");
-    s.window->FormUnload(w, cancel);
-    EXPECT_FALSE(cancel);
-    MDIForm1::FormTouch(w);
-    s.ctx->testMessages->Queue(MsgAnswer::No);
-    s.window->FormUnload(w, cancel);
-    EXPECT_TRUE(cancel);
-    EXPECT_EQ(s.ctx->testMessages->asked.last().text, "Tallentamattomat tiedot menetetään. Haluatko jatkaa?");
 }
 
 TEST(HelpFiles, TwentyItemsAndPathRules) {

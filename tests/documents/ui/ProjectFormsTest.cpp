@@ -78,8 +78,9 @@ TEST(ProjectForms, EveryWindowBuildsItsStoredControls) {
         ProjectData data;
         std::unique_ptr<ProjectForm> form(documents::CreateProjectForm(ProjectWindowKind(k), data, {}));
         for (const ControlSpec& c : LayoutOf(ProjectWindowKind(k)).controls) {
-            if (c.Stored() && !c.rect.isEmpty() && c.type != ControlType::List)
+            if (c.Stored() && !c.rect.isEmpty() && c.type != ControlType::List) {
                 EXPECT_NE(form->Control(c.type, c.index), nullptr) << k << " " << c.index;
+            }
         }
     }
     ProjectData data;

@@ -317,12 +317,15 @@ TEST(TextEditorWindow, ImportAndExportByTheFileNamesEnding) {
     at.setPosition(1);
     EXPECT_EQ(at.charFormat().fontPointSize(), 16);
 
-    // At the caret: the file's text in place of the selection.
-    testsupport::WriteBytes(txt, "--");
-    w->RichTextBox1->moveCursor(QTextCursor::End);
+    // At the caret: the file's text, read as Windows-1252, in place of the selection.
+    testsupport::WriteBytes(txt, "-\xe4");
+    QTextCursor selection(w->RichTextBox1->document());
+    selection.setPosition(3);
+    selection.setPosition(7, QTextCursor::KeepAnchor);
+    w->RichTextBox1->setTextCursor(selection);
     e.fileAnswers = {txt};
     w->Form9_SubMenu0_Click(3);
-    EXPECT_EQ(w->RichTextBox1->toPlainText(), "Koodaus--");
+    EXPECT_EQ(w->RichTextBox1->toPlainText(), "Koo-ä");
 
     // Failures are told and change nothing; a cancelled dialog does nothing.
     e.fileAnswers = {dir.filePath("puuttuu.rtf"), dir.filePath("puuttuu.txt"),
@@ -331,7 +334,7 @@ TEST(TextEditorWindow, ImportAndExportByTheFileNamesEnding) {
     w->Form9_SubMenu0_Click(3);
     w->Form9_SubMenu0_Click(2);
     EXPECT_EQ(e.ctx->testMessages->asked.size(), 3);
-    EXPECT_EQ(w->RichTextBox1->toPlainText(), "Koodaus--");
+    EXPECT_EQ(w->RichTextBox1->toPlainText(), "Koo-ä");
     w->Form9_SubMenu0_Click(1);
     EXPECT_EQ(e.ctx->testMessages->asked.size(), 3);
     EXPECT_EQ(e.dialogs, QStringList({"2", "2", "1", "1", "1", "1", "1", "2", "1"}));
