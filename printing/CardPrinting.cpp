@@ -1,7 +1,6 @@
 #include "printing/CardPrinting.h"
 
 #include "documents/CardFigures.h"
-#include "documents/PictureFitting.h"
 #include "lists/TextHelpers.h"
 #include "printing/DocumentKind.h"
 #include "printing/PageGeometry.h"
@@ -9,6 +8,7 @@
 #include "printing/PrintSettings.h"
 #include "printing/Rounding.h"
 #include "printing/Surface.h"
+#include "printing/SurfacePicture.h"
 #include "project/ProjectData.h"
 
 #include <algorithm>
@@ -30,27 +30,6 @@ void PrintText(Surface& target, const QString& text) {
         return;
     }
     target.Print(text);
-}
-
-// The picture fitting draws through the surface, cut at the surface's clip.
-class SurfacePictures : public documents::PictureTarget {
-public:
-    explicit SurfacePictures(Surface& s) : surface(s) {}
-    void PaintPicture(const platform::Picture& picture, double x, double y, double width,
-                      double height) override {
-        surface.PaintPicture(picture, x, y, width, height);
-    }
-
-private:
-    Surface& surface;
-};
-
-void DrawPicture(Surface& target, const platform::Picture& picture, double x, double y, double width,
-                 double height, bool centred) {
-    SurfacePictures pictures(target);
-    if (documents::PrintImage(picture, pictures, RoundTwips(x), RoundTwips(y), RoundTwips(width),
-                              RoundTwips(height), centred) == documents::PrintImageResult::ZeroSize)
-        target.ReportMessage(documents::InvalidPictureMessage);
 }
 
 void DrawLabels(Surface& target, const CardGeometry& g, const CardLayoutFile& layout) {
@@ -163,14 +142,14 @@ void DrawPropertyPictures(Surface& target, const PrintContext& context, const Ca
                       QPointF(std::max(double(RoundTwips(logoX)), right), RoundTwips(logoY + g.Sy * 400)));
     if (!clip.isEmpty()) {
         target.SetPictureClip(clip);
-        DrawPicture(target, basic.Image(Form1Image::OminaisLogo), logoX, logoY, g.Sx * 6000, g.Sy * 400,
-                    false);
+        PrintSurfaceImage(target, basic.Image(Form1Image::OminaisLogo), logoX, logoY, g.Sx * 6000, g.Sy * 400,
+                          false);
         target.SetPictureClip(QRectF());
     }
-    DrawPicture(target, basic.Image(Form1Image::OminaisSivukuva), g.OffX + g.Sx * w / 2, g.OffY + g.Sy * 3200,
-                g.Sx * w, g.Sy * 3000, true);
-    DrawPicture(target, basic.Image(Form1Image::OminaisPoikkileikkaus), g.OffX + g.Sx * w / 2,
-                g.OffY + g.Sy * 6450, g.Sx * w, g.Sy * 3100, true);
+    PrintSurfaceImage(target, basic.Image(Form1Image::OminaisSivukuva), g.OffX + g.Sx * w / 2,
+                      g.OffY + g.Sy * 3200, g.Sx * w, g.Sy * 3000, true);
+    PrintSurfaceImage(target, basic.Image(Form1Image::OminaisPoikkileikkaus), g.OffX + g.Sx * w / 2,
+                      g.OffY + g.Sy * 6450, g.Sx * w, g.Sy * 3100, true);
 }
 
 void DrawChargePictures(Surface& target, const CardGeometry& g, const CardLayoutFile& layout,
@@ -184,12 +163,12 @@ void DrawChargePictures(Surface& target, const CardGeometry& g, const CardLayout
     const int section = card.Check(Form4Check::KaytaPoikkileikkauskuvaa) == 1
                             ? Form1Image::OminaisPoikkileikkaus
                             : Form1Image::PanostilaPoikkileikkaus;
-    DrawPicture(target, basic.Image(side), g.OffX + g.Sx * w / 2, g.OffY + g.Sy * 4800, g.Sx * w, g.Sy * 3600,
-                true);
-    DrawPicture(target, basic.Image(section), g.OffX + g.Sx * w / 4, g.OffY + g.Sy * 8600, g.Sx * w / 2,
-                g.Sy * 3500, true);
-    DrawPicture(target, basic.Image(Form1Image::PanostilaMerkkikilpi), g.OffX + g.Sx * 3 * w / 4,
-                g.OffY + g.Sy * 8600, g.Sx * w / 2, g.Sy * 3500, true);
+    PrintSurfaceImage(target, basic.Image(side), g.OffX + g.Sx * w / 2, g.OffY + g.Sy * 4800, g.Sx * w,
+                      g.Sy * 3600, true);
+    PrintSurfaceImage(target, basic.Image(section), g.OffX + g.Sx * w / 4, g.OffY + g.Sy * 8600, g.Sx * w / 2,
+                      g.Sy * 3500, true);
+    PrintSurfaceImage(target, basic.Image(Form1Image::PanostilaMerkkikilpi), g.OffX + g.Sx * 3 * w / 4,
+                      g.OffY + g.Sy * 8600, g.Sx * w / 2, g.Sy * 3500, true);
 }
 
 CardKind KindOf(int documentKind) {

@@ -110,7 +110,6 @@ protected:
     explicit PrinterFixture(bool landscape = false)
         : context(printer, settings, platform::PdfA4Geometry(1200, landscape), table) {
         settings.Today = [] { return QDate(2026, 3, 5); };
-        settings.DateLocale = QLocale(QLocale::Finnish, QLocale::Finland);
         EXPECT_TRUE(printing::PrintArea(context.printerGeometry, settings, context.geometry));
         printing::ComputeLineHeights(printer, settings.PrinterFont, context.geometry);
         MakeQuantityColumns(List());
