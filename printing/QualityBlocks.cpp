@@ -13,6 +13,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -88,7 +89,7 @@ QString RealisedWeight(const QString& weight, const QString& fulfils, const QStr
 }
 
 void PrintQualityTextFrame1(const QualityDraw& d, const QString& header, QString s, int& y, bool closedFrame,
-                            int frameI, int rowsLeft) {
+                            int frameI, int rowsLeft, double keepHeight) {
     const PageGeometry& g = d.context.geometry;
     Surface& printer = d.context.printer;
     const int y0 = y;
@@ -102,7 +103,6 @@ void PrintQualityTextFrame1(const QualityDraw& d, const QString& header, QString
         headerWidth = printer.TextWidth(header);
     }
     const int textX = RoundTwips(headerWidth + d.tabs(2) + 100.0);
-    y += 50;
 
     if (frameI == 1)
         s.replace(lists::CrLf, QStringLiteral(" "));
@@ -110,38 +110,83 @@ void PrintQualityTextFrame1(const QualityDraw& d, const QString& header, QString
                     RoundTwips(g.PrintWidth + g.PrintLeft - textX));
     const QStringList lines = s.isEmpty() ? QStringList() : s.split(lists::CrLf);
 
-    if (d.offLine) {
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            AdvanceLine(d, y);
-        return;
-    }
-
     Surface& target = d.target;
-    target.SetFont(LabelFont(d));
-    PrintAt(target, d.tabs(2), y, header);
-    target.SetFont(TextFont(d));
+    QualityParts* parts = d.parts && d.parts->active ? d.parts : nullptr;
     const double cutLine = g.PrintTop + g.PrintHeight - 600.0 - rowsLeft * g.LineHeight;
-    for (const QString& line : lines) {
-        if (cutLine < y) {
-            target.SetFont(TextFont(d, 8));
-            PrintAt(target, textX, y, CutNotice);
-            AdvanceLine(d, y);
-            break;
+    // The block opens (its top edge, 50 twips and the caption) on every page it stands on.
+    y = y0;
+    bool opened = false;
+    int top = y0;
+    const qsizetype partCount = std::max<qsizetype>(1, lines.size());
+    for (qsizetype i = 0; i < partCount; ++i) {
+        const bool hasLine = i < lines.size();
+        if (parts) {
+            if (!parts->Enter())
+                continue;
+            const double lineTop = opened ? y : y + 50;
+            const double bottom =
+                lineTop + (hasLine ? g.LineHeight : 0) + (i == partCount - 1 ? keepHeight : 0);
+            if (!parts->Fits(lineTop, cutLine, bottom))
+                break;
+            parts->placed = true;
         }
-        PrintAt(target, textX, y, line);
+        if (!opened) {
+            opened = true;
+            top = y;
+            y += 50;
+            if (!d.offLine) {
+                target.SetFont(LabelFont(d));
+                PrintAt(target, d.tabs(2), y, header);
+                target.SetFont(TextFont(d));
+            }
+        }
+        if (!hasLine)
+            break;
+        if (!d.offLine) {
+            if (cutLine < y) {
+                target.SetFont(TextFont(d, 8));
+                PrintAt(target, textX, y, CutNotice);
+                AdvanceLine(d, y);
+                break;
+            }
+            PrintAt(target, textX, y, lines.at(i));
+        }
         AdvanceLine(d, y);
     }
+    if (!opened || d.offLine)
+        return;
 
+    // A block that goes on on the next page is closed at the foot of this one.
+    const bool closed = closedFrame || (parts && parts->cut != 0);
     const int xl = d.tabs.XL();
     const int xr = d.tabs.XR();
-    target.DrawLine(xl, y0, xr, y0);
-    target.DrawLine(xr, y0, xr, y);
-    if (closedFrame)
+    target.DrawLine(xl, top, xr, top);
+    target.DrawLine(xr, top, xr, y);
+    if (closed)
         target.DrawLine(xr, y, xl, y);
-    target.DrawLine(xl, y, xl, y0);
+    target.DrawLine(xl, y, xl, top);
 }
 
+namespace {
+
+// Counts a one-line part of the page's first entry: false when it is not laid out on this page.
+bool EnterLinePart(const QualityDraw& d, int y, int lines) {
+    if (!d.parts || !d.parts->active)
+        return true;
+    if (!d.parts->Enter())
+        return false;
+    const double bottom = y + 40 + lines * d.context.geometry.LineHeight;
+    if (!d.parts->Fits(y, y, bottom))
+        return false;
+    d.parts->placed = true;
+    return true;
+}
+
+} // namespace
+
 void PrintQualityData1(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
+    if (!EnterLinePart(d, y, 1))
+        return;
     y += 40;
     if (!d.offLine) {
         d.target.SetFont(TextFont(d));
@@ -152,6 +197,8 @@ void PrintQualityData1(const QualityDraw& d, const lists::ListView& list, int ro
 }
 
 void PrintQualityHeaders1(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
+    if (!EnterLinePart(d, y, 1))
+        return;
     const int y0 = y;
     y += 40;
     if (!d.offLine)
@@ -171,6 +218,8 @@ void PrintQualityHeaders1(const QualityDraw& d, const lists::ListView& list, int
 }
 
 void PrintQualityHeaders2(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
+    if (!EnterLinePart(d, y, 1))
+        return;
     const int y0 = y;
     y += 40;
     if (!d.offLine)
@@ -187,6 +236,8 @@ void PrintQualityHeaders2(const QualityDraw& d, const lists::ListView& list, int
 }
 
 void PrintQualityHeaders3(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
+    if (!EnterLinePart(d, y, 2))
+        return;
     const int y0 = y;
     y += 40;
     if (!d.offLine)

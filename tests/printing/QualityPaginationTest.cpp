@@ -61,13 +61,20 @@ protected:
         }
         const int n = structure.RowCount();
         const int body = RoundTwips(context.geometry.BodyHeight());
-        int r = 1, start = 1, height = 0;
+        int r = 1, start = 1, startPart = 0, height = 0;
         while (r <= n) {
             if (!marks.Has(r, kind)) {
                 ++r;
                 continue;
             }
-            table.Entry(++page) = {kind, start, start, 0, ++docPage};
+            table.Entry(++page) = {kind, start, r, 0, ++docPage, startPart};
+            // A first entry taller than what the page holds goes on on the next page.
+            const int cut = printer.PrintQuality(printer.Context().printer, page, true, height);
+            startPart = cut > startPart ? cut : 0;
+            if (startPart > 0) {
+                start = r;
+                continue;
+            }
             int step, prev;
             do {
                 prev = r;
@@ -278,16 +285,20 @@ TEST_F(QualityPagination, InvariantsOnGeneratedLists) {
                     continue;
                 int firstEntry = 0;
                 for (int r = e.PageFirstRow; r <= e.PageLastRow; ++r) {
-                    if (IsEntryRow(structure, marks, r, kind) && firstEntry == 0)
+                    const bool entry = IsEntryRow(structure, marks, r, kind);
+                    if (entry && firstEntry == 0) {
                         firstEntry = r;
-                    if (marks.Has(r, kind) && (IsEntryRow(structure, marks, r, kind) ||
-                                               lists::BlankListItem(List(), r - 1).isBlank))
+                        // An entry going on from the page before was counted there.
+                        if (e.PageFirstLine > 0)
+                            continue;
+                    }
+                    if (marks.Has(r, kind) && (entry || lists::BlankListItem(List(), r - 1).isBlank))
                         ++seen[r];
                 }
                 int measured = 0;
                 printer.PrintQuality(context.printer, p, true, measured);
                 RecordingSurface paper(false);
-                QualityPageLayout drawn(printer, paper, kind, false, e.PageFirstRow);
+                QualityPageLayout drawn(printer, paper, kind, false, e.PageFirstRow, e.PageFirstLine);
                 drawn.ExtendTo(e.PageLastRow);
                 const bool cut = paper.Texts().contains(CutNotice);
                 cutPages += cut;
@@ -297,10 +308,8 @@ TEST_F(QualityPagination, InvariantsOnGeneratedLists) {
                 else
                     EXPECT_EQ(measured, drawn.Height()) << "page " << p;
 
-                QualityPageLayout first(printer, context.printer, kind, true, e.PageFirstRow);
-                first.ExtendTo(firstEntry);
-                if (first.Height() >= body)
-                    continue;
+                // Nothing runs past the body, not even a first entry taller than a page: it goes on on
+                // the next page.
                 for (const RecordedOp& op : paper.Ops()) {
                     const double opBottom =
                         op.kind == RecordedOp::Kind::Text ? op.y + 264 : std::max(op.y, op.y2);
