@@ -3,6 +3,7 @@
 #include "documents/CardFigures.h"
 #include "lists/TextHelpers.h"
 #include "printing/DocumentKind.h"
+#include "printing/LineTexts.h"
 #include "printing/PageGeometry.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
@@ -53,6 +54,23 @@ void DrawLines(Surface& target, const PrintContext& context, const CardGeometry&
     }
 }
 
+// Where a left-aligned field's value must end: before the next label or field to its right on its
+// line, and inside the card's border.
+double FieldRoom(const CardGeometry& g, const CardLayoutFile& layout, const CardField& field) {
+    constexpr int sameLine = 200; // design twips between the tops of texts of one line
+    constexpr int gap = 60;
+    double right = layout.width - gap;
+    const auto consider = [&](int x, int y) {
+        if (x > field.x && std::abs(y - field.y) < sameLine)
+            right = std::min(right, double(x - gap));
+    };
+    for (const CardLabel& label : layout.labels)
+        consider(label.x, label.y);
+    for (const CardField& other : layout.fields)
+        consider(other.x, other.y);
+    return g.OffX + g.Sx * right;
+}
+
 void DrawFields(Surface& target, const CardGeometry& g, CardKind kind, const CardLayoutFile& layout,
                 const CardValues& values, const QString& currency) {
     const int multiLine = MultiLineRecord(kind);
@@ -99,7 +117,16 @@ void DrawFields(Surface& target, const CardGeometry& g, CardKind kind, const Car
             }
             value = lists::ParseString(value, n, CrLf);
         }
+        const double size = target.Font().size;
+        if (scaled && (field.align == CardFieldAlign::Left || field.align == CardFieldAlign::LeftBold) &&
+            !IsCurrencyRecord(kind, record)) {
+            // A long value is set smaller rather than run into the text beside it or over the border.
+            const double room = FieldRoom(g, layout, field) - target.CurrentX();
+            while (target.TextWidth(value) > room && target.Font().size > SmallestFitSize)
+                target.SetFontSize(std::max(SmallestFitSize, target.Font().size - 0.5));
+        }
         PrintText(target, value);
+        target.SetFontSize(size);
     }
 }
 
@@ -213,6 +240,11 @@ void PrintCardLayout(Surface& target, const PrintContext& context, CardKind kind
 
     target.SetFontName(layout.fontName.isEmpty() ? printerFont : layout.fontName);
     target.SetFontItalic(false);
+    // The pictures first, so that the frame lines and texts stand over them.
+    if (kind == CardKind::Charge)
+        DrawChargePictures(target, g, layout, project);
+    else
+        DrawPropertyPictures(target, context, g, layout, project);
     DrawLabels(target, g, layout);
     DrawLines(target, context, g, layout);
 
@@ -220,12 +252,8 @@ void PrintCardLayout(Surface& target, const PrintContext& context, CardKind kind
     target.SetFontName(printerFont);
     target.SetFontSize(g.Sy * 11);
     DrawFields(target, g, kind, layout, values, currency);
-    if (kind == CardKind::Charge) {
+    if (kind == CardKind::Charge)
         DrawChargeTable(target, g, layout, project);
-        DrawChargePictures(target, g, layout, project);
-    } else {
-        DrawPropertyPictures(target, context, g, layout, project);
-    }
 }
 
 CardPages::CardPages(PrintContext& printContext, ProjectData& projectData)

@@ -5,6 +5,7 @@
 #include "lists/ListView.h"
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
+#include "printing/LineTexts.h"
 #include "printing/PageFrame.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
@@ -246,15 +247,20 @@ void CostPrinter::PrintRow(Surface& target, PageCursor& cursor, int row, bool of
             PrintAt(target, columns.littera, y, list->Cell(index, Littera));
             for (int k = 1; k <= textLines; ++k)
                 PrintAt(target, columns.text, y + (k - 1) * lh, lists::ParseString(text, k, lists::CrLf));
-            const QString quantity = list->Cell(index, Quantity);
-            const QString price = list->Cell(index, UnitPrice);
-            PrintRight(target, columns.maaraEdge, y, WithComma(quantity));
-            PrintAt(target, columns.yks, y, list->Cell(index, Unit));
-            PrintRight(target, columns.hintaEdge, y, WithComma(price));
+            // The figures keep apart however long they are: where two meet, both are set smaller.
+            const SurfaceFont font{fontName, 11, false, false};
+            std::vector<LineText> figures{
+                {double(columns.maaraEdge), WithComma(list->Cell(index, Quantity)), font, true},
+                {double(columns.yks), list->Cell(index, Unit), font},
+                {double(columns.hintaEdge), WithComma(list->Cell(index, UnitPrice)), font, true}};
             if (evaluation::IsCostRow(*list, index)) {
-                PrintRight(target, columns.kustannusEdge, y, MoneyS(evaluation::RowCost(*list, index), 2));
-                PrintRight(target, columns.right, y, list->RowTag(index));
+                figures.push_back({double(columns.kustannusEdge),
+                                   MoneyS(evaluation::RowCost(*list, index), 2), font, true});
+                figures.push_back({double(columns.right), list->RowTag(index), font, true});
             }
+            FitLineTexts(target, figures, 60, columns.right);
+            DrawLineTexts(target, figures, y);
+            target.SetFont(font);
         }
         Advance(context, cursor.y, lines);
     }

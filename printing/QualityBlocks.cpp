@@ -4,6 +4,7 @@
 #include "lists/ListLayouts.h"
 #include "lists/ListView.h"
 #include "lists/TextHelpers.h"
+#include "printing/LineTexts.h"
 #include "printing/PageGeometry.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace printing {
 
@@ -62,15 +64,24 @@ struct Field {
     int column;
 };
 
+// Labels and values of one line at their grid entries, each given the room its text needs inside the
+// frame: a text moves right of the one before it, and one that would run past the frame is set smaller.
+void PrintLineTexts(const QualityDraw& d, int y, std::vector<LineText> texts) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const LineText& a, const LineText& b) { return a.x < b.x; });
+    FitLineTexts(d.target, texts, 60, d.tabs.XR() - 50);
+    DrawLineTexts(d.target, texts, y);
+}
+
 // One line of labels and cell values, as the attribute and measurement lines print them.
 void PrintFields(const QualityDraw& d, const lists::ListView& list, int row, int y,
                  std::initializer_list<Field> fields) {
-    d.target.SetFont(LabelFont(d));
-    for (const Field& f : fields)
-        PrintAt(d.target, d.tabs(f.labelAt), y, QString::fromUtf8(f.label));
-    d.target.SetFont(ValueFont(d));
-    for (const Field& f : fields)
-        PrintAt(d.target, d.tabs(f.valueAt), y, CellOf(list, row, f.column));
+    std::vector<LineText> texts;
+    for (const Field& f : fields) {
+        texts.push_back({double(d.tabs(f.labelAt)), QString::fromUtf8(f.label), LabelFont(d)});
+        texts.push_back({double(d.tabs(f.valueAt)), CellOf(list, row, f.column), ValueFont(d)});
+    }
+    PrintLineTexts(d, y, std::move(texts));
 }
 
 } // namespace
@@ -250,22 +261,22 @@ void PrintQualityHeaders3(const QualityDraw& d, const lists::ListView& list, int
                      {49, "Pa", 50, Col::Weight}});
     AdvanceLine(d, y);
     if (!d.offLine) {
-        Surface& target = d.target;
-        target.SetFont(LabelFont(d));
+        std::vector<LineText> texts;
         const std::pair<int, const char*> labels[] = {{2, "Nro"},   {71, "Mit.lkm"}, {41, "K.arvo"},
                                                       {43, "Min."}, {45, "Maks."},   {47, "Täyttää vaat."},
                                                       {49, "TotPa"}};
         for (const auto& [at, label] : labels)
-            PrintAt(target, d.tabs(at), y, QString::fromUtf8(label));
-        target.SetFont(ValueFont(d));
+            texts.push_back({double(d.tabs(at)), QString::fromUtf8(label), LabelFont(d)});
         const std::pair<int, int> values[] = {{60, Col::Number},  {72, Col::MeasurementCount},
                                               {62, Col::Mean},    {64, Col::Minimum},
                                               {66, Col::Maximum}, {51, Col::Fulfils}};
         for (const auto& [at, column] : values)
-            PrintAt(target, d.tabs(at), y, CellOf(list, row, column));
-        PrintAt(target, d.tabs(70), y,
-                RealisedWeight(CellOf(list, row, Col::Weight), CellOf(list, row, Col::Fulfils),
-                               CellOf(list, row, Col::WeightFactor), CellOf(list, row, Col::Type)));
+            texts.push_back({double(d.tabs(at)), CellOf(list, row, column), ValueFont(d)});
+        texts.push_back({double(d.tabs(70)),
+                         RealisedWeight(CellOf(list, row, Col::Weight), CellOf(list, row, Col::Fulfils),
+                                        CellOf(list, row, Col::WeightFactor), CellOf(list, row, Col::Type)),
+                         ValueFont(d)});
+        PrintLineTexts(d, y, std::move(texts));
     }
     AdvanceLine(d, y);
     if (!d.offLine)
