@@ -33,11 +33,32 @@ void PrintText(Surface& target, const QString& text) {
     target.Print(text);
 }
 
+// Where a left-aligned text at design (x, y) must end: before the next label or field to its right on
+// its line, and inside the card's border.
+double RoomRight(const CardGeometry& g, const CardLayoutFile& layout, int x0, int y0) {
+    constexpr int sameLine = 200; // design twips between the tops of texts of one line
+    constexpr int gap = 60;
+    double right = layout.width - gap;
+    const auto consider = [&](int x, int y) {
+        if (x > x0 && std::abs(y - y0) < sameLine)
+            right = std::min(right, double(x - gap));
+    };
+    for (const CardLabel& label : layout.labels)
+        consider(label.x, label.y);
+    for (const CardField& other : layout.fields)
+        consider(other.x, other.y);
+    return g.OffX + g.Sx * right;
+}
+
 void DrawLabels(Surface& target, const CardGeometry& g, const CardLayoutFile& layout) {
     for (const CardLabel& label : layout.labels) {
         target.MoveTo(g.Sx * label.x + g.OffX, g.Sy * label.y + g.OffY);
         target.SetFontBold(label.size < 0);
         target.SetFontSize(g.Sy * std::abs(label.size));
+        // A label set smaller rather than run into the text beside it.
+        const double room = RoomRight(g, layout, label.x, label.y) - target.CurrentX();
+        while (target.TextWidth(label.text) > room && target.Font().size > SmallestFitSize)
+            target.SetFontSize(std::max(SmallestFitSize, target.Font().size - 0.5));
         PrintText(target, label.text);
     }
 }
@@ -52,23 +73,6 @@ void DrawLines(Surface& target, const PrintContext& context, const CardGeometry&
         target.DrawLine(g.Sx * line.x1 + g.OffX, g.Sy * line.y1 + g.OffY, g.Sx * line.x2 + g.OffX,
                         g.Sy * line.y2 + g.OffY);
     }
-}
-
-// Where a left-aligned field's value must end: before the next label or field to its right on its
-// line, and inside the card's border.
-double FieldRoom(const CardGeometry& g, const CardLayoutFile& layout, const CardField& field) {
-    constexpr int sameLine = 200; // design twips between the tops of texts of one line
-    constexpr int gap = 60;
-    double right = layout.width - gap;
-    const auto consider = [&](int x, int y) {
-        if (x > field.x && std::abs(y - field.y) < sameLine)
-            right = std::min(right, double(x - gap));
-    };
-    for (const CardLabel& label : layout.labels)
-        consider(label.x, label.y);
-    for (const CardField& other : layout.fields)
-        consider(other.x, other.y);
-    return g.OffX + g.Sx * right;
 }
 
 void DrawFields(Surface& target, const CardGeometry& g, CardKind kind, const CardLayoutFile& layout,
@@ -121,7 +125,7 @@ void DrawFields(Surface& target, const CardGeometry& g, CardKind kind, const Car
         if (scaled && (field.align == CardFieldAlign::Left || field.align == CardFieldAlign::LeftBold) &&
             !IsCurrencyRecord(kind, record)) {
             // A long value is set smaller rather than run into the text beside it or over the border.
-            const double room = FieldRoom(g, layout, field) - target.CurrentX();
+            const double room = RoomRight(g, layout, field.x, field.y) - target.CurrentX();
             while (target.TextWidth(value) > room && target.Font().size > SmallestFitSize)
                 target.SetFontSize(std::max(SmallestFitSize, target.Font().size - 0.5));
         }

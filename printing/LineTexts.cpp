@@ -6,33 +6,68 @@ namespace printing {
 
 namespace {
 
-double WidthOf(Surface& target, const LineText& t) {
-    if (t.text.isEmpty())
+double WidthOf(Surface& measure, const SurfaceFont& font, const QString& text) {
+    if (text.isEmpty())
         return 0;
-    target.SetFont(t.font);
-    return target.TextWidth(t.text);
+    measure.SetFont(font);
+    return measure.TextWidth(text);
 }
 
-double LeftOf(Surface& target, const LineText& t) {
-    return t.rightAligned ? t.x - WidthOf(target, t) : t.x;
+double WidthOf(Surface& measure, const LineText& t) {
+    double width = 0;
+    for (const QString& line : t.lines)
+        width = std::max(width, WidthOf(measure, t.font, line));
+    return width;
 }
 
-double RightOf(Surface& target, const LineText& t) {
-    return t.rightAligned ? t.x : t.x + WidthOf(target, t);
+double LeftOf(Surface& measure, const LineText& t) {
+    return t.rightAligned ? t.x - WidthOf(measure, t) : t.x;
 }
 
-bool Shrink(LineText& t) {
-    if (t.font.size <= SmallestFitSize)
+double RightOf(Surface& measure, const LineText& t) {
+    return t.rightAligned ? t.x : t.x + WidthOf(measure, t);
+}
+
+bool Shrink(LineText& t, double smallest) {
+    if (t.font.size <= smallest)
         return false;
-    t.font.size = std::max(SmallestFitSize, t.font.size - 0.5);
+    t.font.size = std::max(smallest, t.font.size - 0.5);
     return true;
+}
+
+// The text broken into lines no wider than room: at spaces, and inside a word wider than the room.
+QStringList Wrapped(Surface& measure, const SurfaceFont& font, const QString& text, double room) {
+    QStringList lines;
+    QString line;
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (const QString& word : words) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (line.isEmpty() || WidthOf(measure, font, candidate) <= room) {
+            line = candidate;
+        } else {
+            lines.append(line);
+            line = word;
+        }
+        // A word wider than the room is broken, at least one character a line.
+        while (line.size() > 1 && WidthOf(measure, font, line) > room) {
+            qsizetype n = line.size() - 1;
+            while (n > 1 && WidthOf(measure, font, line.left(n)) > room)
+                --n;
+            lines.append(line.left(n));
+            line = line.mid(n);
+        }
+    }
+    lines.append(line);
+    return lines;
 }
 
 } // namespace
 
-void FitLineTexts(Surface& target, std::vector<LineText>& texts, double gap, double right) {
-    FontGuard guard(target);
-    double end = -1e300; // the right end of the last text that is not empty
+int FitLineTexts(Surface& measure, std::vector<LineText>& texts, double gap, double right) {
+    FontGuard guard(measure);
+    int lineCount = 1;
+    for (LineText& t : texts)
+        t.lines = QStringList{t.text};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         LineText& t = texts[i];
         if (t.text.isEmpty())
@@ -45,26 +80,40 @@ void FitLineTexts(Surface& target, std::vector<LineText>& texts, double gap, dou
                     before = &texts[j];
                     break;
                 }
-            while (before && RightOf(target, *before) + gap > LeftOf(target, t)) {
-                const bool a = Shrink(t);
-                const bool b = Shrink(*before);
+            while (before && RightOf(measure, *before) + gap > LeftOf(measure, t)) {
+                const bool a = Shrink(t, SmallestFitSize);
+                const bool b = Shrink(*before, SmallestFitSize);
                 if (!a && !b)
                     break;
             }
-        } else {
-            t.x = std::max(t.x, end + gap);
-            while (RightOf(target, t) > right && Shrink(t)) {
-            }
+            continue;
         }
-        end = RightOf(target, t);
+        double end = right;
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (!texts[j].text.isEmpty()) {
+                end = std::min(end, LeftOf(measure, texts[j]) - gap);
+                break;
+            }
+        const double room = end - t.x;
+        const double smallest = t.mayWrap ? SmallestWrapSize : SmallestFitSize;
+        while (WidthOf(measure, t) > room && Shrink(t, smallest)) {
+        }
+        if (t.mayWrap && WidthOf(measure, t) > room && room > 0) {
+            t.lines = Wrapped(measure, t.font, t.text, room);
+            lineCount = std::max(lineCount, int(t.lines.size()));
+        }
     }
+    return lineCount;
 }
 
-void DrawLineTexts(Surface& target, const std::vector<LineText>& texts, double y) {
+void DrawLineTexts(Surface& target, const std::vector<LineText>& texts, double y, double lineHeight) {
     for (const LineText& t : texts) {
         target.SetFont(t.font);
-        target.MoveTo(t.rightAligned ? t.x - target.TextWidth(t.text) : t.x, y);
-        target.Print(t.text);
+        for (qsizetype k = 0; k < t.lines.size(); ++k) {
+            const QString& line = t.lines.at(k);
+            target.MoveTo(t.rightAligned ? t.x - target.TextWidth(line) : t.x, y + k * lineHeight);
+            target.Print(line);
+        }
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The texts of one printed line placed so that each has the room it needs, measured in the font it is
-// printed in: later texts move right of earlier ones, and a text that would still run past the line's
-// end, or into a text that can't move, is set smaller.
+// printed in: a text that would run into the next one, or past the line's end, is set smaller and, where
+// the line may grow, wrapped onto more lines within its room.
 
 #include "printing/Surface.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -16,18 +17,23 @@ struct LineText {
     QString text;
     SurfaceFont font;
     bool rightAligned = false;
+    bool mayWrap = false; // on a line that may grow: wrapped rather than set smaller than SmallestWrapSize
+    QStringList lines;    // set by FitLineTexts: the text's lines, one unless it was wrapped
 };
 
-// The smallest size a text is set in to make it fit.
+// The smallest size a text is set in to make it fit; a text that may wrap is set no smaller than
+// SmallestWrapSize and wrapped instead.
 inline constexpr double SmallestFitSize = 6.0;
+inline constexpr double SmallestWrapSize = 8.0;
 
-// Texts given from left to right (their x ascending): each left-aligned text starts at least `gap`
-// after the end of the one before; a text that then runs past `right` is set smaller, down to
-// SmallestFitSize. Right-aligned texts stay at their edges; where one meets the text before it, both
-// are set smaller until they are `gap` apart.
-void FitLineTexts(Surface& target, std::vector<LineText>& texts, double gap, double right);
+// Texts given from left to right (their x ascending). A left-aligned text has the room up to `gap`
+// before the next text, or up to `right`; a right-aligned one that meets the text before it sets both
+// smaller until they are `gap` apart. A text that may wrap and is still too wide is wrapped at its room.
+// Returns the number of lines the texts take (at least 1). Measures on `measure`, whose font is left as
+// it was.
+int FitLineTexts(Surface& measure, std::vector<LineText>& texts, double gap, double right);
 
-// Draws the texts at height y.
-void DrawLineTexts(Surface& target, const std::vector<LineText>& texts, double y);
+// Draws the fitted texts from height y, a text's further lines lineHeight apart.
+void DrawLineTexts(Surface& target, const std::vector<LineText>& texts, double y, double lineHeight = 0);
 
 } // namespace printing

@@ -3,6 +3,7 @@
 #include "lists/ListView.h"
 #include "lists/TextHelpers.h"
 #include "printing/DocumentKind.h"
+#include "printing/LineTexts.h"
 #include "printing/PageTable.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
@@ -181,10 +182,15 @@ void PrintBottomHeader(PrintContext& context, Surface& target, int typeFlag) {
     if (typeFlag == 0) {
         target.Print(ProductLine);
     } else if (typeFlag == 1) {
-        target.Print(LegendLine1);
-        target.SetCurrentX(g.PrintLeft);
-        target.Print(LegendLine2);
-        PrintAt(target, g.PrintRight() - target.TextWidth(ProductLine), y, ProductLine);
+        // The legend is set smaller where it would not fit the line beside the product line.
+        const double lineHeight = target.TextHeight(LegendLine1);
+        std::vector<LineText> first{{g.PrintLeft, LegendLine1, target.Font()},
+                                    {g.PrintRight(), ProductLine, target.Font(), true}};
+        FitLineTexts(target, first, 120, g.PrintRight());
+        DrawLineTexts(target, first, y);
+        std::vector<LineText> second{{g.PrintLeft, LegendLine2, target.Font()}};
+        FitLineTexts(target, second, 120, g.PrintRight());
+        DrawLineTexts(target, second, y + lineHeight);
     }
 }
 

@@ -64,24 +64,111 @@ struct Field {
     int column;
 };
 
-// Labels and values of one line at their grid entries, each given the room its text needs inside the
-// frame: a text moves right of the one before it, and one that would run past the frame is set smaller.
-void PrintLineTexts(const QualityDraw& d, int y, std::vector<LineText> texts) {
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const LineText& a, const LineText& b) { return a.x < b.x; });
-    FitLineTexts(d.target, texts, 60, d.tabs.XR() - 50);
-    DrawLineTexts(d.target, texts, y);
+// Counts a one-line part of the page's first entry: false when it is not laid out on this page.
+bool EnterLinePart(const QualityDraw& d, int y, int lines) {
+    if (!d.parts || !d.parts->active)
+        return true;
+    if (!d.parts->Enter())
+        return false;
+    const double bottom = y + 40 + lines * d.context.geometry.LineHeight;
+    if (!d.parts->Fits(y, y, bottom))
+        return false;
+    d.parts->placed = true;
+    return true;
 }
 
-// One line of labels and cell values, as the attribute and measurement lines print them.
-void PrintFields(const QualityDraw& d, const lists::ListView& list, int row, int y,
-                 std::initializer_list<Field> fields) {
+// The labels and values of one line at their grid entries, each given the room its text needs inside
+// the frame, measured on the printer as the pages were laid out: a text that would run into the next
+// one is set smaller and, when that is not enough, wrapped onto more lines. Gives the line count.
+int FitQualityLine(const QualityDraw& d, std::vector<LineText>& texts) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const LineText& a, const LineText& b) { return a.x < b.x; });
+    return FitLineTexts(d.context.printer, texts, 60, d.tabs.XR() - 50);
+}
+
+std::vector<LineText> FieldTexts(const QualityDraw& d, const lists::ListView& list, int row,
+                                 std::initializer_list<Field> fields) {
     std::vector<LineText> texts;
     for (const Field& f : fields) {
         texts.push_back({double(d.tabs(f.labelAt)), QString::fromUtf8(f.label), LabelFont(d)});
-        texts.push_back({double(d.tabs(f.valueAt)), CellOf(list, row, f.column), ValueFont(d)});
+        texts.push_back({double(d.tabs(f.valueAt)), CellOf(list, row, f.column), ValueFont(d), false, true});
     }
-    PrintLineTexts(d, y, std::move(texts));
+    return texts;
+}
+
+std::vector<LineText> AttributeTexts(const QualityDraw& d, const lists::ListView& list, int row) {
+    return FieldTexts(d, list, row,
+                      {{2, "Nro", 3, Col::Number},
+                       {4, "Vaat.", 5, Col::RequiredValue},
+                       {6, "Ala", 7, Col::LowerLimit},
+                       {8, "Ylä", 9, Col::UpperLimit},
+                       {10, "Yks", 11, Col::Unit},
+                       {12, "Ty", 13, Col::Type},
+                       {14, "Tt", 15, Col::InspectionMethod},
+                       {16, "Pa", 17, Col::Weight},
+                       {18, "Viite", 19, Col::Reference}});
+}
+
+std::vector<LineText> MeasurementTexts(const QualityDraw& d, const lists::ListView& list, int row) {
+    return FieldTexts(d, list, row,
+                      {{2, "Mittauksia", 23, Col::MeasurementCount},
+                       {24, "Minimi", 25, Col::Minimum},
+                       {26, "Maksimi", 27, Col::Maximum},
+                       {28, "Keskiarvo", 29, Col::Mean},
+                       {30, "Täyttää vaatimukset", 31, Col::Fulfils},
+                       {32, "Pa kerroin", 33, Col::WeightFactor}});
+}
+
+std::vector<LineText> ReportTexts1(const QualityDraw& d, const lists::ListView& list, int row) {
+    return FieldTexts(d, list, row,
+                      {{2, "Viite", 40, Col::Reference},
+                       {41, "Vaat.", 42, Col::RequiredValue},
+                       {43, "Ala", 44, Col::LowerLimit},
+                       {45, "Ylä", 46, Col::UpperLimit},
+                       {47, "Yksikkö", 48, Col::Unit},
+                       {49, "Pa", 50, Col::Weight}});
+}
+
+std::vector<LineText> ReportTexts2(const QualityDraw& d, const lists::ListView& list, int row) {
+    std::vector<LineText> texts;
+    const std::pair<int, const char*> labels[] = {{2, "Nro"},   {71, "Mit.lkm"}, {41, "K.arvo"},
+                                                  {43, "Min."}, {45, "Maks."},   {47, "Täyttää vaat."},
+                                                  {49, "TotPa"}};
+    for (const auto& [at, label] : labels)
+        texts.push_back({double(d.tabs(at)), QString::fromUtf8(label), LabelFont(d)});
+    const std::pair<int, int> values[] = {{60, Col::Number},  {72, Col::MeasurementCount},
+                                          {62, Col::Mean},    {64, Col::Minimum},
+                                          {66, Col::Maximum}, {51, Col::Fulfils}};
+    for (const auto& [at, column] : values)
+        texts.push_back({double(d.tabs(at)), CellOf(list, row, column), ValueFont(d), false, true});
+    texts.push_back({double(d.tabs(70)),
+                     RealisedWeight(CellOf(list, row, Col::Weight), CellOf(list, row, Col::Fulfils),
+                                    CellOf(list, row, Col::WeightFactor), CellOf(list, row, Col::Type)),
+                     ValueFont(d), false, true});
+    return texts;
+}
+
+// An attribute, measurement or report line of one or more fitted lines of texts: it closes the open
+// block above it.
+void PrintFittedLines(const QualityDraw& d, int& y, std::vector<std::vector<LineText>> rows) {
+    std::vector<int> counts;
+    int total = 0;
+    for (std::vector<LineText>& texts : rows) {
+        counts.push_back(FitQualityLine(d, texts));
+        total += counts.back();
+    }
+    if (!EnterLinePart(d, y, total))
+        return;
+    const int y0 = y;
+    y += 40;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!d.offLine)
+            DrawLineTexts(d.target, rows[i], y, d.context.geometry.LineHeight);
+        for (int k = 0; k < counts[i]; ++k)
+            AdvanceLine(d, y);
+    }
+    if (!d.offLine)
+        CloseBox(d, y0, y);
 }
 
 } // namespace
@@ -178,23 +265,6 @@ void PrintQualityTextFrame1(const QualityDraw& d, const QString& header, QString
     target.DrawLine(xl, y, xl, top);
 }
 
-namespace {
-
-// Counts a one-line part of the page's first entry: false when it is not laid out on this page.
-bool EnterLinePart(const QualityDraw& d, int y, int lines) {
-    if (!d.parts || !d.parts->active)
-        return true;
-    if (!d.parts->Enter())
-        return false;
-    const double bottom = y + 40 + lines * d.context.geometry.LineHeight;
-    if (!d.parts->Fits(y, y, bottom))
-        return false;
-    d.parts->placed = true;
-    return true;
-}
-
-} // namespace
-
 void PrintQualityData1(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
     if (!EnterLinePart(d, y, 1))
         return;
@@ -208,79 +278,27 @@ void PrintQualityData1(const QualityDraw& d, const lists::ListView& list, int ro
 }
 
 void PrintQualityHeaders1(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
-    if (!EnterLinePart(d, y, 1))
-        return;
-    const int y0 = y;
-    y += 40;
-    if (!d.offLine)
-        PrintFields(d, list, row, y,
-                    {{2, "Nro", 3, Col::Number},
-                     {4, "Vaat.", 5, Col::RequiredValue},
-                     {6, "Ala", 7, Col::LowerLimit},
-                     {8, "Ylä", 9, Col::UpperLimit},
-                     {10, "Yks", 11, Col::Unit},
-                     {12, "Ty", 13, Col::Type},
-                     {14, "Tt", 15, Col::InspectionMethod},
-                     {16, "Pa", 17, Col::Weight},
-                     {18, "Viite", 19, Col::Reference}});
-    AdvanceLine(d, y);
-    if (!d.offLine)
-        CloseBox(d, y0, y);
+    PrintFittedLines(d, y, {AttributeTexts(d, list, row)});
 }
 
 void PrintQualityHeaders2(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
-    if (!EnterLinePart(d, y, 1))
-        return;
-    const int y0 = y;
-    y += 40;
-    if (!d.offLine)
-        PrintFields(d, list, row, y,
-                    {{2, "Mittauksia", 23, Col::MeasurementCount},
-                     {24, "Minimi", 25, Col::Minimum},
-                     {26, "Maksimi", 27, Col::Maximum},
-                     {28, "Keskiarvo", 29, Col::Mean},
-                     {30, "Täyttää vaatimukset", 31, Col::Fulfils},
-                     {32, "Pa kerroin", 33, Col::WeightFactor}});
-    AdvanceLine(d, y);
-    if (!d.offLine)
-        CloseBox(d, y0, y);
+    PrintFittedLines(d, y, {MeasurementTexts(d, list, row)});
 }
 
 void PrintQualityHeaders3(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
-    if (!EnterLinePart(d, y, 2))
-        return;
-    const int y0 = y;
-    y += 40;
-    if (!d.offLine)
-        PrintFields(d, list, row, y,
-                    {{2, "Viite", 40, Col::Reference},
-                     {41, "Vaat.", 42, Col::RequiredValue},
-                     {43, "Ala", 44, Col::LowerLimit},
-                     {45, "Ylä", 46, Col::UpperLimit},
-                     {47, "Yksikkö", 48, Col::Unit},
-                     {49, "Pa", 50, Col::Weight}});
-    AdvanceLine(d, y);
-    if (!d.offLine) {
-        std::vector<LineText> texts;
-        const std::pair<int, const char*> labels[] = {{2, "Nro"},   {71, "Mit.lkm"}, {41, "K.arvo"},
-                                                      {43, "Min."}, {45, "Maks."},   {47, "Täyttää vaat."},
-                                                      {49, "TotPa"}};
-        for (const auto& [at, label] : labels)
-            texts.push_back({double(d.tabs(at)), QString::fromUtf8(label), LabelFont(d)});
-        const std::pair<int, int> values[] = {{60, Col::Number},  {72, Col::MeasurementCount},
-                                              {62, Col::Mean},    {64, Col::Minimum},
-                                              {66, Col::Maximum}, {51, Col::Fulfils}};
-        for (const auto& [at, column] : values)
-            texts.push_back({double(d.tabs(at)), CellOf(list, row, column), ValueFont(d)});
-        texts.push_back({double(d.tabs(70)),
-                         RealisedWeight(CellOf(list, row, Col::Weight), CellOf(list, row, Col::Fulfils),
-                                        CellOf(list, row, Col::WeightFactor), CellOf(list, row, Col::Type)),
-                         ValueFont(d)});
-        PrintLineTexts(d, y, std::move(texts));
-    }
-    AdvanceLine(d, y);
-    if (!d.offLine)
-        CloseBox(d, y0, y);
+    PrintFittedLines(d, y, {ReportTexts1(d, list, row), ReportTexts2(d, list, row)});
+}
+
+double AttributeBlockHeight(const QualityDraw& d, const lists::ListView& list, int row, bool reportBlock) {
+    std::vector<std::vector<LineText>> rows;
+    if (reportBlock)
+        rows = {ReportTexts1(d, list, row), ReportTexts2(d, list, row)};
+    else
+        rows = {AttributeTexts(d, list, row)};
+    int lines = 0;
+    for (std::vector<LineText>& texts : rows)
+        lines += FitQualityLine(d, texts);
+    return 40 + lines * d.context.geometry.LineHeight;
 }
 
 } // namespace printing

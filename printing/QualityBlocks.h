@@ -76,6 +76,10 @@ void PrintQualityHeaders2(const QualityDraw& d, const lists::ListView& list, int
 // The two-line block of the bridge quality report, with the realised weight.
 void PrintQualityHeaders3(const QualityDraw& d, const lists::ListView& list, int row, int& y);
 
+// The height of the attribute line (or, with reportBlock, of the bridge quality report's block) of row
+// `row`: one line height a line of texts, more where a long value wraps.
+double AttributeBlockHeight(const QualityDraw& d, const lists::ListView& list, int row, bool reportBlock);
+
 // The realised weight ("TotPa") of a requirement from its weight, fulfilment, weight factor and type.
 QString RealisedWeight(const QString& weight, const QString& fulfils, const QString& factor,
                        const QString& type);

@@ -192,7 +192,7 @@ void QualityPageLayout::PrintRecord(const RowCaption& c) {
     const QualitySlot& requirement = layoutItem.texts[1];
     // The attribute block stands on the page of the requirement text's last line.
     const double lh = draw.context.geometry.LineHeight;
-    const double attributeHeight = 40 + (layoutItem.qualityReportBlock ? 2 : 1) * lh;
+    const double attributeHeight = AttributeBlockHeight(draw, list, row, layoutItem.qualityReportBlock);
     PrintQualityTextFrame1(draw, requirement.caption, text, y, false, 1, 0, attributeHeight);
     if (layoutItem.qualityReportBlock)
         PrintQualityHeaders3(draw, list, row, y);
