@@ -63,17 +63,16 @@ QStringList Wrapped(Surface& measure, const SurfaceFont& font, const QString& te
 
 } // namespace
 
-int FitLineTexts(Surface& measure, std::vector<LineText>& texts, double gap, double right) {
-    FontGuard guard(measure);
-    int lineCount = 1;
-    for (LineText& t : texts)
-        t.lines = QStringList{t.text};
+namespace {
+
+// Texts with fixed right edges among them: a left-aligned text has the room up to the next text, and a
+// right-aligned one that meets the text before it sets both smaller.
+void FitAroundEdges(Surface& measure, std::vector<LineText>& texts, double gap, double right) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         LineText& t = texts[i];
         if (t.text.isEmpty())
             continue;
         if (t.rightAligned) {
-            // Both sides of a meeting with a fixed edge are set smaller.
             LineText* before = nullptr;
             for (std::size_t j = i; j-- > 0;)
                 if (!texts[j].text.isEmpty()) {
@@ -94,16 +93,100 @@ int FitLineTexts(Surface& measure, std::vector<LineText>& texts, double gap, dou
                 end = std::min(end, LeftOf(measure, texts[j]) - gap);
                 break;
             }
-        const double room = end - t.x;
-        const double smallest = t.mayWrap ? SmallestWrapSize : SmallestFitSize;
-        while (WidthOf(measure, t) > room && Shrink(t, smallest)) {
-        }
-        if (t.mayWrap && WidthOf(measure, t) > room && room > 0) {
-            t.lines = Wrapped(measure, t.font, t.text, room);
-            lineCount = std::max(lineCount, int(t.lines.size()));
+        while (WidthOf(measure, t) > end - t.x && Shrink(t, SmallestFitSize)) {
         }
     }
-    return lineCount;
+}
+
+// Left-aligned texts: each keeps its place where it can, moves right of a wide text before it and back
+// left of one after it, the last ending by `right`; when the line can't hold them all, the widest is set
+// smaller, and one that may wrap is then wrapped at the room its place gives it.
+int SpreadTexts(Surface& measure, std::vector<LineText>& texts, double gap, double right) {
+    std::vector<LineText*> shown;
+    for (LineText& t : texts)
+        if (!t.text.isEmpty())
+            shown.push_back(&t);
+    if (shown.empty())
+        return 1;
+    std::vector<double> grid;
+    for (const LineText* t : shown)
+        grid.push_back(t->x);
+    const auto needed = [&] {
+        double width = 0;
+        for (const LineText* t : shown)
+            width += WidthOf(measure, *t);
+        return width + gap * double(shown.size() - 1);
+    };
+    const double available = right - grid.front();
+    while (needed() > available) {
+        LineText* widest = nullptr;
+        double widestWidth = -1;
+        for (LineText* t : shown) {
+            const double w = WidthOf(measure, *t);
+            const double smallest = t->mayWrap ? SmallestWrapSize : SmallestFitSize;
+            if (t->font.size > smallest && w > widestWidth) {
+                widest = t;
+                widestWidth = w;
+            }
+        }
+        if (!widest)
+            break;
+        Shrink(*widest, widest->mayWrap ? SmallestWrapSize : SmallestFitSize);
+    }
+    if (needed() > available) {
+        // Wrap the widest text that may wrap at the room its place gives it.
+        std::size_t pick = shown.size();
+        double widestWidth = -1;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const double w = WidthOf(measure, *shown[i]);
+            if (shown[i]->mayWrap && w > widestWidth) {
+                pick = i;
+                widestWidth = w;
+            }
+        }
+        if (pick < shown.size()) {
+            double othersWidth = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                if (i != pick)
+                    othersWidth += WidthOf(measure, *shown[i]);
+            const double room =
+                std::max(available - othersWidth - gap * double(shown.size() - 1),
+                         (pick + 1 < shown.size() ? grid[pick + 1] : right) - grid[pick] - gap);
+            if (room > 0)
+                shown[pick]->lines = Wrapped(measure, shown[pick]->font, shown[pick]->text, room);
+        }
+    }
+    // Forward: right of the text before; backward: left of the text after, the last by `right`.
+    double end = -1e300;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->x = std::max(grid[i], end + gap);
+        end = shown[i]->x + WidthOf(measure, *shown[i]);
+    }
+    double start = right + gap;
+    for (std::size_t i = shown.size(); i-- > 0;) {
+        const double w = WidthOf(measure, *shown[i]);
+        shown[i]->x = std::max(grid.front(), std::min(shown[i]->x, start - gap - w));
+        start = shown[i]->x;
+    }
+    int lines = 1;
+    for (const LineText* t : shown)
+        lines = std::max(lines, int(t->lines.size()));
+    return lines;
+}
+
+} // namespace
+
+int FitLineTexts(Surface& measure, std::vector<LineText>& texts, double gap, double right, bool keepPlaces) {
+    FontGuard guard(measure);
+    for (LineText& t : texts)
+        t.lines = QStringList{t.text};
+    const bool edges = keepPlaces || std::any_of(texts.begin(), texts.end(),
+                                                 [](const LineText& t) { return t.rightAligned; });
+    if (edges) {
+        FitAroundEdges(measure, texts, gap, right);
+        return 1;
+    }
+    return SpreadTexts(measure, texts, gap, right);
 }
 
 void DrawLineTexts(Surface& target, const std::vector<LineText>& texts, double y, double lineHeight) {

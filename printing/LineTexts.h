@@ -26,12 +26,15 @@ struct LineText {
 inline constexpr double SmallestFitSize = 6.0;
 inline constexpr double SmallestWrapSize = 8.0;
 
-// Texts given from left to right (their x ascending). A left-aligned text has the room up to `gap`
-// before the next text, or up to `right`; a right-aligned one that meets the text before it sets both
-// smaller until they are `gap` apart. A text that may wrap and is still too wide is wrapped at its room.
+// Texts given from left to right (their x ascending). Left-aligned texts keep their places where they
+// can and move aside for a wide neighbour; when the line can't hold them all the widest is set smaller
+// and one that may wrap is then wrapped. Among right-aligned texts (fixed edges) a left-aligned one has
+// the room up to the next text, and two that meet are both set smaller until they are `gap` apart.
+// With keepPlaces every text stays at its x and is set smaller to fit the room up to the next one.
 // Returns the number of lines the texts take (at least 1). Measures on `measure`, whose font is left as
 // it was.
-int FitLineTexts(Surface& measure, std::vector<LineText>& texts, double gap, double right);
+int FitLineTexts(Surface& measure, std::vector<LineText>& texts, double gap, double right,
+                 bool keepPlaces = false);
 
 // Draws the fitted texts from height y, a text's further lines lineHeight apart.
 void DrawLineTexts(Surface& target, const std::vector<LineText>& texts, double y, double lineHeight = 0);

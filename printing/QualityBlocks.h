@@ -27,7 +27,7 @@ inline const QString CutNotice =
 // it would be the first on the page, and `cut` names the part the next page begins with (from 1).
 struct QualityParts {
     bool active = false; // laying out the page's first entry
-    int skip = 0;        // parts that went on the pages before
+    int skip = 0;        // parts that went on the pages before: the page begins with part skip + 1
     int limit = 0;       // the body's bottom
     int index = 0;       // parts met so far
     int cut = 0;

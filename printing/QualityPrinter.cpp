@@ -142,7 +142,7 @@ QualityPageLayout::QualityPageLayout(const QualityPrinter& qualityPrinter, Surfa
       layoutItem(QualitySpecFor(documentKind, qualityPrinter.Limits().Caption(documentKind))), row(firstRow) {
     y0 = RoundTwips(draw.context.geometry.TextTop());
     y = y0;
-    parts.skip = firstPart;
+    parts.skip = firstPart > 0 ? firstPart - 1 : 0;
     parts.limit = y0 + RoundTwips(draw.context.geometry.BodyHeight());
     HalfLine();
 }

@@ -68,7 +68,7 @@ PageCursor QuantityPrinter::BeginPage(Surface& target, int page, bool offLine) {
             {double(columns.yks), QStringLiteral("Yks"), italic},
             {double(columns.maara), QStringLiteral("Määrä"), italic},
             {double(columns.huomautukset), QStringLiteral("Huomautukset"), italic}};
-        FitLineTexts(target, headings, 60, columns.right);
+        FitLineTexts(target, headings, 60, columns.right, true);
         DrawLineTexts(target, headings, cursor.y);
         target.SetFont(SurfaceFont{context.settings.PrinterFont, 11, false, false});
     }

@@ -17,6 +17,9 @@
 
 #include <QRectF>
 
+#include <map>
+#include <set>
+
 using namespace printing;
 using printingtest::AppendQuantityRow;
 using qualitytest::RequirementRows;
@@ -26,7 +29,7 @@ namespace {
 
 namespace Col = lists::RequirementListLayout;
 
-QString Words(int count, const QString& word = QStringLiteral("betoni")) {
+QString Words(int count, const QString& word = QStringLiteral("valu")) {
     QStringList words;
     for (int i = 0; i < count; ++i)
         words.append(word + QString::number(i % 10));
@@ -169,6 +172,7 @@ TEST_P(PaperLayout, NothingLeavesTheBodyOrOverlaps) {
     ASSERT_TRUE(PageCount(context, documents));
     std::set<int> kinds;
     int continued = 0;
+    std::map<int, int> words; // the words of the long requirement text drawn, by document
     for (int p = 1; p <= table.TotalPages; ++p) {
         const PageTableEntry e = table.At(p);
         kinds.insert(e.PageDocument);
@@ -185,7 +189,12 @@ TEST_P(PaperLayout, NothingLeavesTheBodyOrOverlaps) {
             CheckListPage(p, paper);
         }
         EXPECT_FALSE(paper.Texts().contains(CutNotice));
+        for (const QString& text : paper.Texts())
+            words[e.PageDocument] += int(text.count(QStringLiteral("valu")));
     }
+    // Text going on over pages is drawn whole, once: the requirement's 900 words.
+    for (int kind : {DocumentKind::SiltakohtaisetLaatuvaatimukset, DocumentKind::LaatuvaatimuksetKaikki})
+        EXPECT_EQ(words[kind], 900) << kind;
     EXPECT_EQ(int(kinds.size()), DocumentCount + 1); // every document and the summary pages
     // The long requirement goes on over pages in every quality document, and in landscape the cost
     // estimate's summaries too.

@@ -259,6 +259,7 @@ TEST_F(QualityPagination, InvariantsOnGeneratedLists) {
     const int top = RoundTwips(context.geometry.TextTop());
     const int bottom = top + body;
     int cutPages = 0;
+    int continuedPages = 0;
     int checkedPages = 0;
     for (quint32 seed = 1; seed <= 12; ++seed) {
         FillGeneratedList(List(), seed);
@@ -302,6 +303,7 @@ TEST_F(QualityPagination, InvariantsOnGeneratedLists) {
                 drawn.ExtendTo(e.PageLastRow);
                 const bool cut = paper.Texts().contains(CutNotice);
                 cutPages += cut;
+                continuedPages += e.PageFirstLine > 0;
                 ++checkedPages;
                 if (cut)
                     EXPECT_GE(measured, drawn.Height()) << "page " << p;
@@ -326,7 +328,9 @@ TEST_F(QualityPagination, InvariantsOnGeneratedLists) {
             }
         }
     }
-    // The lists are long enough to need many pages, and cut some records.
+    // The lists are long enough to need many pages, to continue some entries on the next page and to cut
+    // some texts at their reserve.
     EXPECT_GT(checkedPages, 200);
-    EXPECT_GT(cutPages, 5);
+    EXPECT_GT(cutPages, 2);
+    EXPECT_GT(continuedPages, 5);
 }
