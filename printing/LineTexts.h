@@ -17,8 +17,8 @@ struct LineText {
     QString text;
     SurfaceFont font;
     bool rightAligned = false;
-    bool mayWrap = false; // on a line that may grow: wrapped rather than set smaller than SmallestWrapSize
-    QStringList lines;    // set by FitLineTexts: the text's lines, one unless it was wrapped
+    bool mayWrap = false;   // on a line that may grow: wrapped rather than set smaller than SmallestWrapSize
+    QStringList lines = {}; // set by FitLineTexts: the text's lines, one unless it was wrapped
 };
 
 // The smallest size a text is set in to make it fit; a text that may wrap is set no smaller than
