@@ -215,7 +215,7 @@ void CostPrinter::PrintRow(Surface& target, PageCursor& cursor, int row, bool of
     cursor.firstRowDone = true;
     const int firstPart = first ? cursor.firstLine : 0;
 
-    // Part 0 is the row itself; parts 1 on are the lines of the summaries that follow it.
+    // The row itself comes first; then, counted from 1, the lines of the summaries that follow it.
     std::vector<SummaryLine> summary;
     if (row == costs.CostSummary1Row)
         summary = Summary1Lines(costs);
