@@ -1,14 +1,15 @@
 #include "printing/CardPrinting.h"
 
 #include "documents/CardFigures.h"
-#include "documents/PictureFitting.h"
 #include "lists/TextHelpers.h"
 #include "printing/DocumentKind.h"
+#include "printing/LineTexts.h"
 #include "printing/PageGeometry.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
 #include "printing/Rounding.h"
 #include "printing/Surface.h"
+#include "printing/SurfacePicture.h"
 #include "project/ProjectData.h"
 
 #include <algorithm>
@@ -32,25 +33,21 @@ void PrintText(Surface& target, const QString& text) {
     target.Print(text);
 }
 
-// The picture fitting draws through the surface, cut at the surface's clip.
-class SurfacePictures : public documents::PictureTarget {
-public:
-    explicit SurfacePictures(Surface& s) : surface(s) {}
-    void PaintPicture(const platform::Picture& picture, double x, double y, double width,
-                      double height) override {
-        surface.PaintPicture(picture, x, y, width, height);
-    }
-
-private:
-    Surface& surface;
-};
-
-void DrawPicture(Surface& target, const platform::Picture& picture, double x, double y, double width,
-                 double height, bool centred) {
-    SurfacePictures pictures(target);
-    if (documents::PrintImage(picture, pictures, RoundTwips(x), RoundTwips(y), RoundTwips(width),
-                              RoundTwips(height), centred) == documents::PrintImageResult::ZeroSize)
-        target.ReportMessage(documents::InvalidPictureMessage);
+// Where a left-aligned text at design (x, y) must end: before the next label or field to its right on
+// its line, and inside the card's border.
+double RoomRight(const CardGeometry& g, const CardLayoutFile& layout, int x0, int y0) {
+    constexpr int sameLine = 200; // design twips between the tops of texts of one line
+    constexpr int gap = 60;
+    double right = layout.width - gap;
+    const auto consider = [&](int x, int y) {
+        if (x > x0 && std::abs(y - y0) < sameLine)
+            right = std::min(right, double(x - gap));
+    };
+    for (const CardLabel& label : layout.labels)
+        consider(label.x, label.y);
+    for (const CardField& other : layout.fields)
+        consider(other.x, other.y);
+    return g.OffX + g.Sx * right;
 }
 
 void DrawLabels(Surface& target, const CardGeometry& g, const CardLayoutFile& layout) {
@@ -58,6 +55,10 @@ void DrawLabels(Surface& target, const CardGeometry& g, const CardLayoutFile& la
         target.MoveTo(g.Sx * label.x + g.OffX, g.Sy * label.y + g.OffY);
         target.SetFontBold(label.size < 0);
         target.SetFontSize(g.Sy * std::abs(label.size));
+        // A label set smaller rather than run into the text beside it.
+        const double room = RoomRight(g, layout, label.x, label.y) - target.CurrentX();
+        while (target.TextWidth(label.text) > room && target.Font().size > SmallestFitSize)
+            target.SetFontSize(std::max(SmallestFitSize, target.Font().size - 0.5));
         PrintText(target, label.text);
     }
 }
@@ -120,7 +121,16 @@ void DrawFields(Surface& target, const CardGeometry& g, CardKind kind, const Car
             }
             value = lists::ParseString(value, n, CrLf);
         }
+        const double size = target.Font().size;
+        if (scaled && (field.align == CardFieldAlign::Left || field.align == CardFieldAlign::LeftBold) &&
+            !IsCurrencyRecord(kind, record)) {
+            // A long value is set smaller rather than run into the text beside it or over the border.
+            const double room = RoomRight(g, layout, field.x, field.y) - target.CurrentX();
+            while (target.TextWidth(value) > room && target.Font().size > SmallestFitSize)
+                target.SetFontSize(std::max(SmallestFitSize, target.Font().size - 0.5));
+        }
         PrintText(target, value);
+        target.SetFontSize(size);
     }
 }
 
@@ -163,14 +173,14 @@ void DrawPropertyPictures(Surface& target, const PrintContext& context, const Ca
                       QPointF(std::max(double(RoundTwips(logoX)), right), RoundTwips(logoY + g.Sy * 400)));
     if (!clip.isEmpty()) {
         target.SetPictureClip(clip);
-        DrawPicture(target, basic.Image(Form1Image::OminaisLogo), logoX, logoY, g.Sx * 6000, g.Sy * 400,
-                    false);
+        PrintSurfaceImage(target, basic.Image(Form1Image::OminaisLogo), logoX, logoY, g.Sx * 6000, g.Sy * 400,
+                          false);
         target.SetPictureClip(QRectF());
     }
-    DrawPicture(target, basic.Image(Form1Image::OminaisSivukuva), g.OffX + g.Sx * w / 2, g.OffY + g.Sy * 3200,
-                g.Sx * w, g.Sy * 3000, true);
-    DrawPicture(target, basic.Image(Form1Image::OminaisPoikkileikkaus), g.OffX + g.Sx * w / 2,
-                g.OffY + g.Sy * 6450, g.Sx * w, g.Sy * 3100, true);
+    PrintSurfaceImage(target, basic.Image(Form1Image::OminaisSivukuva), g.OffX + g.Sx * w / 2,
+                      g.OffY + g.Sy * 3200, g.Sx * w, g.Sy * 3000, true);
+    PrintSurfaceImage(target, basic.Image(Form1Image::OminaisPoikkileikkaus), g.OffX + g.Sx * w / 2,
+                      g.OffY + g.Sy * 6450, g.Sx * w, g.Sy * 3100, true);
 }
 
 void DrawChargePictures(Surface& target, const CardGeometry& g, const CardLayoutFile& layout,
@@ -184,12 +194,12 @@ void DrawChargePictures(Surface& target, const CardGeometry& g, const CardLayout
     const int section = card.Check(Form4Check::KaytaPoikkileikkauskuvaa) == 1
                             ? Form1Image::OminaisPoikkileikkaus
                             : Form1Image::PanostilaPoikkileikkaus;
-    DrawPicture(target, basic.Image(side), g.OffX + g.Sx * w / 2, g.OffY + g.Sy * 4800, g.Sx * w, g.Sy * 3600,
-                true);
-    DrawPicture(target, basic.Image(section), g.OffX + g.Sx * w / 4, g.OffY + g.Sy * 8600, g.Sx * w / 2,
-                g.Sy * 3500, true);
-    DrawPicture(target, basic.Image(Form1Image::PanostilaMerkkikilpi), g.OffX + g.Sx * 3 * w / 4,
-                g.OffY + g.Sy * 8600, g.Sx * w / 2, g.Sy * 3500, true);
+    PrintSurfaceImage(target, basic.Image(side), g.OffX + g.Sx * w / 2, g.OffY + g.Sy * 4800, g.Sx * w,
+                      g.Sy * 3600, true);
+    PrintSurfaceImage(target, basic.Image(section), g.OffX + g.Sx * w / 4, g.OffY + g.Sy * 8600, g.Sx * w / 2,
+                      g.Sy * 3500, true);
+    PrintSurfaceImage(target, basic.Image(Form1Image::PanostilaMerkkikilpi), g.OffX + g.Sx * 3 * w / 4,
+                      g.OffY + g.Sy * 8600, g.Sx * w / 2, g.Sy * 3500, true);
 }
 
 CardKind KindOf(int documentKind) {
@@ -234,6 +244,11 @@ void PrintCardLayout(Surface& target, const PrintContext& context, CardKind kind
 
     target.SetFontName(layout.fontName.isEmpty() ? printerFont : layout.fontName);
     target.SetFontItalic(false);
+    // The pictures first, so that the frame lines and texts stand over them.
+    if (kind == CardKind::Charge)
+        DrawChargePictures(target, g, layout, project);
+    else
+        DrawPropertyPictures(target, context, g, layout, project);
     DrawLabels(target, g, layout);
     DrawLines(target, context, g, layout);
 
@@ -241,12 +256,8 @@ void PrintCardLayout(Surface& target, const PrintContext& context, CardKind kind
     target.SetFontName(printerFont);
     target.SetFontSize(g.Sy * 11);
     DrawFields(target, g, kind, layout, values, currency);
-    if (kind == CardKind::Charge) {
+    if (kind == CardKind::Charge)
         DrawChargeTable(target, g, layout, project);
-        DrawChargePictures(target, g, layout, project);
-    } else {
-        DrawPropertyPictures(target, context, g, layout, project);
-    }
 }
 
 CardPages::CardPages(PrintContext& printContext, ProjectData& projectData)

@@ -5,6 +5,7 @@
 #include "lists/ListView.h"
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
+#include "printing/LineTexts.h"
 #include "printing/PageFrame.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
@@ -49,22 +50,90 @@ void SetBold(Surface& target, bool bold) {
     target.SetFontBold(bold);
 }
 
-// One entry of a cost chain: its label at tab2 and its amount at tab7, two lines.
-struct Entry {
+// One line of a summary: its label at tab2 and its amount right-aligned at tab7, then `advance` lines.
+// A line that keeps with the next is never the last one on a page.
+struct SummaryLine {
     QString label;
     QString amount;
+    bool bold = true;
+    int advance = 2;
     bool overhead = false; // "600" at tab1 too
+    bool keepWithNext = false;
 };
 
-void PrintEntries(const PrintContext& context, Surface& target, int& y, int tab1, int tab2, int tab7,
-                  const std::vector<Entry>& entries) {
-    for (const Entry& e : entries) {
-        if (e.overhead)
+void PrintSummaryLine(const PrintContext& context, Surface& target, int& y, int tab1, int tab2, int tab7,
+                      const SummaryLine& line, bool offLine) {
+    if (!offLine) {
+        SetBold(target, line.bold);
+        if (line.overhead)
             PrintAt(target, tab1, y, QStringLiteral("600"));
-        PrintAt(target, tab2, y, e.label);
-        PrintRight(target, tab7, y, e.amount);
-        Advance(context, y, 2);
+        PrintAt(target, tab2, y, line.label);
+        if (!line.amount.isEmpty())
+            PrintRight(target, tab7, y, line.amount);
     }
+    Advance(context, y, line.advance);
+}
+
+// The bridge's cost chain: six entries of two lines, CostSummary1Lines in all.
+std::vector<SummaryLine> Summary1Lines(const CostEstimateResult& costs) {
+    const QString priceIndex = WithComma(costs.ProjectPriceIndex);
+    const QString costIndex = WithComma(costs.ProjectCostIndex);
+    // The currency takes the decimal comma; the amount is MoneyS's own text, whose grouping character
+    // may be a full stop in some locales.
+    return {
+        {QStringLiteral("Rakennuskustannukset (i = ") + priceIndex + QLatin1Char(')'),
+         MoneyS(costs.BridgeBuildCost, 2)},
+        {QStringLiteral("Työmaan yhteiskustannukset ") + WithComma(costs.ProjectOverhead) + QLatin1Char('%'),
+         MoneyS(costs.BridgeGeneralCost, 2), true, 2, true},
+        {QStringLiteral("Sillan kustannukset (i = ") + priceIndex + QLatin1Char(')'),
+         MoneyS(costs.BridgeCost, 2)},
+        {QStringLiteral("Kustannustason noususta aiheutuva muutos"),
+         MoneyS(evaluation::ToSingle(double(costs.BridgeCostIndexed) - costs.BridgeCost), 2)},
+        {QStringLiteral("Pyöristys"),
+         MoneyS(evaluation::ToSingle(double(costs.BridgeCostRounded) - costs.BridgeCostIndexed), 2)},
+        {QStringLiteral("Sillan kustannukset (i = ") + costIndex + QLatin1Char(')'),
+         WithComma(costs.ProjectCurrency) + FourSpaces + MoneyS(costs.BridgeCostRounded, 2)},
+    };
+}
+
+// The road works' chain, the grand total and the VAT breakdown, CostSummary2Lines in all; each group of
+// the breakdown stays on one page, the heading with the first and the closing note with the last.
+std::vector<SummaryLine> Summary2Lines(const CostEstimateResult& costs) {
+    const evaluation::CostVatBreakdown vat = evaluation::CalculateVatBreakdown(costs);
+    const QString priceIndex = WithComma(costs.ProjectPriceIndex);
+    const QString costIndex = WithComma(costs.ProjectCostIndex);
+    const QString& currency = costs.ProjectCurrency;
+    const auto amount = [&currency](float value) { return MoneyS(value, 2) + QLatin1Char(' ') + currency; };
+    const QString withoutVat = QStringLiteral("- ilman arvonlisäveroa");
+    const QString vatLine = QStringLiteral("- arvonlisävero");
+    return {
+        {QStringLiteral("Tietöiden rakennuskustannukset (i = ") + priceIndex + QLatin1Char(')'),
+         MoneyS(costs.RoadWorksBuildCost, 2)},
+        {QStringLiteral("Työmaan yhteiskustannukset ") + WithComma(costs.ProjectOverhead) + QLatin1Char('%'),
+         MoneyS(costs.RoadWorksGeneralCost, 2), true, 2, true},
+        {QStringLiteral("Tietyöt siltapaikalla (i = ") + priceIndex + QLatin1Char(')'),
+         MoneyS(costs.RoadWorksCost, 2)},
+        {QStringLiteral("Kustannustason noususta aiheutuva muutos"),
+         MoneyS(evaluation::ToSingle(double(costs.RoadWorksCostIndexed) - costs.RoadWorksCost), 2)},
+        {QStringLiteral("Pyöristys"),
+         MoneyS(evaluation::ToSingle(double(costs.RoadWorksCostRounded) - costs.RoadWorksCostIndexed), 2)},
+        {QStringLiteral("Tietyöt siltapaikalla (i = ") + costIndex + QLatin1Char(')'),
+         currency + FourSpaces + MoneyS(costs.RoadWorksCostRounded, 2)},
+        {QStringLiteral("Sillan kokonaiskustannus (i = ") + costIndex + QLatin1Char(')'),
+         currency + FourSpaces + MoneyS(vat.TotalRounded, 2)},
+        {QStringLiteral("YHTEENVETO JA ARVONLISÄVEROA KOSKEVA ERITTELY"), QString(), false, 2, false, true},
+        {QStringLiteral("Sillan kustannukset"), QString(), true, 1, false, true},
+        {withoutVat, amount(costs.BridgeCostRounded), false, 1, false, true},
+        {vatLine, amount(vat.BridgeVat), false, 2},
+        {QStringLiteral("Tietyöt siltapaikalla"), QString(), true, 1, false, true},
+        {withoutVat, amount(costs.RoadWorksCostRounded), false, 1, false, true},
+        {vatLine, amount(vat.RoadWorksVat), false, 2},
+        {QStringLiteral("Sillan ja siltapaikan tietöiden kustannukset"), QString(), true, 1, false, true},
+        {withoutVat, amount(vat.TotalRounded), false, 1, false, true},
+        {vatLine, amount(vat.TotalVat), false, 2, false, true},
+        // The closing note stands on the last of the lines measuring reserves.
+        {QStringLiteral("Kustannukset eivät sisällä rakennuttamiskustannuksia"), QString(), false, 1},
+    };
 }
 
 } // namespace
@@ -141,7 +210,31 @@ void CostPrinter::PrintRow(Surface& target, PageCursor& cursor, int row, bool of
         else
             cursor.rowsStarted = true;
     }
-    if (!skipped) {
+    // The page's first row may begin inside what follows it and may stop at the body's bottom.
+    const bool first = !cursor.firstRowDone;
+    cursor.firstRowDone = true;
+    const int firstPart = first ? cursor.firstLine : 0;
+
+    // The row itself comes first; then, counted from 1, the lines of the summaries that follow it.
+    std::vector<SummaryLine> summary;
+    if (row == costs.CostSummary1Row)
+        summary = Summary1Lines(costs);
+    if (row == costs.CostSummary2Row) {
+        const std::vector<SummaryLine> more = Summary2Lines(costs);
+        summary.insert(summary.end(), more.begin(), more.end());
+    }
+    // Whether summary line k, with the lines it keeps with, ends above the body's bottom.
+    const auto fits = [&](std::size_t k) {
+        int bottom = cursor.y;
+        for (std::size_t j = k; j < summary.size(); ++j) {
+            Advance(context, bottom, summary[j].advance);
+            if (!summary[j].keepWithNext)
+                break;
+        }
+        return bottom < cursor.limit;
+    };
+
+    if (!skipped && firstPart == 0) {
         const QString& fontName = context.settings.PrinterFont;
         QString text = list->Cell(index, Text);
         InsertLineFeeds(context.printer, fontName, text, 11, columns.maaraEdge - columns.text - q);
@@ -154,25 +247,34 @@ void CostPrinter::PrintRow(Surface& target, PageCursor& cursor, int row, bool of
             PrintAt(target, columns.littera, y, list->Cell(index, Littera));
             for (int k = 1; k <= textLines; ++k)
                 PrintAt(target, columns.text, y + (k - 1) * lh, lists::ParseString(text, k, lists::CrLf));
-            const QString quantity = list->Cell(index, Quantity);
-            const QString price = list->Cell(index, UnitPrice);
-            PrintRight(target, columns.maaraEdge, y, WithComma(quantity));
-            PrintAt(target, columns.yks, y, list->Cell(index, Unit));
-            PrintRight(target, columns.hintaEdge, y, WithComma(price));
+            // The figures keep apart however long they are: where two meet, both are set smaller.
+            const SurfaceFont font{fontName, 11, false, false};
+            std::vector<LineText> figures{
+                {double(columns.maaraEdge), WithComma(list->Cell(index, Quantity)), font, true},
+                {double(columns.yks), list->Cell(index, Unit), font},
+                {double(columns.hintaEdge), WithComma(list->Cell(index, UnitPrice)), font, true}};
             if (evaluation::IsCostRow(*list, index)) {
-                PrintRight(target, columns.kustannusEdge, y, MoneyS(evaluation::RowCost(*list, index), 2));
-                PrintRight(target, columns.right, y, list->RowTag(index));
+                figures.push_back({double(columns.kustannusEdge),
+                                   MoneyS(evaluation::RowCost(*list, index), 2), font, true});
+                figures.push_back({double(columns.right), list->RowTag(index), font, true});
             }
+            FitLineTexts(target, figures, 60, columns.right);
+            DrawLineTexts(target, figures, y);
+            target.SetFont(font);
         }
         Advance(context, cursor.y, lines);
     }
-    // A summary follows its row even when the row was skipped as a leading blank one.
-    if (row == costs.CostSummary1Row)
-        PrintCostSummary1(context, costs, target, cursor.y, columns.littera, columns.text, columns.right,
-                          offLine);
-    if (row == costs.CostSummary2Row)
-        PrintCostSummary2(context, costs, target, cursor.y, columns.littera, columns.text, columns.right,
-                          offLine);
+    // A summary follows its row even when the row was skipped as a leading blank one. A page takes at
+    // least the first line it begins with, and the row stays with its summary's first line.
+    const std::size_t from = firstPart > 0 ? std::size_t(firstPart - 1) : 0;
+    for (std::size_t k = from; k < summary.size(); ++k) {
+        if (first && k > from && !summary[k - 1].keepWithNext && !fits(k)) {
+            cursor.cutLine = int(k) + 1;
+            return;
+        }
+        PrintSummaryLine(context, target, cursor.y, columns.littera, columns.text, columns.right, summary[k],
+                         offLine);
+    }
 }
 
 void PrintCosts(PrintContext& context, const project::ProjectData& project, const CostEstimateResult& costs,
@@ -187,26 +289,8 @@ void PrintCostSummary1(PrintContext& context, const CostEstimateResult& costs, S
         Advance(context, y, costs.CostSummary1Lines);
         return;
     }
-    const QString priceIndex = WithComma(costs.ProjectPriceIndex);
-    const QString costIndex = WithComma(costs.ProjectCostIndex);
-    SetBold(target, true);
-    // The currency takes the decimal comma; the amount is MoneyS's own text, whose grouping character
-    // may be a full stop in some locales.
-    const std::vector<Entry> entries{
-        {QStringLiteral("Rakennuskustannukset (i = ") + priceIndex + QLatin1Char(')'),
-         MoneyS(costs.BridgeBuildCost, 2)},
-        {QStringLiteral("Työmaan yhteiskustannukset ") + WithComma(costs.ProjectOverhead) + QLatin1Char('%'),
-         MoneyS(costs.BridgeGeneralCost, 2), true},
-        {QStringLiteral("Sillan kustannukset (i = ") + priceIndex + QLatin1Char(')'),
-         MoneyS(costs.BridgeCost, 2)},
-        {QStringLiteral("Kustannustason noususta aiheutuva muutos"),
-         MoneyS(evaluation::ToSingle(double(costs.BridgeCostIndexed) - costs.BridgeCost), 2)},
-        {QStringLiteral("Pyöristys"),
-         MoneyS(evaluation::ToSingle(double(costs.BridgeCostRounded) - costs.BridgeCostIndexed), 2)},
-        {QStringLiteral("Sillan kustannukset (i = ") + costIndex + QLatin1Char(')'),
-         WithComma(costs.ProjectCurrency) + FourSpaces + MoneyS(costs.BridgeCostRounded, 2)},
-    };
-    PrintEntries(context, target, y, tab1, tab2, tab7, entries);
+    for (const SummaryLine& line : Summary1Lines(costs))
+        PrintSummaryLine(context, target, y, tab1, tab2, tab7, line, false);
 }
 
 void PrintCostSummary2(PrintContext& context, const CostEstimateResult& costs, Surface& target, int& y,
@@ -215,58 +299,8 @@ void PrintCostSummary2(PrintContext& context, const CostEstimateResult& costs, S
         Advance(context, y, costs.CostSummary2Lines);
         return;
     }
-    const evaluation::CostVatBreakdown vat = evaluation::CalculateVatBreakdown(costs);
-    const QString priceIndex = WithComma(costs.ProjectPriceIndex);
-    const QString costIndex = WithComma(costs.ProjectCostIndex);
-    const QString& currency = costs.ProjectCurrency;
-    SetBold(target, true);
-    const std::vector<Entry> entries{
-        {QStringLiteral("Tietöiden rakennuskustannukset (i = ") + priceIndex + QLatin1Char(')'),
-         MoneyS(costs.RoadWorksBuildCost, 2)},
-        {QStringLiteral("Työmaan yhteiskustannukset ") + WithComma(costs.ProjectOverhead) + QLatin1Char('%'),
-         MoneyS(costs.RoadWorksGeneralCost, 2), true},
-        {QStringLiteral("Tietyöt siltapaikalla (i = ") + priceIndex + QLatin1Char(')'),
-         MoneyS(costs.RoadWorksCost, 2)},
-        {QStringLiteral("Kustannustason noususta aiheutuva muutos"),
-         MoneyS(evaluation::ToSingle(double(costs.RoadWorksCostIndexed) - costs.RoadWorksCost), 2)},
-        {QStringLiteral("Pyöristys"),
-         MoneyS(evaluation::ToSingle(double(costs.RoadWorksCostRounded) - costs.RoadWorksCostIndexed), 2)},
-        {QStringLiteral("Tietyöt siltapaikalla (i = ") + costIndex + QLatin1Char(')'),
-         currency + FourSpaces + MoneyS(costs.RoadWorksCostRounded, 2)},
-        {QStringLiteral("Sillan kokonaiskustannus (i = ") + costIndex + QLatin1Char(')'),
-         currency + FourSpaces + MoneyS(vat.TotalRounded, 2)},
-    };
-    PrintEntries(context, target, y, tab1, tab2, tab7, entries);
-
-    const auto amount = [&currency](float value) { return MoneyS(value, 2) + QLatin1Char(' ') + currency; };
-    struct Line {
-        QString label;
-        bool bold;
-        bool hasAmount;
-        float value;
-        int advance;
-    };
-    const std::vector<Line> breakdown{
-        {QStringLiteral("YHTEENVETO JA ARVONLISÄVEROA KOSKEVA ERITTELY"), false, false, 0, 2},
-        {QStringLiteral("Sillan kustannukset"), true, false, 0, 1},
-        {QStringLiteral("- ilman arvonlisäveroa"), false, true, costs.BridgeCostRounded, 1},
-        {QStringLiteral("- arvonlisävero"), false, true, vat.BridgeVat, 2},
-        {QStringLiteral("Tietyöt siltapaikalla"), true, false, 0, 1},
-        {QStringLiteral("- ilman arvonlisäveroa"), false, true, costs.RoadWorksCostRounded, 1},
-        {QStringLiteral("- arvonlisävero"), false, true, vat.RoadWorksVat, 2},
-        {QStringLiteral("Sillan ja siltapaikan tietöiden kustannukset"), true, false, 0, 1},
-        {QStringLiteral("- ilman arvonlisäveroa"), false, true, vat.TotalRounded, 1},
-        {QStringLiteral("- arvonlisävero"), false, true, vat.TotalVat, 2},
-        // The closing note stands on the last of the lines measuring reserves.
-        {QStringLiteral("Kustannukset eivät sisällä rakennuttamiskustannuksia"), false, false, 0, 1},
-    };
-    for (const Line& line : breakdown) {
-        SetBold(target, line.bold);
-        PrintAt(target, tab2, y, line.label);
-        if (line.hasAmount)
-            PrintRight(target, tab7, y, amount(line.value));
-        Advance(context, y, line.advance);
-    }
+    for (const SummaryLine& line : Summary2Lines(costs))
+        PrintSummaryLine(context, target, y, tab1, tab2, tab7, line, false);
 }
 
 } // namespace printing

@@ -2,14 +2,16 @@
 
 #include "lists/ListView.h"
 #include "lists/TextHelpers.h"
-#include "platform/Picture.h"
 #include "printing/DocumentKind.h"
+#include "printing/LineTexts.h"
 #include "printing/PageTable.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
 #include "printing/Rounding.h"
 #include "printing/Surface.h"
+#include "printing/SurfacePicture.h"
 #include "printing/WordWrap.h"
+#include "project/NewProjectSetup.h"
 #include "project/ProjectData.h"
 
 #include <QStringList>
@@ -21,8 +23,6 @@ namespace printing {
 namespace {
 
 using namespace project;
-
-const QString InvalidPictureMessage = QStringLiteral("Virheellinen kuvatiedosto.");
 
 // The fields of one party variant.
 struct PartyFields {
@@ -126,18 +126,7 @@ QString HeaderAuthorLine(int kind, const FormData& form1) {
 
 QString PrintedDateText(const PrintSettings& settings) {
     const QDate today = settings.Today ? settings.Today() : QDate::currentDate();
-    return QStringLiteral("Tulostettu: ") + settings.DateLocale.toString(today, QLocale::ShortFormat);
-}
-
-void PrintLogoPicture(Surface& target, const platform::Picture& logo, double x, double y, double width,
-                      double height) {
-    if (logo.IsEmpty())
-        return;
-    if (platform::DetectPictureType(logo.bytes) == platform::PictureNone) {
-        target.ReportMessage(InvalidPictureMessage, platform::MsgIcon::Information);
-        return;
-    }
-    target.PaintPicture(logo, x, y, width, height);
+    return QStringLiteral("Tulostettu: ") + project::DateText(today);
 }
 
 void PrintTopHeader(PrintContext& context, Surface& target, int page, const QString& header,
@@ -193,10 +182,15 @@ void PrintBottomHeader(PrintContext& context, Surface& target, int typeFlag) {
     if (typeFlag == 0) {
         target.Print(ProductLine);
     } else if (typeFlag == 1) {
-        target.Print(LegendLine1);
-        target.SetCurrentX(g.PrintLeft);
-        target.Print(LegendLine2);
-        PrintAt(target, g.PrintRight() - target.TextWidth(ProductLine), y, ProductLine);
+        // The legend is set smaller where it would not fit the line beside the product line.
+        const double lineHeight = target.TextHeight(LegendLine1);
+        std::vector<LineText> first{{g.PrintLeft, LegendLine1, target.Font()},
+                                    {g.PrintRight(), ProductLine, target.Font(), true}};
+        FitLineTexts(target, first, 120, g.PrintRight());
+        DrawLineTexts(target, first, y);
+        std::vector<LineText> second{{g.PrintLeft, LegendLine2, target.Font()}};
+        FitLineTexts(target, second, 120, g.PrintRight());
+        DrawLineTexts(target, second, y + lineHeight);
     }
 }
 
@@ -220,7 +214,7 @@ void PrintFrontPage(PrintContext& context, Surface& target, int page, const QStr
     PrintBottomHeader(context, target, 0);
     SetFont(target, fontName, 11, false, false);
     if (settings.PrintLogo)
-        PrintLogoPicture(target, settings.Logo, RoundTwips(g.PrintLeft), RoundTwips(g.PrintTop), 5000, 1000);
+        PrintSurfaceImage(target, settings.Logo, g.PrintLeft, g.PrintTop, 5000, 1000, false);
 
     // The running position is held in whole twips, rounded after each advance.
     int y = RoundTwips(g.PrintTop + 1500.0);

@@ -7,9 +7,6 @@
 
 #include <QString>
 
-namespace platform {
-struct Picture;
-}
 namespace project {
 class FormData;
 class ProjectData;
@@ -38,7 +35,7 @@ FrontPageParties ChooseFrontPageParties(int kind, int programMode, const project
 // "Laati: " with the author and the date of the party the page header names.
 QString HeaderAuthorLine(int kind, const project::FormData& form1);
 
-// "Tulostettu: " and the print date in the locale's short format.
+// "Tulostettu: " and the print date as d.M.yyyy, whatever the locale.
 QString PrintedDateText(const PrintSettings& settings);
 
 // Draws the front page of the document that page `page` belongs to; `header` is its title.
@@ -51,10 +48,5 @@ void PrintTopHeader(PrintContext& context, Surface& target, int page, const QStr
 
 // Draws the page footer: typeFlag 0 the product line, 1 the requirement legend, any other the rule alone.
 void PrintBottomHeader(PrintContext& context, Surface& target, int typeFlag);
-
-// Draws the logo into its box. The picture-fitting routine of the documents takes this over; until
-// then the picture is drawn scaled into the box, and bytes that are no picture are reported once.
-void PrintLogoPicture(Surface& target, const platform::Picture& logo, double x, double y, double width,
-                      double height);
 
 } // namespace printing

@@ -13,6 +13,8 @@ struct PageTableEntry {
     int PageLastRow = 0;       // last row shown, included
     int PageDocumentPages = 0; // pages of the page's document, its front page included
     int PageNumber = 0;        // number within the document; 1 the front page or a card's only page
+    int PageFirstLine = 0;     // >0: the page goes on with its first row from this part of it (the rest
+                               // of a row, or of what must follow it, that did not fit the page before)
     bool operator==(const PageTableEntry&) const = default;
 };
 

@@ -60,46 +60,35 @@ void CalculateListViewPages(PrintContext& context, ListPagePrinter& printer, int
         return;
     }
 
-    int r = 1;
+    // A page grows one row at a time and keeps its layout so far, so each step lays out only the new
+    // row. A row that makes the page reach the body moves to the next page; a page's first row stays
+    // on it, and goes on over the next pages when it is taller than a page (where its printer can cut
+    // it).
     int start = 1;
-    int used = 0;
+    int startLine = 0;
     while (true) {
         ++page;
         ++docPage;
-        table.Entry(page) = PageTableEntry{docI, start, start, 0, docPage};
+        table.Entry(page) = PageTableEntry{docI, start, start, 0, docPage, startLine};
         Progress(context, PaginationProgressText + QString::number(page));
-
-        // The tentative page grows by one row per step; its layout so far is kept, so each step lays
-        // out only the new row and reaches the height that laying out the page anew would give.
-        PageCursor cursor;
-        bool begun = false;
-        int prev;
-        do {
-            prev = r;
-            if (r != n) {
-                ++r;
-                table.Entry(page).PageLastRow = r;
-                if (!begun) {
-                    cursor = printer.BeginPage(context.printer, page, true);
-                    for (int row = start; row < r; ++row)
-                        printer.PrintRow(context.printer, cursor, row, true);
-                    begun = true;
-                }
-                printer.PrintRow(context.printer, cursor, r, true);
-                used = cursor.y - cursor.y0;
-            }
-        } while (!(used >= body || r >= n));
-        start = r;
-        table.Entry(page).PageLastRow = prev;
+        PageCursor cursor = printer.StartPage(context.printer, page, true);
+        printer.PrintRow(context.printer, cursor, start, true);
+        // Each continuation page must take a part more, or the row is left to overflow its page.
+        startLine = cursor.cutLine > startLine ? cursor.cutLine : 0;
+        if (startLine > 0)
+            continue;
+        int r = start;
+        while (r < n) {
+            table.Entry(page).PageLastRow = r + 1;
+            printer.PrintRow(context.printer, cursor, r + 1, true);
+            if (cursor.y - cursor.y0 >= body)
+                break;
+            ++r;
+        }
+        table.Entry(page).PageLastRow = r;
         if (r >= n)
             break;
-    }
-    if (used < body) {
-        table.Entry(page).PageLastRow = n;
-    } else {
-        ++page;
-        ++docPage;
-        table.Entry(page) = PageTableEntry{docI, n, n, 0, docPage};
+        start = r + 1;
     }
     SetDocumentPages(table, firstPage, page, docPage);
 }

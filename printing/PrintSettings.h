@@ -5,7 +5,6 @@
 #include "printing/DocumentKind.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -26,10 +25,9 @@ struct PrintSettings {
     // The logo of the front pages and whether to print it.
     bool PrintLogo = true;
     platform::Picture Logo;
-    // The print date of the page headers, in the locale's short format; the clock is injected so that
-    // a run prints one date and tests print a known one. Empty: today.
+    // The print date of the page headers; the clock is injected so that a run prints one date and tests
+    // print a known one. Empty: today.
     std::function<QDate()> Today;
-    QLocale DateLocale;
 };
 
 } // namespace printing

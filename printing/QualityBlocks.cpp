@@ -4,6 +4,7 @@
 #include "lists/ListLayouts.h"
 #include "lists/ListView.h"
 #include "lists/TextHelpers.h"
+#include "printing/LineTexts.h"
 #include "printing/PageGeometry.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
@@ -13,8 +14,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace printing {
 
@@ -61,15 +64,111 @@ struct Field {
     int column;
 };
 
-// One line of labels and cell values, as the attribute and measurement lines print them.
-void PrintFields(const QualityDraw& d, const lists::ListView& list, int row, int y,
-                 std::initializer_list<Field> fields) {
-    d.target.SetFont(LabelFont(d));
-    for (const Field& f : fields)
-        PrintAt(d.target, d.tabs(f.labelAt), y, QString::fromUtf8(f.label));
-    d.target.SetFont(ValueFont(d));
-    for (const Field& f : fields)
-        PrintAt(d.target, d.tabs(f.valueAt), y, CellOf(list, row, f.column));
+// Counts a one-line part of the page's first entry: false when it is not laid out on this page.
+bool EnterLinePart(const QualityDraw& d, int y, int lines) {
+    if (!d.parts || !d.parts->active)
+        return true;
+    if (!d.parts->Enter())
+        return false;
+    const double bottom = y + 40 + lines * d.context.geometry.LineHeight;
+    if (!d.parts->Fits(y, y, bottom))
+        return false;
+    d.parts->placed = true;
+    return true;
+}
+
+// The labels and values of one line at their grid entries, each given the room its text needs inside
+// the frame, measured on the printer as the pages were laid out: a text that would run into the next
+// one is set smaller and, when that is not enough, wrapped onto more lines. Gives the line count.
+int FitQualityLine(const QualityDraw& d, std::vector<LineText>& texts) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const LineText& a, const LineText& b) { return a.x < b.x; });
+    return FitLineTexts(d.context.printer, texts, 60, d.tabs.XR() - 50);
+}
+
+std::vector<LineText> FieldTexts(const QualityDraw& d, const lists::ListView& list, int row,
+                                 std::initializer_list<Field> fields) {
+    std::vector<LineText> texts;
+    for (const Field& f : fields) {
+        texts.push_back({double(d.tabs(f.labelAt)), QString::fromUtf8(f.label), LabelFont(d)});
+        texts.push_back({double(d.tabs(f.valueAt)), CellOf(list, row, f.column), ValueFont(d), false, true});
+    }
+    return texts;
+}
+
+std::vector<LineText> AttributeTexts(const QualityDraw& d, const lists::ListView& list, int row) {
+    return FieldTexts(d, list, row,
+                      {{2, "Nro", 3, Col::Number},
+                       {4, "Vaat.", 5, Col::RequiredValue},
+                       {6, "Ala", 7, Col::LowerLimit},
+                       {8, "Ylä", 9, Col::UpperLimit},
+                       {10, "Yks", 11, Col::Unit},
+                       {12, "Ty", 13, Col::Type},
+                       {14, "Tt", 15, Col::InspectionMethod},
+                       {16, "Pa", 17, Col::Weight},
+                       {18, "Viite", 19, Col::Reference}});
+}
+
+std::vector<LineText> MeasurementTexts(const QualityDraw& d, const lists::ListView& list, int row) {
+    return FieldTexts(d, list, row,
+                      {{2, "Mittauksia", 23, Col::MeasurementCount},
+                       {24, "Minimi", 25, Col::Minimum},
+                       {26, "Maksimi", 27, Col::Maximum},
+                       {28, "Keskiarvo", 29, Col::Mean},
+                       {30, "Täyttää vaatimukset", 31, Col::Fulfils},
+                       {32, "Pa kerroin", 33, Col::WeightFactor}});
+}
+
+std::vector<LineText> ReportTexts1(const QualityDraw& d, const lists::ListView& list, int row) {
+    return FieldTexts(d, list, row,
+                      {{2, "Viite", 40, Col::Reference},
+                       {41, "Vaat.", 42, Col::RequiredValue},
+                       {43, "Ala", 44, Col::LowerLimit},
+                       {45, "Ylä", 46, Col::UpperLimit},
+                       {47, "Yksikkö", 48, Col::Unit},
+                       {49, "Pa", 50, Col::Weight}});
+}
+
+std::vector<LineText> ReportTexts2(const QualityDraw& d, const lists::ListView& list, int row) {
+    std::vector<LineText> texts;
+    const std::pair<int, const char*> labels[] = {{2, "Nro"},   {71, "Mit.lkm"}, {41, "K.arvo"},
+                                                  {43, "Min."}, {45, "Maks."},   {47, "Täyttää vaat."},
+                                                  {49, "TotPa"}};
+    for (const auto& [at, label] : labels)
+        texts.push_back({double(d.tabs(at)), QString::fromUtf8(label), LabelFont(d)});
+    const std::pair<int, int> values[] = {{60, Col::Number},  {72, Col::MeasurementCount},
+                                          {62, Col::Mean},    {64, Col::Minimum},
+                                          {66, Col::Maximum}, {51, Col::Fulfils}};
+    for (const auto& [at, column] : values)
+        texts.push_back({double(d.tabs(at)), CellOf(list, row, column), ValueFont(d), false, true});
+    texts.push_back({double(d.tabs(70)),
+                     RealisedWeight(CellOf(list, row, Col::Weight), CellOf(list, row, Col::Fulfils),
+                                    CellOf(list, row, Col::WeightFactor), CellOf(list, row, Col::Type)),
+                     ValueFont(d), false, true});
+    return texts;
+}
+
+// An attribute, measurement or report line of one or more fitted lines of texts: it closes the open
+// block above it.
+void PrintFittedLines(const QualityDraw& d, int& y, std::vector<std::vector<LineText>> rows) {
+    std::vector<int> counts;
+    int total = 0;
+    for (std::vector<LineText>& texts : rows) {
+        counts.push_back(FitQualityLine(d, texts));
+        total += counts.back();
+    }
+    if (!EnterLinePart(d, y, total))
+        return;
+    const int y0 = y;
+    y += 40;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!d.offLine)
+            DrawLineTexts(d.target, rows[i], y, d.context.geometry.LineHeight);
+        for (int k = 0; k < counts[i]; ++k)
+            AdvanceLine(d, y);
+    }
+    if (!d.offLine)
+        CloseBox(d, y0, y);
 }
 
 } // namespace
@@ -88,7 +187,7 @@ QString RealisedWeight(const QString& weight, const QString& fulfils, const QStr
 }
 
 void PrintQualityTextFrame1(const QualityDraw& d, const QString& header, QString s, int& y, bool closedFrame,
-                            int frameI, int rowsLeft) {
+                            int frameI, int rowsLeft, double keepHeight) {
     const PageGeometry& g = d.context.geometry;
     Surface& printer = d.context.printer;
     const int y0 = y;
@@ -102,7 +201,6 @@ void PrintQualityTextFrame1(const QualityDraw& d, const QString& header, QString
         headerWidth = printer.TextWidth(header);
     }
     const int textX = RoundTwips(headerWidth + d.tabs(2) + 100.0);
-    y += 50;
 
     if (frameI == 1)
         s.replace(lists::CrLf, QStringLiteral(" "));
@@ -110,38 +208,66 @@ void PrintQualityTextFrame1(const QualityDraw& d, const QString& header, QString
                     RoundTwips(g.PrintWidth + g.PrintLeft - textX));
     const QStringList lines = s.isEmpty() ? QStringList() : s.split(lists::CrLf);
 
-    if (d.offLine) {
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            AdvanceLine(d, y);
-        return;
-    }
-
     Surface& target = d.target;
-    target.SetFont(LabelFont(d));
-    PrintAt(target, d.tabs(2), y, header);
-    target.SetFont(TextFont(d));
+    QualityParts* parts = d.parts && d.parts->active ? d.parts : nullptr;
     const double cutLine = g.PrintTop + g.PrintHeight - 600.0 - rowsLeft * g.LineHeight;
-    for (const QString& line : lines) {
-        if (cutLine < y) {
-            target.SetFont(TextFont(d, 8));
-            PrintAt(target, textX, y, CutNotice);
-            AdvanceLine(d, y);
-            break;
+    // The block opens (its top edge, 50 twips and the caption) on every page it stands on.
+    y = y0;
+    bool opened = false;
+    int top = y0;
+    const qsizetype partCount = std::max<qsizetype>(1, lines.size());
+    for (qsizetype i = 0; i < partCount; ++i) {
+        const bool hasLine = i < lines.size();
+        if (parts) {
+            if (!parts->Enter())
+                continue;
+            const double lineTop = opened ? y : y + 50;
+            const double bottom =
+                lineTop + (hasLine ? g.LineHeight : 0) + (i == partCount - 1 ? keepHeight : 0);
+            if (!parts->Fits(lineTop, cutLine, bottom))
+                break;
+            parts->placed = true;
         }
-        PrintAt(target, textX, y, line);
+        if (!opened) {
+            opened = true;
+            top = y;
+            y += 50;
+            if (!d.offLine) {
+                target.SetFont(LabelFont(d));
+                PrintAt(target, d.tabs(2), y, header);
+                target.SetFont(TextFont(d));
+            }
+        }
+        if (!hasLine)
+            break;
+        if (!d.offLine) {
+            if (cutLine < y) {
+                target.SetFont(TextFont(d, 8));
+                PrintAt(target, textX, y, CutNotice);
+                AdvanceLine(d, y);
+                break;
+            }
+            PrintAt(target, textX, y, lines.at(i));
+        }
         AdvanceLine(d, y);
     }
+    if (!opened || d.offLine)
+        return;
 
+    // A block that goes on on the next page is closed at the foot of this one.
+    const bool closed = closedFrame || (parts && parts->cut != 0);
     const int xl = d.tabs.XL();
     const int xr = d.tabs.XR();
-    target.DrawLine(xl, y0, xr, y0);
-    target.DrawLine(xr, y0, xr, y);
-    if (closedFrame)
+    target.DrawLine(xl, top, xr, top);
+    target.DrawLine(xr, top, xr, y);
+    if (closed)
         target.DrawLine(xr, y, xl, y);
-    target.DrawLine(xl, y, xl, y0);
+    target.DrawLine(xl, y, xl, top);
 }
 
 void PrintQualityData1(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
+    if (!EnterLinePart(d, y, 1))
+        return;
     y += 40;
     if (!d.offLine) {
         d.target.SetFont(TextFont(d));
@@ -152,73 +278,27 @@ void PrintQualityData1(const QualityDraw& d, const lists::ListView& list, int ro
 }
 
 void PrintQualityHeaders1(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
-    const int y0 = y;
-    y += 40;
-    if (!d.offLine)
-        PrintFields(d, list, row, y,
-                    {{2, "Nro", 3, Col::Number},
-                     {4, "Vaat.", 5, Col::RequiredValue},
-                     {6, "Ala", 7, Col::LowerLimit},
-                     {8, "Ylä", 9, Col::UpperLimit},
-                     {10, "Yks", 11, Col::Unit},
-                     {12, "Ty", 13, Col::Type},
-                     {14, "Tt", 15, Col::InspectionMethod},
-                     {16, "Pa", 17, Col::Weight},
-                     {18, "Viite", 19, Col::Reference}});
-    AdvanceLine(d, y);
-    if (!d.offLine)
-        CloseBox(d, y0, y);
+    PrintFittedLines(d, y, {AttributeTexts(d, list, row)});
 }
 
 void PrintQualityHeaders2(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
-    const int y0 = y;
-    y += 40;
-    if (!d.offLine)
-        PrintFields(d, list, row, y,
-                    {{2, "Mittauksia", 23, Col::MeasurementCount},
-                     {24, "Minimi", 25, Col::Minimum},
-                     {26, "Maksimi", 27, Col::Maximum},
-                     {28, "Keskiarvo", 29, Col::Mean},
-                     {30, "Täyttää vaatimukset", 31, Col::Fulfils},
-                     {32, "Pa kerroin", 33, Col::WeightFactor}});
-    AdvanceLine(d, y);
-    if (!d.offLine)
-        CloseBox(d, y0, y);
+    PrintFittedLines(d, y, {MeasurementTexts(d, list, row)});
 }
 
 void PrintQualityHeaders3(const QualityDraw& d, const lists::ListView& list, int row, int& y) {
-    const int y0 = y;
-    y += 40;
-    if (!d.offLine)
-        PrintFields(d, list, row, y,
-                    {{2, "Viite", 40, Col::Reference},
-                     {41, "Vaat.", 42, Col::RequiredValue},
-                     {43, "Ala", 44, Col::LowerLimit},
-                     {45, "Ylä", 46, Col::UpperLimit},
-                     {47, "Yksikkö", 48, Col::Unit},
-                     {49, "Pa", 50, Col::Weight}});
-    AdvanceLine(d, y);
-    if (!d.offLine) {
-        Surface& target = d.target;
-        target.SetFont(LabelFont(d));
-        const std::pair<int, const char*> labels[] = {{2, "Nro"},   {71, "Mit.lkm"}, {41, "K.arvo"},
-                                                      {43, "Min."}, {45, "Maks."},   {47, "Täyttää vaat."},
-                                                      {49, "TotPa"}};
-        for (const auto& [at, label] : labels)
-            PrintAt(target, d.tabs(at), y, QString::fromUtf8(label));
-        target.SetFont(ValueFont(d));
-        const std::pair<int, int> values[] = {{60, Col::Number},  {72, Col::MeasurementCount},
-                                              {62, Col::Mean},    {64, Col::Minimum},
-                                              {66, Col::Maximum}, {51, Col::Fulfils}};
-        for (const auto& [at, column] : values)
-            PrintAt(target, d.tabs(at), y, CellOf(list, row, column));
-        PrintAt(target, d.tabs(70), y,
-                RealisedWeight(CellOf(list, row, Col::Weight), CellOf(list, row, Col::Fulfils),
-                               CellOf(list, row, Col::WeightFactor), CellOf(list, row, Col::Type)));
-    }
-    AdvanceLine(d, y);
-    if (!d.offLine)
-        CloseBox(d, y0, y);
+    PrintFittedLines(d, y, {ReportTexts1(d, list, row), ReportTexts2(d, list, row)});
+}
+
+double AttributeBlockHeight(const QualityDraw& d, const lists::ListView& list, int row, bool reportBlock) {
+    std::vector<std::vector<LineText>> rows;
+    if (reportBlock)
+        rows = {ReportTexts1(d, list, row), ReportTexts2(d, list, row)};
+    else
+        rows = {AttributeTexts(d, list, row)};
+    int lines = 0;
+    for (std::vector<LineText>& texts : rows)
+        lines += FitQualityLine(d, texts);
+    return 40 + lines * d.context.geometry.LineHeight;
 }
 
 } // namespace printing

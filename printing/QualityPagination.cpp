@@ -39,6 +39,7 @@ void CalculateActivePages(QualityPrinter& printer, QualityRowMarks& marks, int& 
     const int body = RoundTwips(context.geometry.BodyHeight());
     int r = 1;
     int start = 1;
+    int startPart = 0;
     int height = 0;
     while (r <= n) {
         if (!marks.Has(r, docI)) {
@@ -47,13 +48,23 @@ void CalculateActivePages(QualityPrinter& printer, QualityRowMarks& marks, int& 
         }
         ++page;
         ++docPage;
-        table.Entry(page) = PageTableEntry{docI, start, start, 0, docPage};
+        table.Entry(page) = PageTableEntry{docI, start, start, 0, docPage, startPart};
         if (context.progress)
             context.progress(PaginationProgressText + QString::number(page));
 
+        // The page's first entry is laid out alone first: when it is taller than what the page holds,
+        // the page ends inside it and the next page goes on with it.
+        QualityPageLayout layout(printer, context.printer, docI, true, start, startPart);
+        table.Entry(page).PageLastRow = r;
+        layout.ExtendTo(r);
+        // Each continuation page must take a part more, or the entry is left to overflow its page.
+        startPart = layout.Cut() > startPart ? layout.Cut() : 0;
+        if (startPart > 0) {
+            start = r;
+            continue;
+        }
         // The tentative page grows by one entry per step and keeps its layout so far: each step lays
         // out only the new entry and reaches the height that measuring the page anew would give.
-        QualityPageLayout layout(printer, context.printer, docI, true, start);
         int step;
         int prev;
         do {

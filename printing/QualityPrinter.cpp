@@ -100,12 +100,12 @@ void QualityPrinter::Refresh() {
     structure = RequirementStructure(*list);
 }
 
-void QualityPrinter::PrintQuality(Surface& target, int page, bool offLine, int& returnPrintHeight) {
+int QualityPrinter::PrintQuality(Surface& target, int page, bool offLine, int& returnPrintHeight) {
     const PageTableEntry entry = context.table.At(page);
     const int kind = entry.PageDocument;
     const QualityLayoutSpec layoutItem = QualitySpecFor(kind, limits.Caption(kind));
     if (!layoutItem.valid)
-        return;
+        return 0;
     const QualityTabs tabs = ComputeQualityTabs(context.geometry);
     if (!offLine)
         target.SetDrawWidth(target.IsPrinter() ? PrinterDrawWidth(context.printerGeometry) : 1);
@@ -113,34 +113,37 @@ void QualityPrinter::PrintQuality(Surface& target, int page, bool offLine, int& 
     if (entry.PageNumber == 1) {
         if (!offLine)
             PrintFrontPage(context, target, page, layoutItem.title, project);
-        return;
+        return 0;
     }
     if (!offLine) {
         PrintTopHeader(context, target, page, layoutItem.title, project.form1);
         if (kind == DocumentKind::LaatulukuYhteenveto) {
             PrintBottomHeader(context, target, 0);
             PrintQualitySummary(context, target, page, quality, tabs);
-            return;
+            return 0;
         }
         PrintBottomHeader(context, target, kind == DocumentKind::SillanLaaturaportti ? 0 : 1);
     }
     // Summary pages have a fixed number of lines and are never measured.
     if (kind == DocumentKind::LaatulukuYhteenveto)
-        return;
+        return 0;
 
-    QualityPageLayout layout(*this, target, kind, offLine, entry.PageFirstRow);
+    QualityPageLayout layout(*this, target, kind, offLine, entry.PageFirstRow, entry.PageFirstLine);
     layout.ExtendTo(entry.PageLastRow);
     returnPrintHeight = layout.Height();
+    return layout.Cut();
 }
 
 QualityPageLayout::QualityPageLayout(const QualityPrinter& qualityPrinter, Surface& target, int documentKind,
-                                     bool offLine, int firstRow)
+                                     bool offLine, int firstRow, int firstPart)
     : printer(qualityPrinter), draw{qualityPrinter.Context(), target,
-                                    ComputeQualityTabs(qualityPrinter.Context().geometry), offLine},
+                                    ComputeQualityTabs(qualityPrinter.Context().geometry), offLine, &parts},
       kind(documentKind),
       layoutItem(QualitySpecFor(documentKind, qualityPrinter.Limits().Caption(documentKind))), row(firstRow) {
     y0 = RoundTwips(draw.context.geometry.TextTop());
     y = y0;
+    parts.skip = firstPart > 0 ? firstPart - 1 : 0;
+    parts.limit = y0 + RoundTwips(draw.context.geometry.BodyHeight());
     HalfLine();
 }
 
@@ -155,7 +158,7 @@ void QualityPageLayout::ExtendTo(int lastRow) {
     }
     // Rows past the list's end hold nothing to lay out.
     const int last = std::min(lastRow, printer.Structure().RowCount());
-    while (row <= last)
+    while (row <= last && parts.cut == 0)
         Step();
 }
 
@@ -165,10 +168,15 @@ void QualityPageLayout::Step() {
         return;
     }
     const RowCaption c = printer.Structure().Find(row);
+    // Only the page's first entry may go on over the next page; a later one that does not fit moves
+    // to the next page whole.
+    parts.active = !firstEntryDone;
+    firstEntryDone = true;
     if (c.C3 == row && c.NRows3 != 0)
         PrintRecord(c);
     else
         PrintHeading(c);
+    parts.active = false;
 }
 
 void QualityPageLayout::PrintRecord(const RowCaption& c) {
@@ -182,7 +190,10 @@ void QualityPageLayout::PrintRecord(const RowCaption& c) {
         }
     }
     const QualitySlot& requirement = layoutItem.texts[1];
-    PrintQualityTextFrame1(draw, requirement.caption, text, y, false, 1, 0);
+    // The attribute block stands on the page of the requirement text's last line.
+    const double lh = draw.context.geometry.LineHeight;
+    const double attributeHeight = AttributeBlockHeight(draw, list, row, layoutItem.qualityReportBlock);
+    PrintQualityTextFrame1(draw, requirement.caption, text, y, false, 1, 0, attributeHeight);
     if (layoutItem.qualityReportBlock)
         PrintQualityHeaders3(draw, list, row, y);
     else
@@ -194,7 +205,8 @@ void QualityPageLayout::PrintRecord(const RowCaption& c) {
         // These texts stand whole in the item row, line breaks included.
         const QString slotText = list.Cell(item, s.column);
         if (!lists::BlankString(slotText))
-            PrintQualityTextFrame1(draw, s.caption, slotText, y, s.closedFrame, slot, s.reserve);
+            PrintQualityTextFrame1(draw, s.caption, slotText, y, s.closedFrame, slot, s.reserve,
+                                   slot == 3 ? 40 + lh : 0);
         if (slot == 3)
             PrintQualityHeaders2(draw, list, row, y);
     }

@@ -55,8 +55,9 @@ public:
 
     // Draws page `page` of the table on target, or with offLine lays its body out without drawing and
     // gives its height in returnPrintHeight. A front page, a summary page and a page of any other kind
-    // leave returnPrintHeight unchanged; a page of another kind draws nothing.
-    void PrintQuality(Surface& target, int page, bool offLine, int& returnPrintHeight);
+    // leave returnPrintHeight unchanged; a page of another kind draws nothing. Returns 0, or the part
+    // of the page's first entry that goes on on the next page.
+    int PrintQuality(Surface& target, int page, bool offLine, int& returnPrintHeight);
 
     PrintContext& Context() const { return context; }
     const lists::ListView& List() const { return *list; }
@@ -79,9 +80,14 @@ private:
 // layout depends only on the rows above it on its page.
 class QualityPageLayout {
 public:
-    QualityPageLayout(const QualityPrinter& printer, Surface& target, int kind, bool offLine, int firstRow);
+    // firstPart: the parts of the first entry that went on the pages before (0: from its start).
+    QualityPageLayout(const QualityPrinter& printer, Surface& target, int kind, bool offLine, int firstRow,
+                      int firstPart = 0);
 
     void ExtendTo(int lastRow);
+    // 0, or the part of the page's first entry that the next page begins with: the entry is taller than
+    // what is left of the page and goes on over the next one.
+    int Cut() const { return parts.cut; }
     // Height of the body so far: its bottom less the body's top.
     int Height() const { return y - y0; }
     int Bottom() const { return y; }
@@ -93,6 +99,7 @@ private:
     void HalfLine();
 
     const QualityPrinter& printer;
+    QualityParts parts;
     QualityDraw draw;
     int kind;
     QualityLayoutSpec layoutItem;
@@ -101,6 +108,7 @@ private:
     int y0 = 0;
     int y = 0;
     bool afterBlock = false;
+    bool firstEntryDone = false;
 };
 
 } // namespace printing

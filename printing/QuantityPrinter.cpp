@@ -3,6 +3,7 @@
 #include "lists/ListView.h"
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
+#include "printing/LineTexts.h"
 #include "printing/PageFrame.h"
 #include "printing/PrintContext.h"
 #include "printing/PrintSettings.h"
@@ -59,18 +60,17 @@ PageCursor QuantityPrinter::BeginPage(Surface& target, int page, bool offLine) {
     if (!offLine) {
         PrintTopHeader(context, target, page, QuantityTitle, project.form1);
         PrintBottomHeader(context, target, 0);
-        target.SetFont(SurfaceFont{context.settings.PrinterFont, 11, false, true});
-        const auto heading = [&](int x, const QString& text) {
-            target.MoveTo(x, cursor.y);
-            target.Print(text);
-        };
-        heading(columns.littera, QStringLiteral("Littera"));
-        heading(columns.tyovaihe, QStringLiteral("Työvaihe"));
-        heading(columns.osa, QStringLiteral("Osa"));
-        heading(columns.yks, QStringLiteral("Yks"));
-        heading(columns.maara, QStringLiteral("Määrä"));
-        heading(columns.huomautukset, QStringLiteral("Huomautukset"));
-        target.SetFontItalic(false);
+        const SurfaceFont italic{context.settings.PrinterFont, 11, false, true};
+        std::vector<LineText> headings{
+            {double(columns.littera), QStringLiteral("Littera"), italic},
+            {double(columns.tyovaihe), QStringLiteral("Työvaihe"), italic},
+            {double(columns.osa), QStringLiteral("Osa"), italic},
+            {double(columns.yks), QStringLiteral("Yks"), italic},
+            {double(columns.maara), QStringLiteral("Määrä"), italic},
+            {double(columns.huomautukset), QStringLiteral("Huomautukset"), italic}};
+        FitLineTexts(target, headings, 60, columns.right, true);
+        DrawLineTexts(target, headings, cursor.y);
+        target.SetFont(SurfaceFont{context.settings.PrinterFont, 11, false, false});
     }
     cursor.y = RoundTwips(cursor.y + 2.0 * g.LineHeight);
     return cursor;

@@ -36,6 +36,50 @@ QString NormalisedBreaks(const QString& text) {
     return out;
 }
 
+// The width of a text rounded to whole twips; a width that can't be measured is reported and counts as
+// too wide.
+bool TooWide(Surface& printer, const QString& text, int limit) {
+    const double width = printer.TextWidth(text);
+    if (!std::isfinite(width)) {
+        printer.ReportMessage(WrapFailedMessage, platform::MsgIcon::Information);
+        return true;
+    }
+    return RoundTwips(width) >= limit;
+}
+
+// The length of the longest start of word narrower than limit: at least one character (a surrogate
+// pair is never split), so that the breaking always goes on.
+qsizetype FittingLength(Surface& printer, QStringView word, int limit) {
+    qsizetype low = 1;
+    qsizetype high = word.size() - 1; // the whole word is known to be too wide
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (TooWide(printer, word.left(mid).toString(), limit))
+            high = mid - 1;
+        else
+            low = mid;
+    }
+    if (low < word.size() && word.at(low).isLowSurrogate())
+        low = low > 1 ? low - 1 : low + 1;
+    return low;
+}
+
+// A word wider than the line is broken at the line width as the last resort, so that it stays on the
+// sheet: every piece but the last becomes a line of its own, the last one starts the current line.
+void BreakWideWord(Surface& printer, QStringView word, int limit, QString& line, QString& out) {
+    if (limit <= 0 || word.size() < 2 || !TooWide(printer, word.toString(), limit)) {
+        line += word;
+        return;
+    }
+    while (word.size() > 1 && TooWide(printer, word.toString(), limit)) {
+        const qsizetype n = FittingLength(printer, word, limit);
+        out += word.left(n);
+        out += CrLf;
+        word = word.mid(n);
+    }
+    line += word;
+}
+
 void WrapParagraph(Surface& printer, QStringView paragraph, int limit, QString& out) {
     QString line;
     QString candidate;
@@ -43,7 +87,16 @@ void WrapParagraph(Surface& printer, QStringView paragraph, int limit, QString& 
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = paragraph.at(i);
         if (c != QLatin1Char(' ')) {
-            line += c;
+            if (!line.isEmpty()) {
+                line += c;
+                continue;
+            }
+            // A word that starts a line is measured whole: nothing else keeps it inside the limit.
+            qsizetype wordEnd = paragraph.indexOf(QLatin1Char(' '), i);
+            if (wordEnd < 0)
+                wordEnd = n;
+            BreakWideWord(printer, paragraph.mid(i, wordEnd - i), limit, line, out);
+            i = wordEnd - 1;
             continue;
         }
         qsizetype wordEnd = paragraph.indexOf(QLatin1Char(' '), i + 1);
@@ -52,15 +105,7 @@ void WrapParagraph(Surface& printer, QStringView paragraph, int limit, QString& 
         candidate = line;
         candidate += QLatin1Char(' ');
         candidate += paragraph.mid(i + 1, wordEnd - i - 1);
-        const double width = printer.TextWidth(candidate);
-        bool tooWide;
-        if (!std::isfinite(width)) {
-            printer.ReportMessage(WrapFailedMessage, platform::MsgIcon::Information);
-            tooWide = true;
-        } else {
-            tooWide = RoundTwips(width) >= limit;
-        }
-        if (tooWide) {
+        if (TooWide(printer, candidate, limit)) {
             out += line;
             out += CrLf;
             line.clear();

@@ -1,6 +1,6 @@
 #include "platform/Rtf.h"
-#include "support/TestSupport.h"
 #include "platform/AnsiText.h"
+#include "support/TestSupport.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -267,6 +267,22 @@ TEST(Rtf, ReadsWhatAWordProcessorWrites) {
         "linkki <Times New Roman 12pt u v0 up0 #0000ff/none>",
     };
     EXPECT_EQ(runs, want);
+}
+
+// Word processors write a character's background as \chcbpat (LibreOffice) or \highlight; both are the
+// background colour, and \chcbpat0 like \highlight0 clears it.
+TEST(Rtf, CharacterBackgroundFromEitherKeyword) {
+    const QString rtf = QStringLiteral(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green255\\blue0;}\\f0\\fs24 "
+        "{\\chcbpat1 keltainen }{\\highlight1 merkitty}{\\chcbpat1\\chcbpat0 tavallinen}\\par}");
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf(rtf, doc));
+    const QStringList want = {
+        "[par a1 l0 r0 f0]",
+        "keltainen merkitty <Arial 12pt v0 up0 auto/#ffff00>",
+        "tavallinen <Arial 12pt v0 up0 auto/none>",
+    };
+    EXPECT_EQ(Runs(doc), want);
 }
 
 TEST(Rtf, CharacterOffsetInTwips) {

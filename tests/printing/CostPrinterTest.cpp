@@ -265,7 +265,7 @@ protected:
     LandscapeCostPrinterTest() : CostPrinterTest(true) {}
 };
 
-TEST_F(LandscapeCostPrinterTest, ColumnsAndTheLastPageRunningPastItsBody) {
+TEST_F(LandscapeCostPrinterTest, ColumnsAndSummariesGoingOnOverTheNextPage) {
     const CostColumns c = ComputeCostColumns(context.geometry);
     EXPECT_EQ(c.text, 2400);
     EXPECT_EQ(c.maaraEdge, 16038 - 5400);
@@ -273,13 +273,29 @@ TEST_F(LandscapeCostPrinterTest, ColumnsAndTheLastPageRunningPastItsBody) {
     EXPECT_EQ(c.hintaEdge, 16038 - 3600);
     EXPECT_EQ(c.kustannusEdge, 16038 - 1800);
     EXPECT_EQ(c.right, 16038);
-    // The summaries (41 lines) and the headings do not fit a landscape body of 34 lines; the page that
-    // holds the last row keeps them all and runs past its body, over the footer.
+    // The summaries (41 lines) and the headings do not fit a landscape body of 34 lines. The last row
+    // moves to a page of its own with as much of its summaries as fits; the VAT breakdown, whose groups
+    // stay whole, goes on on the next page, and nothing reaches the body's bottom.
     AppendQuantityRow(List(), {{1, "Kaivu"}, {3, "1"}, {5, "10"}});
     AppendQuantityRow(List(), {{1, "Täyttö"}, {3, "1"}, {5, "10"}});
     Calculate();
-    EXPECT_EQ(Paginate(), 3);
-    EXPECT_EQ(table.At(3), (PageTableEntry{1, 2, 2, 3, 3}));
-    EXPECT_EQ(Height(2, 2), 44 * 264);
-    EXPECT_GT(44 * 264, RoundTwips(context.geometry.BodyHeight()));
+    EXPECT_EQ(Paginate(), 4);
+    EXPECT_EQ(table.At(2), (PageTableEntry{1, 1, 1, 4, 2}));
+    EXPECT_EQ(table.At(3), (PageTableEntry{1, 2, 2, 4, 3}));
+    // The page goes on from the breakdown: the part after the row and its 6 + 7 entries.
+    EXPECT_EQ(table.At(4), (PageTableEntry{1, 2, 2, 4, 4, 1 + 6 + 7}));
+    const int body = RoundTwips(context.geometry.BodyHeight());
+    EXPECT_EQ(Height(2, 2), (2 + 1 + 12 + 14) * 264);
+    EXPECT_EQ(table.At(3).PageFirstLine, 0);
+    int measured = -1;
+    PrintCosts(context, project, costs, printer, 4, true, measured);
+    EXPECT_EQ(measured, (2 + 15) * 264);
+    EXPECT_LT(measured, body);
+    printer.ClearOps();
+    PrintCosts(context, project, costs, printer, 4, false, measured);
+    EXPECT_FALSE(FindText(printer, "Täyttö"));
+    const auto heading = FindText(printer, "YHTEENVETO JA ARVONLISÄVEROA KOSKEVA ERITTELY");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->y, RoundTwips(context.geometry.TextTop()) + 2 * 264);
+    EXPECT_TRUE(FindText(printer, "Kustannukset eivät sisällä rakennuttamiskustannuksia"));
 }

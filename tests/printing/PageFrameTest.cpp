@@ -2,6 +2,7 @@
 
 #include "printing/DocumentKind.h"
 #include "printing/PageFrame.h"
+#include "support/MetafileBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,17 @@ TEST_F(PageFrameTest, FrontPagePositions) {
     EXPECT_EQ(X("Matti Meikäläinen"), 1400 + 1550 - 17 * 110 / 2);
     EXPECT_TRUE(FindText(printer, "Tarkasti: 2.2.2026"));
     EXPECT_FALSE(FindText(printer, "Geotekninen tarkastus"));
+}
+
+// The print date reads the Finnish way under any locale the program runs in.
+TEST_F(PageFrameTest, PrintDateIsFinnishWhateverTheLocale) {
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        settings.Today = [] { return QDate(2026, 12, 19); };
+        EXPECT_EQ(PrintedDateText(settings), "Tulostettu: 19.12.2026") << locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(PageFrameTest, HeaderOfLaterPages) {
@@ -240,15 +252,25 @@ TEST_F(PageFrameTest, PartNumberingAndWrappedTitle) {
     EXPECT_EQ(Y("Maatuki  1"), heading + 264);
 }
 
-TEST_F(PageFrameTest, LogoGoesThroughThePictureCallAndBadBytesAreReportedOnce) {
-    settings.Logo = platform::Picture{platform::PictureBitmap, QByteArray("BM\x10\0\0\0", 6)};
-    Front(DocumentKind::Maaraluettelo);
-    const auto pictures = OpsOf(printer, Kind::Picture);
-    ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures[0].x, 1400);
-    EXPECT_EQ(pictures[0].y, 800);
-    EXPECT_EQ(pictures[0].x2, 5000);
-    EXPECT_EQ(pictures[0].y2, 1000);
+TEST_F(PageFrameTest, LogoKeepsItsShapeAndBadBytesAreReportedOnce) {
+    // As large as fits the 5000 x 1000 box at the print area's corner, in the picture's own proportions.
+    struct Case {
+        int width, height;
+        double drawnWidth, drawnHeight;
+    };
+    for (const Case c :
+         {Case{1480, 1000, 1480, 1000}, Case{1000, 2000, 500, 1000}, Case{20000, 1000, 5000, 250}}) {
+        settings.Logo = {platform::PictureMetafile,
+                         testsupport::WmfBuilder(QRect(0, 0, c.width, c.height), 1440).Finish()};
+        printer.ClearOps();
+        Front(DocumentKind::Maaraluettelo);
+        const auto pictures = OpsOf(printer, Kind::Picture);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].x, 1400);
+        EXPECT_EQ(pictures[0].y, 800);
+        EXPECT_DOUBLE_EQ(pictures[0].x2, c.drawnWidth) << c.width << " x " << c.height;
+        EXPECT_DOUBLE_EQ(pictures[0].y2, c.drawnHeight) << c.width << " x " << c.height;
+    }
 
     settings.Logo = platform::Picture{platform::PictureMetafile, QByteArray("not a picture")};
     printer.ClearOps();

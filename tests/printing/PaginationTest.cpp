@@ -86,10 +86,11 @@ TEST_F(PaginationFixture, SingleLineRowsFillFiftyToAPage) {
     EXPECT_EQ(Entries(), expected);
 }
 
-TEST_F(PaginationFixture, OneRowIsNotMeasuredAndAnEmptyListIsItsFrontPage) {
+TEST_F(PaginationFixture, OneRowIsLaidOutOnceAndAnEmptyListIsItsFrontPage) {
+    // A page's first row is laid out alone to see whether it goes on over the next page.
     StubListPrinter one(context, SingleLineRows(1));
     EXPECT_EQ(Paginate(one), 2);
-    EXPECT_EQ(one.layouts, 0);
+    EXPECT_EQ(one.layouts, 1);
     EXPECT_EQ(Entries(), (std::vector<PageTableEntry>{{0, 0, 0, 2, 1}, {0, 1, 1, 2, 2}}));
 
     StubListPrinter none(context, {});

@@ -61,7 +61,8 @@ inline std::vector<printing::RecordedOp> OpsOf(const printing::RecordingSurface&
 }
 
 // The pagination of a list document as the layout describes it: every tentative page laid out anew
-// from its first row through the printer's whole routine.
+// from its first row through the printer's whole routine; a first row too tall for its page goes on
+// over the next pages from where the printer cut it.
 inline std::vector<printing::PageTableEntry> LiteralListPages(printing::PrintContext& context,
                                                               printing::ListPagePrinter& printer, int docI) {
     using printing::PageTableEntry;
@@ -71,31 +72,27 @@ inline std::vector<printing::PageTableEntry> LiteralListPages(printing::PrintCon
     const int body = printing::RoundTwips(context.geometry.BodyHeight());
     int page = 1;
     table.Entry(page) = {docI, 0, 0, 0, 1};
-    int docPage = 1, r = 1, start = 1, used = 0;
-    if (n >= 1) {
-        do {
-            ++page;
-            ++docPage;
-            table.Entry(page) = {docI, start, start, 0, docPage};
-            int prev;
-            do {
-                prev = r;
-                if (r != n) {
-                    ++r;
-                    table.Entry(page).PageLastRow = r;
-                    printer.PrintPage(context.printer, page, true, used);
-                }
-            } while (!(used >= body || r >= n));
-            start = r;
-            table.Entry(page).PageLastRow = prev;
-        } while (r < n);
-        if (used < body) {
-            table.Entry(page).PageLastRow = n;
-        } else {
-            ++page;
-            ++docPage;
-            table.Entry(page) = {docI, n, n, 0, docPage};
+    int docPage = 1, start = 1, startLine = 0, used = 0;
+    while (n >= 1) {
+        ++page;
+        ++docPage;
+        table.Entry(page) = {docI, start, start, 0, docPage, startLine};
+        const int cut = printer.PrintPage(context.printer, page, true, used);
+        startLine = cut > startLine ? cut : 0;
+        if (startLine > 0)
+            continue;
+        int r = start;
+        while (r < n) {
+            table.Entry(page).PageLastRow = r + 1;
+            printer.PrintPage(context.printer, page, true, used);
+            if (used >= body)
+                break;
+            ++r;
         }
+        table.Entry(page).PageLastRow = r;
+        if (r >= n)
+            break;
+        start = r + 1;
     }
     std::vector<PageTableEntry> entries;
     for (int p = 1; p <= page; ++p) {
@@ -110,7 +107,6 @@ protected:
     explicit PrinterFixture(bool landscape = false)
         : context(printer, settings, platform::PdfA4Geometry(1200, landscape), table) {
         settings.Today = [] { return QDate(2026, 3, 5); };
-        settings.DateLocale = QLocale(QLocale::Finnish, QLocale::Finland);
         EXPECT_TRUE(printing::PrintArea(context.printerGeometry, settings, context.geometry));
         printing::ComputeLineHeights(printer, settings.PrinterFont, context.geometry);
         MakeQuantityColumns(List());

@@ -61,13 +61,20 @@ protected:
         }
         const int n = structure.RowCount();
         const int body = RoundTwips(context.geometry.BodyHeight());
-        int r = 1, start = 1, height = 0;
+        int r = 1, start = 1, startPart = 0, height = 0;
         while (r <= n) {
             if (!marks.Has(r, kind)) {
                 ++r;
                 continue;
             }
-            table.Entry(++page) = {kind, start, start, 0, ++docPage};
+            table.Entry(++page) = {kind, start, r, 0, ++docPage, startPart};
+            // A first entry taller than what the page holds goes on on the next page.
+            const int cut = printer.PrintQuality(printer.Context().printer, page, true, height);
+            startPart = cut > startPart ? cut : 0;
+            if (startPart > 0) {
+                start = r;
+                continue;
+            }
             int step, prev;
             do {
                 prev = r;
@@ -252,6 +259,7 @@ TEST_F(QualityPagination, InvariantsOnGeneratedLists) {
     const int top = RoundTwips(context.geometry.TextTop());
     const int bottom = top + body;
     int cutPages = 0;
+    int continuedPages = 0;
     int checkedPages = 0;
     for (quint32 seed = 1; seed <= 12; ++seed) {
         FillGeneratedList(List(), seed);
@@ -278,29 +286,32 @@ TEST_F(QualityPagination, InvariantsOnGeneratedLists) {
                     continue;
                 int firstEntry = 0;
                 for (int r = e.PageFirstRow; r <= e.PageLastRow; ++r) {
-                    if (IsEntryRow(structure, marks, r, kind) && firstEntry == 0)
+                    const bool entry = IsEntryRow(structure, marks, r, kind);
+                    if (entry && firstEntry == 0) {
                         firstEntry = r;
-                    if (marks.Has(r, kind) && (IsEntryRow(structure, marks, r, kind) ||
-                                               lists::BlankListItem(List(), r - 1).isBlank))
+                        // An entry going on from the page before was counted there.
+                        if (e.PageFirstLine > 0)
+                            continue;
+                    }
+                    if (marks.Has(r, kind) && (entry || lists::BlankListItem(List(), r - 1).isBlank))
                         ++seen[r];
                 }
                 int measured = 0;
                 printer.PrintQuality(context.printer, p, true, measured);
                 RecordingSurface paper(false);
-                QualityPageLayout drawn(printer, paper, kind, false, e.PageFirstRow);
+                QualityPageLayout drawn(printer, paper, kind, false, e.PageFirstRow, e.PageFirstLine);
                 drawn.ExtendTo(e.PageLastRow);
                 const bool cut = paper.Texts().contains(CutNotice);
                 cutPages += cut;
+                continuedPages += e.PageFirstLine > 0;
                 ++checkedPages;
                 if (cut)
                     EXPECT_GE(measured, drawn.Height()) << "page " << p;
                 else
                     EXPECT_EQ(measured, drawn.Height()) << "page " << p;
 
-                QualityPageLayout first(printer, context.printer, kind, true, e.PageFirstRow);
-                first.ExtendTo(firstEntry);
-                if (first.Height() >= body)
-                    continue;
+                // Nothing runs past the body, not even a first entry taller than a page: it goes on on
+                // the next page.
                 for (const RecordedOp& op : paper.Ops()) {
                     const double opBottom =
                         op.kind == RecordedOp::Kind::Text ? op.y + 264 : std::max(op.y, op.y2);
@@ -318,7 +329,9 @@ TEST_F(QualityPagination, InvariantsOnGeneratedLists) {
             }
         }
     }
-    // The lists are long enough to need many pages, and cut some records.
+    // The lists are long enough to need many pages, to continue some entries on the next page and to cut
+    // some texts at their reserve.
     EXPECT_GT(checkedPages, 200);
-    EXPECT_GT(cutPages, 5);
+    EXPECT_GT(cutPages, 2);
+    EXPECT_GT(continuedPages, 5);
 }

@@ -41,8 +41,14 @@ TEST(WordWrap, BreaksByMeasuredCandidates) {
         {"abc def", 770, "abc\r\ndef"}, // the last word is measured whole
         {"abc def", 771, "abc def"},
         {"abc def ghi", 771, "abc def\r\nghi"},
-        {"abcdefghij", 100, "abcdefghij"}, // a word wider than the limit stands whole
-        {"abcdefghij k", 100, "abcdefghij\r\nk"},
+        // A word wider than the limit is broken at the limit, wherever it stands.
+        {"abcdefghij", 440, "abc\r\ndef\r\nghi\r\nj"},
+        {"abcdefghij k", 440, "abc\r\ndef\r\nghi\r\nj k"},
+        {"ab cdefghij", 440, "ab\r\ncde\r\nfgh\r\nij"},
+        {"abc", 100, "a\r\nb\r\nc"},     // at least one character a line
+        {"abcdefghij", 0, "abcdefghij"}, // no width at all: nothing to break for
+        {QString::fromUcs4(U"\U0001F600\U0001F600"), 350,
+         QString::fromUcs4(U"\U0001F600\r\n\U0001F600")}, // a surrogate pair stays whole
         {"", 100, ""},
         {"a", 1, "a"},
         {" ", 1, " "},

@@ -75,7 +75,6 @@ TEST(DocumentPdf, PagesWalkedOntoAPdfPrinter) {
     PrintSettings settings;
     settings.PrinterFont = QStringLiteral("Liberation Sans");
     settings.Today = [] { return QDate(2026, 3, 5); };
-    settings.DateLocale = QLocale(QLocale::Finnish, QLocale::Finland);
     settings.DocSelected[DocumentKind::Maaraluettelo] = true;
     settings.DocSelected[DocumentKind::Kustannusarvio] = true;
     settings.DocSelected[DocumentKind::Rakennussuunnitelmaselostus] = true;

@@ -44,7 +44,6 @@ PrintSettings TestPrintSettings() {
     PrintSettings s;
     s.PrinterFont = QStringLiteral("Liberation Sans");
     s.Today = [] { return QDate(2026, 3, 5); };
-    s.DateLocale = QLocale(QLocale::Finnish, QLocale::Finland);
     return s;
 }
 
