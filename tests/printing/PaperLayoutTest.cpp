@@ -120,8 +120,9 @@ protected:
             const bool footer =
                 (op.text == ProductLine || op.text == LegendLine1 || op.text == LegendLine2) &&
                 op.y >= bottom - 360;
-            if (!footer && op.y >= g.TextTop())
+            if (!footer && op.y >= g.TextTop()) {
                 EXPECT_LE(r.bottom(), bodyBottom) << page << ": " << op.text.toStdString();
+            }
             boxes.push_back({r, op.text});
         }
         CheckNoOverlap(page, boxes);
