@@ -98,13 +98,20 @@ QString FixedText(float value, int decimals, const QString& group) {
     return text;
 }
 
+// The platform's thousands separator, unless it is the comma that marks the decimals here: "1,234,50"
+// can't be read, so such a locale groups the Finnish way, with a no-break space.
+QString GroupSeparator() {
+    const QString group = QLocale().groupSeparator();
+    return group == QString(DecimalComma) ? QString(QChar(0x00A0)) : group;
+}
+
 } // namespace
 
 QString MoneyS(float Value, int Decimals) {
     if (Value == 0.0f || !std::isfinite(Value))
         return {};
     if (Decimals == 2)
-        return FixedText(Value, 2, QLocale().groupSeparator());
+        return FixedText(Value, 2, GroupSeparator());
     if (Decimals == 0) {
         // Every digit of the whole number, never an exponent.
         std::array<char, 64> buf{};

@@ -54,11 +54,16 @@ TEST(Numbers, MoneySTwoDecimalsFinnish) {
 }
 
 TEST(Numbers, MoneySTwoDecimalsCAndEnglish) {
+    {
+        testsupport::LocaleScope scope(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(MoneyS(1234.5f, 2), "1.234,50"); // a grouping that can't be taken for decimals stands
+    }
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         testsupport::LocaleScope scope(locale);
-        // The decimal separator is a comma whatever the locale; grouping takes the locale's.
-        EXPECT_EQ(MoneyS(1234.5f, 2), "1,234,50");
-        EXPECT_EQ(MoneyS(123456.78f, 2), "123,456,80");
+        // The decimal separator is a comma whatever the locale; a locale that groups by commas too
+        // would make "1,234,50", so such amounts are grouped by a no-break space instead.
+        EXPECT_EQ(MoneyS(1234.5f, 2), "1\u00A0234,50");
+        EXPECT_EQ(MoneyS(123456.78f, 2), "123\u00A0456,80");
         EXPECT_EQ(MoneyS(0.5f, 2), "0,50");
         EXPECT_EQ(MoneyS(12.0f, 2), "12,00");
     }
