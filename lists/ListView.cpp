@@ -35,6 +35,13 @@ void WriteEnd(char* data, int endBytes, int i, quint32 value) {
     }
 }
 
+// Where a row's characters start after its end offsets; two-byte characters start on an even byte, as
+// an odd count of one-byte offsets would leave them misaligned.
+qsizetype CharsStart(int cellCount, int endBytes, bool wide) {
+    const qsizetype offsets = qsizetype(cellCount) * endBytes;
+    return wide ? (offsets + 1) & ~qsizetype(1) : offsets;
+}
+
 // The narrowest offsets that hold a row of total characters.
 quint8 EndBytesFor(qsizetype total) {
     return total <= 0xFF ? 1 : total <= 0xFFFF ? 2 : 4;
@@ -121,7 +128,7 @@ ListView::Row ListView::PackRow(const QAnyStringView* cells, int count) {
     r.endBytes = EndBytesFor(total);
     if (n == 0)
         return r;
-    const qsizetype endBytes = qsizetype(n) * r.endBytes;
+    const qsizetype endBytes = CharsStart(n, r.endBytes, wide);
     // Sized exactly: a resize would round the buffer up to the next power of two.
     r.data = QByteArray(endBytes + total * (wide ? 2 : 1), Qt::Uninitialized);
     char* out = r.data.data();
@@ -162,7 +169,7 @@ QAnyStringView ListView::RowCellView(const Row& r, int col) {
         return QAnyStringView(u"");
     qsizetype start, length;
     CellRange(r, col, start, length);
-    const char* chars = r.data.constData() + qsizetype(r.cellCount) * r.endBytes;
+    const char* chars = r.data.constData() + CharsStart(r.cellCount, r.endBytes, r.wide);
     if (r.wide)
         return QStringView(reinterpret_cast<const char16_t*>(chars) + start, length);
     return QLatin1StringView(chars + start, length);
@@ -182,7 +189,7 @@ void ListView::ReplaceCell(Row& r, int col, const QString& text) {
     if (col < r.cellCount)
         CellRange(r, col, start, length);
     const int charSize = r.wide ? 2 : 1;
-    const qsizetype endBytes = qsizetype(r.cellCount) * r.endBytes;
+    const qsizetype endBytes = CharsStart(r.cellCount, r.endBytes, r.wide);
     const qsizetype oldTotal = (r.data.size() - endBytes) / charSize;
     const qsizetype newTotal = oldTotal - length + text.size();
     if (col >= r.cellCount || needsWide || EndBytesFor(newTotal) > r.endBytes) {
@@ -319,7 +326,7 @@ void ListView::RowCellViews(int row, QAnyStringView* out, int count) const {
         const Row& r = rows[row];
         const int held = std::min<int>(count, r.cellCount);
         const char* d = r.data.constData();
-        const char* chars = d + qsizetype(r.cellCount) * r.endBytes;
+        const char* chars = d + CharsStart(r.cellCount, r.endBytes, r.wide);
         qsizetype start = 0;
         for (; col < held; ++col) {
             const qsizetype end = ReadEnd(d, r.endBytes, col);
@@ -339,7 +346,7 @@ bool ListView::RowLatin1Cells(int row, QLatin1StringView& chars, qsizetype* ends
         return false;
     const Row& r = rows[row];
     const char* d = r.data.constData();
-    const qsizetype endBytes = qsizetype(r.cellCount) * r.endBytes;
+    const qsizetype endBytes = CharsStart(r.cellCount, r.endBytes, false);
     chars = QLatin1StringView(d + endBytes, r.data.size() - endBytes);
     const int held = std::min<int>(count, r.cellCount);
     for (int col = 0; col < held; ++col)
