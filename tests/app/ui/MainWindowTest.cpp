@@ -4,6 +4,7 @@
 #include "documents/ui/FieldLocks.h"
 #include "documents/ui/ProjectForms.h"
 #include "lists/ListLayouts.h"
+#include "lists/ui/ListViewWidget.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
 
@@ -16,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -305,7 +307,21 @@ TEST(ProgramMode, SwitchRelocksEveryProject) {
         return set->Form(ProjectWindowKind::Form1)->Control(ControlType::Combo, Form1Combo::Yhteiskustannus);
     };
     EXPECT_FALSE(documents::ControlLocked(*costField(0)));
+    // A read-only list shows the button face, as a locked field does; an editable one the window
+    // background.
+    const auto listLooksLocked = [&](ProjectWindowKind kind, int list) {
+        QWidget* w = s.window->ActiveProject()->Form(kind)->ListWidget(list);
+        const QPalette p = w->palette();
+        EXPECT_TRUE(p.color(QPalette::Base) == p.color(QPalette::Button) ||
+                    p.color(QPalette::Base) == w->style()->standardPalette().color(QPalette::Base));
+        return p.color(QPalette::Base) == p.color(QPalette::Button);
+    };
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form2, Form2List::Maaraluettelo));
     s.window->MDIForm1_Submenu10_Click(ModeContractor);
+    EXPECT_TRUE(listLooksLocked(ProjectWindowKind::Form2, Form2List::Maaraluettelo));
+    EXPECT_TRUE(listLooksLocked(ProjectWindowKind::Form1, Form1List::MuutoksetSuunnittelija));
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form2, Form2List::Laatuvaatimukset));
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form1, Form1List::MuutoksetUrakoitsija));
     EXPECT_TRUE(s.window->Submenu10[ModeContractor]->isChecked());
     EXPECT_FALSE(s.window->Submenu10[ModeClient]->isChecked());
     for (int i = 0; i < 2; ++i) {
@@ -320,6 +336,8 @@ TEST(ProgramMode, SwitchRelocksEveryProject) {
     s.window->MDIForm1_Submenu10_Click(ModeClient);
     EXPECT_FALSE(documents::ControlLocked(*costField(1)));
     EXPECT_FALSE(s.window->Projects().Project(1)->form2.List(Form2List::Maaraluettelo)->ReadOnly());
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form2, Form2List::Maaraluettelo));
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form1, Form1List::MuutoksetSuunnittelija));
 }
 
 TEST(Startup, NewProjectWindowsAreFilled) {
