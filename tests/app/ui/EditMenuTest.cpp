@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -287,6 +288,45 @@ TEST(RowEditor, FindOpensTheIndexOfTheEditedListAndMovesThere) {
         EXPECT_EQ(editorRow, chosenRow);
         EXPECT_EQ(list.SelectedRows(), QVector<int>{chosenRow});
     }
+}
+
+// With "Muokkaa ainoastaan vaatimuksen numeroarvoja" ticked, Enter in the edit box moves only through
+// the required value and its limits and then on to the next requirement row; the tick itself is no
+// change to the project.
+TEST(EditMenu, UpdateModeLimitsEnterWhileTheEditBoxHasTheFocus) {
+    Started s;
+    lists::ListView& list = s.Requirements();
+    Started::Fill(list, {{"21", "", "BETONI"},
+                         {"2110", "", "Muotit"},
+                         {"", "1", "Mittatarkkuus"},
+                         {"", "", "jatko"},
+                         {"", "2", "Pinta"}});
+    s.Data().SetUnchanged(true);
+    documents::ProjectForm* form = s.Form(ProjectWindowKind::Form2);
+    auto* tick =
+        qobject_cast<QCheckBox*>(form->Control(ControlType::Check, Form2Check::UpdateModeLaatuvaatimukset));
+    ASSERT_NE(tick, nullptr);
+    s.RequirementWidget()->setFocus();
+    tick->click();
+    ASSERT_TRUE(tick->isChecked());
+    EXPECT_TRUE(s.Data().Unchanged());
+    EXPECT_TRUE(s.RequirementWidget()->hasFocus());
+    list.SelectOnly(2);
+    list.SetCurrentRow(2);
+    auto* box = s.RequirementWidget()->findChild<QLineEdit*>("TXTEDIT");
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(s.RequirementWidget(), Qt::Key_Return);
+    ASSERT_TRUE(box->isVisible());
+    const QStringList typed = {"10", "9", "11"};
+    for (const QString& text : typed) {
+        ASSERT_TRUE(box->isVisible()) << text.toStdString();
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_EQ(QStringList({list.Cell(2, 5), list.Cell(2, 6), list.Cell(2, 7)}), typed);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(list.SelectedRows(), QVector<int>{4});
+    EXPECT_TRUE(list.Cell(2, 8).isEmpty());
 }
 
 TEST(EditMenu, AddFromListInsertsHeadingsOrShowsTheBaseList) {
