@@ -3,6 +3,8 @@
 // selected when it is entered; the input windows share these.
 
 class QComboBox;
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace lists {
@@ -12,5 +14,9 @@ void ReturnControl(QWidget& box, int keyAscii);
 void ComboReturnControl(QComboBox& box, int keyAscii);
 // Selects the whole text of a line edit, text edit or editable drop-down box.
 void MakeSelection(QWidget& box);
+// Puts a text the program sets into a box or an editable drop-down box and shows its start: a text
+// longer than the box would otherwise show its end.
+void SetTextShowingStart(QLineEdit& box, const QString& text);
+void SetEditTextShowingStart(QComboBox& box, const QString& text);
 
 } // namespace lists

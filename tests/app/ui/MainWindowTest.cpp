@@ -402,6 +402,8 @@ TEST(ProjectFile, SavedAndOpenedAgainShowsTheSameProject) {
     QTest::keyClicks(box, "Selostus ");
     box->textCursor().insertText("äö");
     set->data->form4.SetCheck(Form4Check::KaytaSivukuvaa, 0);
+    const QString district = QStringLiteral("Keski-Suomen tiepiiri (Jyväskylä)");
+    set->data->form1.SetComboText(Form1Combo::Tiepiiri, district);
     set->data->form1.SetImage(Form1Image::OminaisLogo,
                               {platform::PictureMetafile,
                                testsupport::ReadBytes(testsupport::BinFolder() + "Orivek2006-logo.wmf")});
@@ -428,6 +430,13 @@ TEST(ProjectFile, SavedAndOpenedAgainShowsTheSameProject) {
     auto* openedName = qobject_cast<QLineEdit*>(
         opened->Form(ProjectWindowKind::Form1)->Control(ControlType::Text, Form1Text::SillanNimi));
     EXPECT_EQ(openedName->text(), "Joki");
+    // The boxes show the start of what was read, however narrow they are.
+    auto* openedDistrict = qobject_cast<QComboBox*>(
+        opened->Form(ProjectWindowKind::Form1)->Control(ControlType::Combo, Form1Combo::Tiepiiri));
+    ASSERT_NE(openedDistrict, nullptr);
+    EXPECT_EQ(openedDistrict->currentText(), district);
+    EXPECT_EQ(openedDistrict->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(openedName->cursorPosition(), 0);
     EXPECT_EQ(opened->Form(ProjectWindowKind::Form2)->TextDocumentBox()->toPlainText(), "Selostus äö");
     EXPECT_EQ(opened->data->form4.Check(Form4Check::KaytaSivukuvaa), 0);
     EXPECT_EQ(opened->data->form1.Image(Form1Image::OminaisLogo), logo);
