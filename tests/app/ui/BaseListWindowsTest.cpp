@@ -2,6 +2,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/StartedProgram.h"
 #include "lists/RowKinds.h"
+#include "lists/TinyXls.h"
 #include "lists/ui/CellEditBox.h"
 #include "lists/ui/ListViewWidget.h"
 #include "support/TestContext.h"
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -239,6 +241,42 @@ TEST(BaseListWindows, StatusBarFollowsTheClickedRow) {
         EXPECT_EQ(panels()[2], c.below);
         // The main window's panels belong to the project lists.
         EXPECT_NE(s.window->StatusBarPanels[4]->text(), c.below);
+    }
+}
+
+// "T&uo..." reads the worksheet the workbook shows as active; without such a mark, or when it points at
+// a chart or past the sheets, the first worksheet.
+TEST(BaseListWindows, ImportReadsTheActiveWorksheet) {
+    Started s;
+    BaseListWindow* prices = s.Prices();
+    QTemporaryDir dir;
+    xlstest::Workbook book;
+    book.sheets[0].cells = {xlstest::TextCell(0, 1, "ensimmäinen")};
+    xlstest::Sheet chart;
+    chart.name = "Kaavio";
+    chart.type = 2;
+    xlstest::Sheet third;
+    third.name = "Taul3";
+    third.cells = {xlstest::TextCell(0, 1, "aktiivinen")};
+    book.sheets.append(chart);
+    book.sheets.append(third);
+    const struct {
+        int activeTab;
+        const char* read;
+    } cases[] = {
+        {2, "aktiivinen"}, {-1, "ensimmäinen"}, {0, "ensimmäinen"}, {1, "ensimmäinen"}, {9, "ensimmäinen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.activeTab);
+        book.activeTab = c.activeTab;
+        const QString path = dir.filePath(QStringLiteral("taulukko%1.xls").arg(c.activeTab));
+        testsupport::WriteBytes(path, xlstest::WriteXls(book));
+        prices->Model().Untouch();
+        s.ctx->testFileDialogs->Queue({path});
+        prices->SubMenu0_Click(BaseListImport);
+        EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty())
+            << s.ctx->testMessages->Texts().join("|").toStdString();
+        ASSERT_EQ(prices->Model().List().RowCount(), 1);
+        EXPECT_EQ(prices->Model().List().Cell(0, 1), QString::fromUtf8(c.read));
     }
 }
 
