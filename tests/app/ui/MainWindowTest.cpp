@@ -8,6 +8,7 @@
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -508,4 +510,52 @@ TEST(ProjectWindows, TypingAndTickingMarkTheProjectButLoadingDoesNot) {
     box->click();
     EXPECT_FALSE(side->isEnabled());
     EXPECT_FALSE(set->data->Unchanged());
+}
+
+// Alt and a letter of the menu bar open its menu whichever project window is active, also where a
+// control of that window has the same access key; the window's own keys work for other letters.
+TEST(ProjectWindows, MenuBarAccessKeysComeFirst) {
+    Started s;
+    QApplication::setActiveWindow(s.window.get());
+    ProjectWindowSet* set = s.window->ActiveProject();
+    const QList<QPair<Qt::Key, QString>> menus = {{Qt::Key_T, "&Tiedosto"},
+                                                  {Qt::Key_A, "&Asetukset"},
+                                                  {Qt::Key_M, "&Muokkaa"},
+                                                  {Qt::Key_N, "&Näytä"},
+                                                  {Qt::Key_O, "&Ohjeet"}};
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        s.window->ShowDocumentPage(page);
+        documents::ProjectForm* form = set->Form(ProjectWindowKind(page));
+        // A text box, or on the detailed-information window a list.
+        QWidget* field = nullptr;
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (!field && w->isVisible() &&
+                (qobject_cast<QLineEdit*>(w) || qobject_cast<lists::ListViewWidget*>(w)))
+                field = w;
+        ASSERT_NE(field, nullptr);
+        for (const auto& [key, caption] : menus) {
+            SCOPED_TRACE(caption.toStdString());
+            field->setFocus();
+            ASSERT_TRUE(field->hasFocus());
+            QTest::keyClick(field, key, Qt::AltModifier);
+            QAction* active = s.window->menuBar()->activeAction();
+            EXPECT_TRUE(active && active->text() == caption);
+            ASSERT_TRUE(active && active->menu());
+            EXPECT_TRUE(active->menu()->isVisible());
+            active->menu()->close();
+        }
+    }
+    // "Muokkaa ainoastaan &vaatimuksen numeroarvoja": no menu has V.
+    s.window->ShowDocumentPage(2);
+    auto* tick =
+        qobject_cast<QCheckBox*>(set->Form(ProjectWindowKind::Form2)
+                                     ->Control(ControlType::Check, Form2Check::UpdateModeLaatuvaatimukset));
+    ASSERT_NE(tick, nullptr);
+    set->Form(ProjectWindowKind::Form2)->ListWidget(Form2List::Laatuvaatimukset)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    for (int i = 0; i < 50 && !tick->isChecked(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_EQ(s.window->menuBar()->activeAction(), nullptr);
 }
