@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ const QList<QPageSize::PageSizeId> CommonSizes = {QPageSize::A3, QPageSize::A4, 
 
 PrinterSetupDialog::PrinterSetupDialog(QPrinter& p, const QStringList& printerNames, QWidget* parent)
     : QDialog(parent), printer(p), toPdf(p.outputFormat() == QPrinter::PdfFormat || printerNames.isEmpty()) {
-    setWindowTitle(QStringLiteral("Tulostimen asetukset"));
+    setWindowTitle(QStringLiteral("Kirjoittimen asetukset"));
 
     auto* printerGroup = new QGroupBox(QStringLiteral("Kirjoitin"), this);
     printerBox = new QComboBox(printerGroup);
@@ -58,6 +59,8 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& p, const QStringList& printerNa
     orientationLayout->addWidget(landscape);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Peruuta"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
