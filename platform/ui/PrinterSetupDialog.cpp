@@ -1,5 +1,7 @@
 #include "platform/ui/PrinterSetupDialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
