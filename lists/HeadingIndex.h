@@ -56,6 +56,10 @@ std::optional<TextRange> HeadingLineRange(const QTextDocument& document, const Q
 // The heading line as it is written into a text: code, TAB, caption, LF.
 QString HeadingLineText(const HeadingIndexRow& row);
 
+// The modes of ShowIndex: go to a heading, insert headings into the first text document, choose a work
+// phase, find a record of the row editor's list.
+enum ShowIndexMode : int { IndexGoTo = 0, IndexInsertHeadings, IndexWorkPhase, IndexRowEditorFind };
+
 // The kind code ShowIndex hands to the index window: mode 2 "8", mode 3 "9"; modes 0 and 1 by the tag
 // of the control focused in the detailed-information window ("0", "1", or "2" and "3" for the first
 // text document). nullopt: no index for that control.

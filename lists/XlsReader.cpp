@@ -22,6 +22,7 @@ enum : quint16 {
     RecDateMode = 0x0022,
     RecFilePass = 0x002F,
     RecContinue = 0x003C,
+    RecWindow1 = 0x003D,
     RecCodePage = 0x0042,
     RecBoundSheet = 0x0085,
     RecMulRk = 0x00BD,
@@ -254,6 +255,14 @@ public:
         const XlsProblem globals = Globals(records);
         if (globals != XlsProblem::None)
             return globals;
+        // The sheet the workbook shows as active (its current tab counts every sheet, charts too);
+        // the first worksheet when it names none or no worksheet.
+        if (activeTab >= 0 && size_t(activeTab) < sheets.size() && sheets[size_t(activeTab)].worksheet)
+            sheetOffset = sheets[size_t(activeTab)].offset;
+        for (size_t i = 0; sheetOffset < 0 && i < sheets.size(); ++i) {
+            if (sheets[i].worksheet)
+                sheetOffset = sheets[i].offset;
+        }
         if (sheetOffset < 0)
             return XlsProblem::NoWorksheet;
         return Worksheet();
@@ -271,6 +280,12 @@ private:
     QHash<quint16, XlsValue::Kind> formatKinds;
     SharedStrings strings;
     qint64 sheetOffset = -1;
+    struct SheetEntry {
+        qint64 offset;
+        bool worksheet;
+    };
+    std::vector<SheetEntry> sheets; // the BOUNDSHEET records in tab order
+    int activeTab = -1;             // WINDOW1's current tab; -1 without the record
 
     XlsProblem Globals(Records& records) {
         Record r;
@@ -301,9 +316,15 @@ private:
             case RecBoundSheet:
                 if (r.size < 6)
                     return XlsProblem::Damaged;
-                // The high byte of the options is the sheet type: 0 a worksheet.
-                if (sheetOffset < 0 && quint8(r.body[5]) == 0)
-                    sheetOffset = Le32(r.body);
+                // The high byte of the options is the sheet type: 0 a worksheet. A workbook can't
+                // have more tabs than a tab index counts.
+                if (sheets.size() <= 0xFFFF)
+                    sheets.push_back({qint64(Le32(r.body)), quint8(r.body[5]) == 0});
+                break;
+            case RecWindow1:
+                // Only the first window counts; its current tab sits after five 16-bit fields.
+                if (r.size >= 12 && activeTab < 0)
+                    activeTab = Le16(r.body + 10);
                 break;
             case RecSst:
                 if (!biff8 || !Sst(r, records))

@@ -71,6 +71,12 @@ void BaseListWindow::CreateControls() {
     // Any in-place edit marks the list changed, even one that changed nothing.
     AttachListEditing(main, *ListView1, lists::OtherListKind, true, [this] { this->baseList.Touch(); });
     editBox = ListView1->findChild<lists::CellEditBox*>();
+    // A row click, or a move by the keys, shows the row's headings in this window's status bar.
+    lists::ListView* list = &baseList.List();
+    connect(list, &lists::ListView::CurrentRowChanged, this,
+            [this, list] { this->main.UpdateCaptionText(*list); });
+    connect(ListView1, &QAbstractItemView::clicked, this,
+            [this, list] { this->main.UpdateCaptionText(*list); });
 
     const QStringList captions = {QStringLiteral("Lisää (Ctrl+A)"), QStringLiteral("&Sulje"),
                                   QStringLiteral("&Ohjeet")};

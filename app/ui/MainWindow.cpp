@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/ui/BaseListWindows.h"
+#include "app/ui/MenuAccessKeys.h"
 #include "app/ui/Splash.h"
 #include "app/ui/WindowPositions.h"
 #include "platform/Twips.h"
@@ -38,6 +39,7 @@ MDIForm1::MDIForm1(AppContext& context, QWidget* parent)
     CreateMenus();
     CreateToolbar();
     CreateStatusBar();
+    new MenuAccessKeys(*this, *mdiArea);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // Focusing a window outside the frame activates no child window; the active project stays.
         if (ProjectWindowSet* set = ProjectOf(window)) {

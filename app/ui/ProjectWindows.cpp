@@ -60,7 +60,13 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
     for (int k = 1; k <= 4; ++k) {
         const auto kind = ProjectWindowKind(k);
         documents::ProjectForm* form = documents::CreateProjectForm(
-            kind, project, [this, &project](project::FieldKind, int) { FieldEdited(project); });
+            kind, project, [this, &project, kind](project::FieldKind field, int) {
+                // The detailed-information window's ticks only limit in-place editing; no file keeps
+                // them, so they change nothing to save.
+                if (kind == ProjectWindowKind::Form2 && field == project::FieldKind::Check)
+                    return;
+                FieldEdited(project);
+            });
         form->SetProgramMode(ctx.settings.ProgramMode);
         documents::FormHooks hooks;
         hooks.openPictureEditor = [this, &project](int pictureKind) {

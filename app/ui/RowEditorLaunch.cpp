@@ -3,6 +3,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/WindowPositions.h"
 #include "documents/ui/RowEditorWindow.h"
+#include "lists/HeadingIndex.h"
 
 #include <QAction>
 
@@ -35,7 +36,7 @@ void ShowListViewEditor(MDIForm1& main, lists::ListView& list) {
         if (addFromList)
             addFromList->setEnabled(on);
     };
-    host.showIndex = [&main](lists::ListView& l) { main.ShowIndex(9, &l); };
+    host.showIndex = [&main](lists::ListView& l) { main.ShowIndex(lists::IndexRowEditorFind, &l); };
     host.textEditor = [&main](QWidget& parent, int editorMode, const QString& text, bool locked) {
         return EditFieldInTextEditor(main, parent, editorMode, text, locked);
     };

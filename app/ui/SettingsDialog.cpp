@@ -157,10 +157,10 @@ void Form8::ShowSettings() {
     setWindowTitle(ApplicationName + QStringLiteral(" - ") + DesignerCaption);
     const SettingsFormValues v = app::ShowSettings(ctx.settings);
     for (int k = 0; k < 5; ++k)
-        Text1[k]->setText(v.defaults[k]);
-    Text1[5]->setText(v.logoFile);
+        lists::SetTextShowingStart(*Text1[k], v.defaults[k]);
+    lists::SetTextShowingStart(*Text1[5], v.logoFile);
     Text1[5]->setToolTip(v.logoFile);
-    Combo1->setEditText(v.printerFont);
+    lists::SetEditTextShowingStart(*Combo1, v.printerFont);
     Check1[1]->setChecked(v.printLogo);
     Check1[2]->setChecked(v.saveSettingsOnExit);
     if (v.autoFormat)
@@ -225,7 +225,7 @@ void Form8::Form8_Command1_Click(int index) {
             if (auto* main = qobject_cast<MDIForm1*>(parentWidget()))
                 main->ShowLogo();
         });
-        Text1[5]->setText(ctx.settings.LogoFile);
+        lists::SetTextShowingStart(*Text1[5], ctx.settings.LogoFile);
         Text1[5]->setToolTip(ctx.settings.LogoFile);
         break;
     case Reset:

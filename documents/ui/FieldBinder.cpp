@@ -1,5 +1,7 @@
 #include "documents/ui/FieldBinder.h"
 
+#include "lists/ui/InputHelpers.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,7 +83,7 @@ void FieldBinder::Show(FieldKind kind, int index) {
     showing = true;
     if (auto* line = qobject_cast<QLineEdit*>(control)) {
         if (line->text() != data.Text(index))
-            line->setText(data.Text(index));
+            lists::SetTextShowingStart(*line, data.Text(index));
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         QString text = data.Text(index);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -98,9 +100,11 @@ void FieldBinder::Show(FieldKind kind, int index) {
         }
         // Setting the text never picks an item of its own accord: the model's text stands.
         const QString text = data.ComboText(index);
-        if (combo->isEditable())
-            combo->setEditText(text);
-        else
+        if (combo->isEditable()) {
+            // The text being typed stays where the user has the caret.
+            if (combo->currentText() != text)
+                lists::SetEditTextShowingStart(*combo, text);
+        } else
             combo->setCurrentIndex(combo->findText(text));
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
         check->setChecked(data.Check(index) != 0);

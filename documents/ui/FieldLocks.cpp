@@ -41,12 +41,17 @@ public:
     }
 };
 
+// The button face behind a locked control; the window background back when the lock goes.
+void SetBackground(QWidget& w, bool buttonFace, QPalette& p) {
+    const QPalette standard = w.style() ? w.style()->standardPalette() : QPalette();
+    p.setColor(QPalette::Base, buttonFace ? p.color(QPalette::Button) : standard.color(QPalette::Base));
+}
+
 void SetLook(QWidget& w, const project::FieldLook& look) {
     w.setFocusPolicy(look.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     QPalette p = w.palette();
     const QPalette standard = w.style() ? w.style()->standardPalette() : QPalette();
-    p.setColor(QPalette::Base,
-               look.buttonFaceBackground ? p.color(QPalette::Button) : standard.color(QPalette::Base));
+    SetBackground(w, look.buttonFaceBackground, p);
     if (look.foreground)
         p.setColor(QPalette::Text, QColor::fromRgb(*look.foreground));
     else if (!look.buttonFaceBackground)
@@ -125,6 +130,9 @@ void ApplyControlStates(ProjectForm& form, const project::ControlStates& states)
             if (auto* list = form.ListWidget(s.index)) {
                 const project::ListLook look = project::ListLookFor(s.state == project::LockState::Locked);
                 list->setFocusPolicy(look.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+                QPalette p = list->palette();
+                SetBackground(*list, look.buttonFaceBackground, p);
+                list->setPalette(p);
             }
             continue;
         }

@@ -349,10 +349,26 @@ bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
         for (int k = 0; k < data.Form(kind).ListCount(); ++k) {
             if (ListWidget(k) != list)
                 continue;
-            if (event->type() == QEvent::FocusIn)
+            if (event->type() == QEvent::FocusIn) {
                 ListFocused(k);
-            else if (event->type() == QEvent::FocusOut && kind == ProjectWindowKind::Form2 &&
-                     hooks.setUpdateMode)
+                // The list's in-place edit box limits its keys too, so it reports its focus here.
+                if (QLineEdit* box = list->findChild<QLineEdit*>(QStringLiteral("TXTEDIT")))
+                    box->installEventFilter(this);
+            } else if (event->type() == QEvent::FocusOut && kind == ProjectWindowKind::Form2 &&
+                       hooks.setUpdateMode) {
+                hooks.setUpdateMode(k, false);
+            }
+        }
+        return false;
+    }
+    if (auto* list = qobject_cast<lists::ListViewWidget*>(widget->parentWidget());
+        list && widget->objectName() == u"TXTEDIT") {
+        for (int k = 0; k < data.Form(kind).ListCount(); ++k) {
+            if (ListWidget(k) != list || kind != ProjectWindowKind::Form2 || !hooks.setUpdateMode)
+                continue;
+            if (event->type() == QEvent::FocusIn)
+                hooks.setUpdateMode(k, data.form2.Check(k) != 0);
+            else if (event->type() == QEvent::FocusOut)
                 hooks.setUpdateMode(k, false);
         }
         return false;

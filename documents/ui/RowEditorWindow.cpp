@@ -416,7 +416,7 @@ void Form5::ShowFields() {
     }
     for (int k = 0; k < EditorComboCount; ++k) {
         if (shownCombo[k] != f.combo[k] || combo1[k]->currentText() != f.combo[k]) {
-            combo1[k]->setEditText(f.combo[k]);
+            lists::SetEditTextShowingStart(*combo1[k], f.combo[k]);
             shownCombo[k] = f.combo[k];
         }
         if (f.comboLocked[k])

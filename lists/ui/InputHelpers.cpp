@@ -49,4 +49,15 @@ QComboBox* NewEditableComboBox(QWidget* parent) {
     return box;
 }
 
+void SetTextShowingStart(QLineEdit& box, const QString& text) {
+    box.setText(text);
+    box.setCursorPosition(0);
+}
+
+void SetEditTextShowingStart(QComboBox& box, const QString& text) {
+    box.setEditText(text);
+    if (QLineEdit* line = box.lineEdit())
+        line->setCursorPosition(0);
+}
+
 } // namespace lists

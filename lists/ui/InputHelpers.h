@@ -3,6 +3,8 @@
 // selected when it is entered; the input windows share these.
 
 class QComboBox;
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace lists {
@@ -15,5 +17,9 @@ void MakeSelection(QWidget& box);
 // An editable drop-down box that keeps what is typed: no inline completion from its items, and no item
 // added by Enter.
 QComboBox* NewEditableComboBox(QWidget* parent);
+// Puts a text the program sets into a box or an editable drop-down box and shows its start: a text
+// longer than the box would otherwise show its end.
+void SetTextShowingStart(QLineEdit& box, const QString& text);
+void SetEditTextShowingStart(QComboBox& box, const QString& text);
 
 } // namespace lists

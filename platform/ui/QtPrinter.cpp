@@ -1,11 +1,11 @@
 #include "platform/ui/QtPrinter.h"
 
 #include "platform/ui/PrinterGeometryOfPrinter.h"
+#include "platform/ui/PrinterSetupDialog.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -152,7 +152,8 @@ bool QtPrinter::PrintDialog() {
 }
 
 bool QtPrinter::PageSetup() {
-    QPageSetupDialog dialog(&Device(), dialogParent);
+    PrinterSetupDialog dialog(Device(), HasPrinter() ? QPrinterInfo::availablePrinterNames() : QStringList(),
+                              dialogParent);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     UsePrintableArea(Device());
     return accepted;

@@ -73,6 +73,7 @@ struct Workbook {
     bool padStream = true;                  // false: a stream under 4096 bytes lives in the mini stream
     qsizetype padTo = 4096;                 // the size a padded stream gets at least
     bool version4 = false;                  // 4096-byte sectors and 64-bit stream sizes
+    int activeTab = -1;                     // WINDOW1's current tab; -1: no WINDOW1 record
 };
 
 inline Cell TextCell(quint16 row, quint16 col, const QString& text) {
@@ -289,6 +290,13 @@ inline QByteArray WorkbookStream(const Workbook& book) {
         Put16(xf, 0x0001); // locked cell XF
         xf.append(QByteArray(biff5 ? 10 : 14, '\0'));
         Record(globals, 0x00E0, xf);
+    }
+    if (book.activeTab >= 0) {
+        QByteArray window; // position and size, options, current tab, first tab, tabs selected, ratio
+        for (quint16 v : {quint16(0), quint16(0), quint16(0x4000), quint16(0x2000), quint16(0x38),
+                          quint16(book.activeTab), quint16(0), quint16(1), quint16(600)})
+            Put16(window, v);
+        Record(globals, 0x003D, window);
     }
     QList<qsizetype> sheetOffsetAt;
     for (const Sheet& sheet : book.sheets) {

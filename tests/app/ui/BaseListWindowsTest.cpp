@@ -1,15 +1,20 @@
 #include "app/ui/BaseListWindows.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/StartedProgram.h"
+#include "lists/RowKinds.h"
+#include "lists/TinyXls.h"
 #include "lists/ui/CellEditBox.h"
 #include "lists/ui/ListViewWidget.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -182,6 +187,96 @@ TEST(BaseListWindows, RowCommandsMarkTheActiveProjectToo) {
         prices->SubMenu1_Click(c.index);
         EXPECT_EQ(set->data->Unchanged(), !c.marksProject) << c.index;
         EXPECT_EQ(prices->windowTitle().endsWith(" Ei muutettu"), !c.marksList) << c.index;
+    }
+}
+
+// A clicked row, and a row reached by the arrow keys, show their headings in the window's own status
+// bar: the unit in the unit price list, the requirement number in the requirement base list.
+TEST(BaseListWindows, StatusBarFollowsTheClickedRow) {
+    Started s;
+    const struct {
+        BaseListWindow* window;
+        QList<QStringList> rows;
+        QStringList clicked; // panels 1, 3 and 5 for row 2
+        QString below;       // panel 5 for row 3
+    } cases[] = {
+        {s.Prices(),
+         {{"21", "BETONIRAKENTEET"},
+          {"2110", "Muotit"},
+          {"", "Muottityö", "m2", "10", "12", "14"},
+          {"", "Telineet", "", "", "5"}},
+         {"21 BETONIRAKENTEET ", "2110 Muotit ", "Muottityö: m2 "},
+         "Telineet "},
+        {s.Requirements(),
+         {{"21", "", "BETONIRAKENTEET"},
+          {"2110", "", "Muotit"},
+          {"", "1", "Mittatarkkuus"},
+          {"", "2", "Pinta"}},
+         {"21 BETONIRAKENTEET ", "2110 Muotit ", "1 Mittatarkkuus "},
+         "2 Pinta "},
+    };
+    for (const auto& c : cases) {
+        BaseListWindow* w = c.window;
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        lists::ListView& list = w->Model().List();
+        QVector<QStringList> cells;
+        for (int r = 0; r < c.rows.size(); ++r) {
+            QStringList row = c.rows[r];
+            while (row.size() < list.ColumnCount())
+                row.append(QString());
+            row.last() = lists::RowNumberText(r + 1);
+            cells.append(row);
+        }
+        list.SetAllRows(cells);
+        ShowBaseListWindow(w);
+        QApplication::setActiveWindow(w);
+        const auto panels = [w] {
+            return QStringList{w->StatusBar1[0]->text(), w->StatusBar1[2]->text(), w->StatusBar1[4]->text()};
+        };
+        w->ListView1->scrollToTop();
+        const QRect row = w->ListView1->visualRect(w->ListView1->model()->index(2, 1));
+        QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(panels(), c.clicked);
+        QTest::keyClick(w->ListView1, Qt::Key_Down);
+        EXPECT_EQ(panels()[2], c.below);
+        // The main window's panels belong to the project lists.
+        EXPECT_NE(s.window->StatusBarPanels[4]->text(), c.below);
+    }
+}
+
+// "T&uo..." reads the worksheet the workbook shows as active; without such a mark, or when it points at
+// a chart or past the sheets, the first worksheet.
+TEST(BaseListWindows, ImportReadsTheActiveWorksheet) {
+    Started s;
+    BaseListWindow* prices = s.Prices();
+    QTemporaryDir dir;
+    xlstest::Workbook book;
+    book.sheets[0].cells = {xlstest::TextCell(0, 1, "ensimmäinen")};
+    xlstest::Sheet chart;
+    chart.name = "Kaavio";
+    chart.type = 2;
+    xlstest::Sheet third;
+    third.name = "Taul3";
+    third.cells = {xlstest::TextCell(0, 1, "aktiivinen")};
+    book.sheets.append(chart);
+    book.sheets.append(third);
+    const struct {
+        int activeTab;
+        const char* read;
+    } cases[] = {
+        {2, "aktiivinen"}, {-1, "ensimmäinen"}, {0, "ensimmäinen"}, {1, "ensimmäinen"}, {9, "ensimmäinen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.activeTab);
+        book.activeTab = c.activeTab;
+        const QString path = dir.filePath(QStringLiteral("taulukko%1.xls").arg(c.activeTab));
+        testsupport::WriteBytes(path, xlstest::WriteXls(book));
+        prices->Model().Untouch();
+        s.ctx->testFileDialogs->Queue({path});
+        prices->SubMenu0_Click(BaseListImport);
+        EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty())
+            << s.ctx->testMessages->Texts().join("|").toStdString();
+        ASSERT_EQ(prices->Model().List().RowCount(), 1);
+        EXPECT_EQ(prices->Model().List().Cell(0, 1), QString::fromUtf8(c.read));
     }
 }
 

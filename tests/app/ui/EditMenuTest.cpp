@@ -1,6 +1,9 @@
+#include "app/ui/BaseListWindows.h"
+#include "app/ui/EditorWindows.h"
 #include "app/ui/HeadingIndexWindow.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/StartedProgram.h"
+#include "documents/ui/RowEditorWindow.h"
 #include "lists/ListLayouts.h"
 #include "lists/RowKinds.h"
 #include "lists/ui/ListViewWidget.h"
@@ -8,6 +11,8 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,10 +46,21 @@ struct Started : testsupport::StartedProgram {
     // A small requirement list (code, number, text; "Rivi" 1..), the focus on it, one row selected.
     void FocusRequirements(int selected) {
         lists::ListView& list = Requirements();
-        const QList<QStringList> rows = {
-            {"21", "", "BETONI"},       {"", "", "RAKENTEET"},   {"2110", "", "Muotit"},
-            {"", "1", "Mittatarkkuus"}, {"", "", "toinen rivi"}, {"2120", "", "Raudoitus"},
-        };
+        Fill(list, {
+                       {"21", "", "BETONI"},
+                       {"", "", "RAKENTEET"},
+                       {"2110", "", "Muotit"},
+                       {"", "1", "Mittatarkkuus"},
+                       {"", "", "toinen rivi"},
+                       {"2120", "", "Raudoitus"},
+                   });
+        RequirementWidget()->setFocus();
+        list.SelectOnly(selected);
+        list.SetCurrentRow(selected);
+        Data().SetUnchanged(true);
+    }
+    // The rows as given, each padded to the list's columns and numbered in "Rivi" from 1.
+    static void Fill(lists::ListView& list, const QList<QStringList>& rows) {
         QVector<QStringList> cells;
         for (int r = 0; r < rows.size(); ++r) {
             QStringList row = rows[r];
@@ -54,10 +70,6 @@ struct Started : testsupport::StartedProgram {
             cells.append(row);
         }
         list.SetAllRows(cells);
-        RequirementWidget()->setFocus();
-        list.SelectOnly(selected);
-        list.SetCurrentRow(selected);
-        Data().SetUnchanged(true);
     }
     QStringList Panels() const {
         return {window->StatusBarPanels[0]->text(), window->StatusBarPanels[2]->text(),
@@ -210,6 +222,111 @@ TEST(EditMenu, FindOpensTheIndexAndJumps) {
     EXPECT_FALSE(s.Data().Unchanged()); // the Edit menu marks the project before every item but two
     // The jump tells where the row sits.
     EXPECT_EQ(s.Panels(), QStringList({"21 BETONIRAKENTEET ", "2110 Muotit ", "  "}));
+}
+
+// Ctrl+F in the row editor opens the heading index of the edited list, and the chosen heading is the
+// record the editor shows next; for the project's lists and both base lists alike.
+TEST(RowEditor, FindOpensTheIndexOfTheEditedListAndMovesThere) {
+    Started s;
+    s.FocusRequirements(0);
+    auto* prices = qobject_cast<BaseListWindow*>(s.window->unitPriceListWindow);
+    auto* requirementBase = qobject_cast<BaseListWindow*>(s.window->requirementBaseListWindow);
+    ASSERT_TRUE(prices && requirementBase);
+    const struct {
+        const char* name;
+        lists::ListView* list;
+        QString captionHeader;
+    } cases[] = {
+        {"requirements", &s.Requirements(), "Vaatimus"},
+        {"quantities", s.Data().form2.List(Form2List::Maaraluettelo), "Työvaihe"},
+        {"unit prices", &prices->Model().List(), "Työvaihe"},
+        {"requirement base list", &requirementBase->Model().List(), "Vaatimus"},
+    };
+    Started::Fill(*cases[1].list,
+                  {{"21", "BETONIRAKENTEET"}, {"2110", "Muotit"}, {"", "muottityö", "Maatuki 1"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lists::ListView& list = *c.list;
+        if (list.RowCount() < 2)
+            FAIL() << "the list has no rows to search";
+        list.SelectOnly(0);
+        list.SetCurrentRow(0);
+        bool indexShown = false;
+        QString header;
+        int chosenRow = -1;
+        int editorRow = -1;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<documents::Form5*>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            QTimer::singleShot(0, [&] {
+                auto* index = qobject_cast<Form10*>(QApplication::activeModalWidget());
+                if (!index)
+                    return;
+                indexShown = true;
+                header = index->Index.ColumnCaption(1);
+                const int last = index->Index.RowCount() - 1;
+                if (last < 1) {
+                    index->reject();
+                    return;
+                }
+                const QString key = index->Index.Cell(last, 2);
+                for (int r = 0; r < list.RowCount(); ++r)
+                    if (list.Cell(r, list.ColumnCount() - 1) == key)
+                        chosenRow = r;
+                index->Index.SelectOnly(last);
+                index->Command1[0]->click();
+            });
+            QTest::keyClick(editor->Combo1(0), Qt::Key_F, Qt::ControlModifier);
+            editorRow = editor->Session().state.EditRow;
+            editor->close();
+        });
+        ShowListViewEditor(*s.window, list);
+        EXPECT_TRUE(indexShown);
+        EXPECT_EQ(header, c.captionHeader);
+        EXPECT_GT(chosenRow, 0);
+        EXPECT_EQ(editorRow, chosenRow);
+        EXPECT_EQ(list.SelectedRows(), QVector<int>{chosenRow});
+    }
+}
+
+// With "Muokkaa ainoastaan vaatimuksen numeroarvoja" ticked, Enter in the edit box moves only through
+// the required value and its limits and then on to the next requirement row; the tick itself is no
+// change to the project.
+TEST(EditMenu, UpdateModeLimitsEnterWhileTheEditBoxHasTheFocus) {
+    Started s;
+    lists::ListView& list = s.Requirements();
+    Started::Fill(list, {{"21", "", "BETONI"},
+                         {"2110", "", "Muotit"},
+                         {"", "1", "Mittatarkkuus"},
+                         {"", "", "jatko"},
+                         {"", "2", "Pinta"}});
+    s.Data().SetUnchanged(true);
+    documents::ProjectForm* form = s.Form(ProjectWindowKind::Form2);
+    auto* tick =
+        qobject_cast<QCheckBox*>(form->Control(ControlType::Check, Form2Check::UpdateModeLaatuvaatimukset));
+    ASSERT_NE(tick, nullptr);
+    s.RequirementWidget()->setFocus();
+    tick->click();
+    ASSERT_TRUE(tick->isChecked());
+    EXPECT_TRUE(s.Data().Unchanged());
+    EXPECT_TRUE(s.RequirementWidget()->hasFocus());
+    list.SelectOnly(2);
+    list.SetCurrentRow(2);
+    auto* box = s.RequirementWidget()->findChild<QLineEdit*>("TXTEDIT");
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(s.RequirementWidget(), Qt::Key_Return);
+    ASSERT_TRUE(box->isVisible());
+    const QStringList typed = {"10", "9", "11"};
+    for (const QString& text : typed) {
+        ASSERT_TRUE(box->isVisible()) << text.toStdString();
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_EQ(QStringList({list.Cell(2, 5), list.Cell(2, 6), list.Cell(2, 7)}), typed);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(list.SelectedRows(), QVector<int>{4});
+    EXPECT_TRUE(list.Cell(2, 8).isEmpty());
 }
 
 TEST(EditMenu, AddFromListInsertsHeadingsOrShowsTheBaseList) {

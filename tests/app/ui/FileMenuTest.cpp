@@ -5,11 +5,13 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -102,4 +104,33 @@ TEST(FileMenu, AFailedOpenWithNoProjectLeavesTheProjectMenusOff) {
     EXPECT_FALSE(editAndView());
     EXPECT_TRUE(s.window->MainMenu[0]->menuAction()->isEnabled());
     EXPECT_TRUE(s.window->Toolbar1->isEnabled());
+}
+
+// Opening a file that is no project leaves the open project's window as it was: active, in its place,
+// and maximised when it was.
+TEST(FileMenu, AFailedOpenKeepsTheWindowStateOfTheOpenProject) {
+    Started s;
+    QApplication::setActiveWindow(s.window.get());
+    const QString path = s.Path("ei-projekti.rq");
+    testsupport::WriteBytes(path, "tämä ei ole projekti");
+    ProjectWindowSet* set = s.window->ActiveProject();
+    // The frame goes on with its work while the failure is told, as it does under a message box.
+    QObject::connect(&s.window->Projects(), &Workspace::FileOperationFinished, [] { QTest::qWait(20); });
+    // The first page as the program shows it, then pages shown maximised.
+    for (int page : {1, 2, 1}) {
+        SCOPED_TRACE(page);
+        if (s.ctx->testMessages->asked.size() > 0)
+            s.window->ShowDocumentPage(page);
+        QMdiSubWindow* before = s.window->mdiArea->currentSubWindow();
+        ASSERT_EQ(before, set->Window(ProjectWindowKind(page)));
+        const QRect place = before->geometry();
+        const bool maximized = before->isMaximized();
+        s.ctx->testFileDialogs->Queue({path});
+        s.window->FileMenuActions(FileOpen);
+        EXPECT_EQ(s.window->ProjectCount(), 1);
+        EXPECT_EQ(s.window->mdiArea->currentSubWindow(), before);
+        EXPECT_EQ(before->isMaximized(), maximized);
+        EXPECT_EQ(before->geometry(), place);
+    }
+    EXPECT_EQ(s.ctx->testMessages->asked.size(), 3);
 }

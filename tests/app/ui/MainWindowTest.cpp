@@ -4,9 +4,11 @@
 #include "documents/ui/FieldLocks.h"
 #include "documents/ui/ProjectForms.h"
 #include "lists/ListLayouts.h"
+#include "lists/ui/ListViewWidget.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,7 +17,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -301,7 +305,21 @@ TEST(ProgramMode, SwitchRelocksEveryProject) {
         return set->Form(ProjectWindowKind::Form1)->Control(ControlType::Combo, Form1Combo::Yhteiskustannus);
     };
     EXPECT_FALSE(documents::ControlLocked(*costField(0)));
+    // A read-only list shows the button face, as a locked field does; an editable one the window
+    // background.
+    const auto listLooksLocked = [&](ProjectWindowKind kind, int list) {
+        QWidget* w = s.window->ActiveProject()->Form(kind)->ListWidget(list);
+        const QPalette p = w->palette();
+        EXPECT_TRUE(p.color(QPalette::Base) == p.color(QPalette::Button) ||
+                    p.color(QPalette::Base) == w->style()->standardPalette().color(QPalette::Base));
+        return p.color(QPalette::Base) == p.color(QPalette::Button);
+    };
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form2, Form2List::Maaraluettelo));
     s.window->MDIForm1_Submenu10_Click(ModeContractor);
+    EXPECT_TRUE(listLooksLocked(ProjectWindowKind::Form2, Form2List::Maaraluettelo));
+    EXPECT_TRUE(listLooksLocked(ProjectWindowKind::Form1, Form1List::MuutoksetSuunnittelija));
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form2, Form2List::Laatuvaatimukset));
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form1, Form1List::MuutoksetUrakoitsija));
     EXPECT_TRUE(s.window->Submenu10[ModeContractor]->isChecked());
     EXPECT_FALSE(s.window->Submenu10[ModeClient]->isChecked());
     for (int i = 0; i < 2; ++i) {
@@ -316,6 +334,8 @@ TEST(ProgramMode, SwitchRelocksEveryProject) {
     s.window->MDIForm1_Submenu10_Click(ModeClient);
     EXPECT_FALSE(documents::ControlLocked(*costField(1)));
     EXPECT_FALSE(s.window->Projects().Project(1)->form2.List(Form2List::Maaraluettelo)->ReadOnly());
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form2, Form2List::Maaraluettelo));
+    EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form1, Form1List::MuutoksetSuunnittelija));
 }
 
 TEST(Startup, NewProjectWindowsAreFilled) {
@@ -380,6 +400,8 @@ TEST(ProjectFile, SavedAndOpenedAgainShowsTheSameProject) {
     QTest::keyClicks(box, "Selostus ");
     box->textCursor().insertText("äö");
     set->data->form4.SetCheck(Form4Check::KaytaSivukuvaa, 0);
+    const QString district = QStringLiteral("Keski-Suomen tiepiiri (Jyväskylä)");
+    set->data->form1.SetComboText(Form1Combo::Tiepiiri, district);
     set->data->form1.SetImage(Form1Image::OminaisLogo,
                               {platform::PictureMetafile,
                                testsupport::ReadBytes(testsupport::BinFolder() + "Orivek2006-logo.wmf")});
@@ -406,6 +428,13 @@ TEST(ProjectFile, SavedAndOpenedAgainShowsTheSameProject) {
     auto* openedName = qobject_cast<QLineEdit*>(
         opened->Form(ProjectWindowKind::Form1)->Control(ControlType::Text, Form1Text::SillanNimi));
     EXPECT_EQ(openedName->text(), "Joki");
+    // The boxes show the start of what was read, however narrow they are.
+    auto* openedDistrict = qobject_cast<QComboBox*>(
+        opened->Form(ProjectWindowKind::Form1)->Control(ControlType::Combo, Form1Combo::Tiepiiri));
+    ASSERT_NE(openedDistrict, nullptr);
+    EXPECT_EQ(openedDistrict->currentText(), district);
+    EXPECT_EQ(openedDistrict->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(openedName->cursorPosition(), 0);
     EXPECT_EQ(opened->Form(ProjectWindowKind::Form2)->TextDocumentBox()->toPlainText(), "Selostus äö");
     EXPECT_EQ(opened->data->form4.Check(Form4Check::KaytaSivukuvaa), 0);
     EXPECT_EQ(opened->data->form1.Image(Form1Image::OminaisLogo), logo);
@@ -477,4 +506,52 @@ TEST(ProjectWindows, TypingAndTickingMarkTheProjectButLoadingDoesNot) {
     box->click();
     EXPECT_FALSE(side->isEnabled());
     EXPECT_FALSE(set->data->Unchanged());
+}
+
+// Alt and a letter of the menu bar open its menu whichever project window is active, also where a
+// control of that window has the same access key; the window's own keys work for other letters.
+TEST(ProjectWindows, MenuBarAccessKeysComeFirst) {
+    Started s;
+    QApplication::setActiveWindow(s.window.get());
+    ProjectWindowSet* set = s.window->ActiveProject();
+    const QList<QPair<Qt::Key, QString>> menus = {{Qt::Key_T, "&Tiedosto"},
+                                                  {Qt::Key_A, "&Asetukset"},
+                                                  {Qt::Key_M, "&Muokkaa"},
+                                                  {Qt::Key_N, "&Näytä"},
+                                                  {Qt::Key_O, "&Ohjeet"}};
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        s.window->ShowDocumentPage(page);
+        documents::ProjectForm* form = set->Form(ProjectWindowKind(page));
+        // A text box, or on the detailed-information window a list.
+        QWidget* field = nullptr;
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (!field && w->isVisible() &&
+                (qobject_cast<QLineEdit*>(w) || qobject_cast<lists::ListViewWidget*>(w)))
+                field = w;
+        ASSERT_NE(field, nullptr);
+        for (const auto& [key, caption] : menus) {
+            SCOPED_TRACE(caption.toStdString());
+            field->setFocus();
+            ASSERT_TRUE(field->hasFocus());
+            QTest::keyClick(field, key, Qt::AltModifier);
+            QAction* active = s.window->menuBar()->activeAction();
+            EXPECT_TRUE(active && active->text() == caption);
+            ASSERT_TRUE(active && active->menu());
+            EXPECT_TRUE(active->menu()->isVisible());
+            active->menu()->close();
+        }
+    }
+    // "Muokkaa ainoastaan &vaatimuksen numeroarvoja": no menu has V.
+    s.window->ShowDocumentPage(2);
+    auto* tick =
+        qobject_cast<QCheckBox*>(set->Form(ProjectWindowKind::Form2)
+                                     ->Control(ControlType::Check, Form2Check::UpdateModeLaatuvaatimukset));
+    ASSERT_NE(tick, nullptr);
+    set->Form(ProjectWindowKind::Form2)->ListWidget(Form2List::Laatuvaatimukset)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    for (int i = 0; i < 50 && !tick->isChecked(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_EQ(s.window->menuBar()->activeAction(), nullptr);
 }

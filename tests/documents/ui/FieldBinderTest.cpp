@@ -45,6 +45,9 @@ TEST(FieldBinder, ShowsWhatCoreCodeWritesAndWritesBackOnlyTheUsersEdits) {
 
     // The user types and ticks; the model takes it, CR LF kept inside multi-line fields.
     municipality.setFocus();
+    // A text set by the program shows its start; the user goes to its end to add to it.
+    EXPECT_EQ(municipality.cursorPosition(), 0);
+    municipality.end(false);
     QTest::keyClicks(&municipality, "sa");
     EXPECT_EQ(data.form4.Text(Form4Text::Kunta), "Oulusa");
     remarks.appendPlainText("rivi 3");

@@ -1,8 +1,9 @@
 // The print selection dialog offscreen on scripted services: its rules, its buttons, the preview's
 // print request and a whole project printed into a PDF chosen through the file dialog.
 
-#include "app/ui/PrintWindows.h"
 #include "printing/ui/PrintSelectionDialog.h"
+#include "app/ui/PrintWindows.h"
+#include "platform/ui/PrinterSetupDialog.h"
 #include "platform/ui/QtPrinter.h"
 #include "printing/ui/PreviewWindow.h"
 #include "printing/ui/QtSurfaceMaker.h"
@@ -13,14 +14,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace printing;
 
@@ -268,4 +277,54 @@ TEST(SelectionDialogPdf, AnUnwritablePdfLeavesNoFileAndKeepsTheDialog) {
     ASSERT_EQ(ctx->testMessages->asked.size(), 1);
     EXPECT_EQ(ctx->testMessages->asked[0].text,
               JobBeginFailedMessage + QStringLiteral("\r\nTiedostoon \"asiakirja.pdf\" ei voi kirjoittaa."));
+}
+
+// The set-up offers the printer, the paper, the orientation and the copies, and no margins, which the
+// pages never use; what is chosen reaches the printer and shows again at the next set-up.
+TEST(SelectionDialogPdf, PrinterSetUpOffersOnlyWhatPrintingUses) {
+    auto ctx = testsupport::MakeTestContext();
+    project::ProjectData project;
+    FillProject(project);
+    platform::QtPrinter printer(nullptr, true);
+    QtSurfaceMaker surfaces;
+    PrintRunServices services{printer, printer, *ctx->testFileDialogs, *ctx->testMessages, surfaces};
+    Form11 dialog(app::PrintWindowEnvOf(*ctx), project, services, TestPrintSettings());
+    dialog.show();
+    const auto setUp = [&](const std::function<void(platform::PrinterSetupDialog&)>& act) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* setup = qobject_cast<platform::PrinterSetupDialog*>(modal);
+            if (!setup) {
+                if (modal)
+                    modal->close();
+                return;
+            }
+            shown = true;
+            act(*setup);
+        });
+        dialog.Command1[6]->click();
+        return shown;
+    };
+    ASSERT_TRUE(setUp([](platform::PrinterSetupDialog& setup) {
+        EXPECT_TRUE(setup.findChildren<QDoubleSpinBox*>().isEmpty());
+        EXPECT_EQ(setup.findChildren<QSpinBox*>().size(), 1);
+        EXPECT_EQ(setup.findChildren<QComboBox*>().size(), 2);
+        EXPECT_TRUE(setup.Portrait()->isChecked());
+        EXPECT_EQ(setup.PaperBox()->currentText(), QPageSize(QPageSize::A4).name());
+        setup.Landscape()->setChecked(true);
+        setup.PaperBox()->setCurrentIndex(setup.PaperBox()->findData(int(QPageSize::A5)));
+        setup.accept();
+    }));
+    const QPageLayout layout = printer.Device().pageLayout();
+    EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A5);
+    EXPECT_TRUE(setUp([](platform::PrinterSetupDialog& setup) {
+        EXPECT_TRUE(setup.Landscape()->isChecked());
+        EXPECT_EQ(setup.PaperBox()->currentData().toInt(), int(QPageSize::A5));
+        setup.Portrait()->setChecked(true);
+        setup.reject();
+    }));
+    EXPECT_EQ(printer.Device().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(dialog.isVisible());
 }
