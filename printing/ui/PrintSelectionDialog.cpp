@@ -3,6 +3,7 @@
 #include "printing/QualitySelection.h"
 
 #include "platform/Twips.h"
+#include "platform/ui/WindowFont.h"
 #include "printing/Pagination.h"
 #include "printing/WorkPhaseChoice.h"
 #include "printing/ui/PreviewWindow.h"
@@ -88,6 +89,7 @@ Form11::Form11(PrintWindowEnv environment, project::ProjectData& projectData, co
 Form11::~Form11() = default;
 
 void Form11::BuildLayout() {
+    setFont(platform::DesignedPlacesFont());
     auto* area = new QWidget(this);
     area->setFixedSize(platform::TwipsToPixels(7770), platform::TwipsToPixels(9330));
     const auto frame = [&](const QString& caption, QRect rect) {
@@ -151,16 +153,27 @@ void Form11::BuildLayout() {
         Command1.append(button);
     }
 
-    // The bottom row keeps its designed places unless a caption needs more room than designed.
-    int right = 0;
-    for (int i : {5, 6, 7, 8, 4}) {
-        QRect r = Command1[i]->geometry();
-        r.setWidth(std::max(r.width(), Command1[i]->sizeHint().width()));
-        r.moveLeft(std::max(r.left(), right + 4));
-        Command1[i]->setGeometry(r);
-        right = r.right();
+    // Controls keep their designed places unless a caption needs more room than designed; the bottom
+    // row's buttons then push the ones after them right.
+    platform::ApplyWindowFont(*this, font());
+    for (QCheckBox* box : Check1) {
+        platform::GrowToCaption(*box);
+        // A box drawn taller than its caption shows the caption centred; it keeps just that height, so
+        // its click area does not reach over the neighbours drawn close to it.
+        QRect r = box->geometry();
+        const int height = box->sizeHint().height();
+        if (r.height() > height) {
+            r.setTop(r.center().y() - height / 2);
+            r.setHeight(height);
+            box->setGeometry(r);
+        }
     }
-    area->setFixedWidth(std::max(area->width(), right + 8));
+    for (int i = 9; i <= 12; ++i)
+        platform::GrowToCaption(*Command1[i]);
+    platform::GrowRowToCaptions({Command1[0], Command1[1]}, 4);
+    platform::GrowRowToCaptions({Command1[2], Command1[3]}, 4);
+    platform::GrowRowToCaptions({Command1[5], Command1[6], Command1[7], Command1[8], Command1[4]}, 4);
+    area->setFixedWidth(std::max(area->width(), Command1[4]->geometry().right() + 8));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);

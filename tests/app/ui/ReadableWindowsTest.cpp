@@ -235,6 +235,7 @@ TEST(ReadableWindows, EveryWindowShowsItsCaptionsWhole) {
         [&] { s.window->MDIForm1_SubMenu2_Click(EditFind); },
         [&] { s.window->MDIForm1_Submenu3_Click(ViewTextEditor); },
         [&] { s.window->MDIForm1_Submenu3_Click(ViewRequirementSummary); },
+        [&] { s.window->MDIForm1_SubMenu0_Click(FilePrint); },
     };
     for (const auto& open : openers)
         cut += CaptionFaultsOfWindowsOpenedBy(open);
