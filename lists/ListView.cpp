@@ -200,10 +200,10 @@ void ListView::ReplaceCell(Row& r, int col, const QString& text) {
     QByteArray out(endBytes + newTotal * charSize, Qt::Uninitialized);
     const char* in = r.data.constData();
     const qsizetype delta = text.size() - length;
-    // The ends before the cell stay; those from it on move by the change in length.
-    std::memcpy(out.data(), in, size_t(col) * r.endBytes);
-    for (int i = col; i < r.cellCount; ++i)
-        WriteEnd(out.data(), r.endBytes, i, quint32(ReadEnd(in, r.endBytes, i) + delta));
+    for (int i = 0; i < r.cellCount; ++i) {
+        const quint32 end = ReadEnd(in, r.endBytes, i);
+        WriteEnd(out.data(), r.endBytes, i, i < col ? end : quint32(end + delta));
+    }
     const char* inChars = in + endBytes;
     char* outChars = out.data() + endBytes;
     std::memcpy(outChars, inChars, size_t(start * charSize));
