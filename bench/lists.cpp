@@ -1,6 +1,6 @@
-// The list engine on lists of 50,000 rows, each figure against a plain baseline in the same run:
-// sorting against sorting row indices by keys made beforehand (the comparisons alone), formatting against
-// one copy-free pass over every cell,
+// The list engine on lists of 10,000, 50,000 and 400,000 rows, each figure against its floor in the same
+// run: sorting on the row numbers against making the keys, sorting row indices by them and gathering the
+// rows in that order; formatting against one copy-free read of every cell;
 // showing a list against showing an empty one, and the store's memory against the bytes of its text.
 
 #include "BenchSupport.h"
@@ -19,6 +19,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -35,12 +37,16 @@ QVector<ColumnHeader> Columns(int dataColumns) {
     return headers;
 }
 
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)->Arg(50000)->Arg(400000)->Unit(benchmark::kMillisecond);
+}
+
 // A requirement list: headings every 20 rows, a requirement with continuation rows and blank rows.
-QVector<QStringList> RequirementRows() {
+QVector<QStringList> RequirementRows(int count = Rows) {
     QRandomGenerator random(7);
     QVector<QStringList> rows;
-    rows.reserve(Rows);
-    for (int i = 0; i < Rows; ++i) {
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
         QStringList cells(25);
         const int phase = i % 20;
         if (phase == 0) {
@@ -60,14 +66,16 @@ QVector<QStringList> RequirementRows() {
     return rows;
 }
 
-ListView& RequirementList() {
-    static ListView list;
-    if (list.RowCount() == 0) {
-        list.SetColumns(Columns(24));
-        list.SetKindTag(DocumentKindTag::RequirementList);
-        list.SetAllRows(RequirementRows());
+ListView& RequirementList(int count = Rows) {
+    static std::map<int, std::unique_ptr<ListView>> lists;
+    std::unique_ptr<ListView>& list = lists[count];
+    if (!list) {
+        list = std::make_unique<ListView>();
+        list->SetColumns(Columns(24));
+        list->SetKindTag(DocumentKindTag::RequirementList);
+        list->SetAllRows(RequirementRows(count));
     }
-    return list;
+    return *list;
 }
 
 // The floor of a sort: row indices stably sorted by keys made once beforehand, with no key making and no
@@ -87,22 +95,6 @@ void BM_SortBaseline_IndicesByPrecomputedTextKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_SortBaseline_IndicesByPrecomputedTextKeys)->Unit(benchmark::kMillisecond);
 
-void BM_SortBaseline_IndicesByPrecomputedNumbers(benchmark::State& state) {
-    ListView& list = RequirementList();
-    SortRowsByColumn(list, RequirementListLayout::Text);
-    QVector<qint64> numbers(list.RowCount());
-    for (int r = 0; r < list.RowCount(); ++r)
-        numbers[r] = RowNumberValue(list.CellView(r, RequirementListLayout::Rivi));
-    SortRowsByColumn(list, RequirementListLayout::Rivi);
-    for (auto _ : state) {
-        QVector<int> order(numbers.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return numbers[a] < numbers[b]; });
-        benchmark::DoNotOptimize(order.data());
-    }
-}
-BENCHMARK(BM_SortBaseline_IndicesByPrecomputedNumbers)->Unit(benchmark::kMillisecond);
-
 void BM_SortRequirementRowsOnColumn(benchmark::State& state) {
     ListView& list = RequirementList();
     for (auto _ : state) {
@@ -114,8 +106,9 @@ void BM_SortRequirementRowsOnColumn(benchmark::State& state) {
 }
 BENCHMARK(BM_SortRequirementRowsOnColumn)->Unit(benchmark::kMillisecond);
 
+// Sorting on "Rivi" rows that stand in the order of another column.
 void BM_SortRequirementRowsOnRowNumbers(benchmark::State& state) {
-    ListView& list = RequirementList();
+    ListView& list = RequirementList(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         SortRowsByColumn(list, RequirementListLayout::Text);
@@ -123,14 +116,43 @@ void BM_SortRequirementRowsOnRowNumbers(benchmark::State& state) {
         SortRowsByColumn(list, RequirementListLayout::Rivi);
     }
 }
-BENCHMARK(BM_SortRequirementRowsOnRowNumbers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortRequirementRowsOnRowNumbers)->Apply(Sizes);
+
+// Its floor, from the same rows in the same order: the numbers read from the cells, row indices sorted
+// by them, and one handle per row (the row's text, as the store holds it) gathered into the new order.
+void BM_SortFloor_KeysIndicesGather(benchmark::State& state) {
+    ListView& list = RequirementList(int(state.range(0)));
+    const int n = list.RowCount();
+    QVector<QByteArray> rows(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SortRowsByColumn(list, RequirementListLayout::Text);
+        for (int r = 0; r < n; ++r)
+            rows[r] = list.CellView(r, RequirementListLayout::Text).toString().toLatin1();
+        state.ResumeTiming();
+        std::vector<qint64> numbers(static_cast<size_t>(n));
+        for (int r = 0; r < n; ++r)
+            numbers[size_t(r)] = RowNumberValue(list.CellView(r, RequirementListLayout::Rivi));
+        std::vector<int> order(static_cast<size_t>(n));
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return numbers[size_t(a)] < numbers[size_t(b)]; });
+        QVector<QByteArray> gathered;
+        gathered.reserve(n);
+        for (int r : order)
+            gathered.append(std::move(rows[r]));
+        rows = std::move(gathered);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_SortFloor_KeysIndicesGather)->Apply(Sizes);
 
 // A bill of quantities to be formatted: headings, work rows and remarks, with blank rows as hand-kept
 // lists have them: too many under a heading, stray ones between work rows (formatting wants none there).
-QVector<QStringList> QuantityRows() {
+QVector<QStringList> QuantityRows(int count = Rows) {
     QVector<QStringList> rows;
-    rows.reserve(Rows);
-    for (int i = 0; i < Rows; ++i) {
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
         QStringList cells(8);
         const int phase = i % 25;
         if (phase == 0) {
@@ -158,7 +180,7 @@ void BM_FormatBaseline_ViewEveryCell(benchmark::State& state) {
     ListView list;
     list.SetColumns(Columns(7));
     list.SetKindTag(DocumentKindTag::QuantityList);
-    list.SetAllRows(QuantityRows());
+    list.SetAllRows(QuantityRows(int(state.range(0))));
     for (auto _ : state) {
         qsizetype total = 0;
         for (int r = 0; r < list.RowCount(); ++r) {
@@ -169,10 +191,10 @@ void BM_FormatBaseline_ViewEveryCell(benchmark::State& state) {
     }
     state.counters["rows"] = list.RowCount();
 }
-BENCHMARK(BM_FormatBaseline_ViewEveryCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatBaseline_ViewEveryCell)->Apply(Sizes);
 
 void BM_FormatListView(benchmark::State& state) {
-    const QVector<QStringList> rows = QuantityRows();
+    const QVector<QStringList> rows = QuantityRows(int(state.range(0)));
     ListView list;
     list.SetColumns(Columns(7));
     list.SetKindTag(DocumentKindTag::QuantityList);
@@ -185,7 +207,7 @@ void BM_FormatListView(benchmark::State& state) {
     }
     state.counters["rows_after"] = list.RowCount();
 }
-BENCHMARK(BM_FormatListView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatListView)->Apply(Sizes);
 
 // Showing: from the model reset to the first paint of the view, offscreen.
 void ShowList(benchmark::State& state, bool full) {

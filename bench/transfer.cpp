@@ -1,6 +1,7 @@
-// Copying 1,000 selected requirement rows of a base list into a 10,000-row requirement list by the
-// heading structure, against a plain baseline in the same run: copying the same rows' cells into the
-// same list with no placement and no numbering (one append of each row to a copy of the list).
+// Copying 1,000 selected requirement rows of a base list into a requirement list of 10,000 or 50,000
+// rows by the heading structure, against a floor in the same run: the least work that gives a list of
+// the same rows, numbered: every row of the list and the copied rows packed once with their numbers
+// (no placement) and set in one go.
 
 #include "lists/ListLayouts.h"
 #include "lists/ListView.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -55,8 +57,8 @@ QVector<QStringList> Rows(int count, int groupOffset) {
 struct Lists {
     ListView base;
     ListView target;
-    QVector<QStringList> targetRows = Rows(10000, 0);
-    Lists() {
+    QVector<QStringList> targetRows;
+    explicit Lists(int rows) : targetRows(Rows(rows, 0)) {
         base.SetColumns(Columns());
         base.SetKindTag(DocumentKindTag::RequirementBaseList);
         // The base list shares the target's groups and brings a few new ones.
@@ -70,7 +72,7 @@ struct Lists {
 };
 
 void BM_TransferByHeadings(benchmark::State& state) {
-    Lists lists;
+    Lists lists(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         lists.Reset();
@@ -80,22 +82,36 @@ void BM_TransferByHeadings(benchmark::State& state) {
         benchmark::DoNotOptimize(lists.target.RowCount());
     }
 }
-BENCHMARK(BM_TransferByHeadings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransferByHeadings)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-void BM_BaselineAppendRows(benchmark::State& state) {
-    Lists lists;
+void BM_FloorAppendRowsNumbered(benchmark::State& state) {
+    Lists lists(int(state.range(0)));
+    const int columns = lists.target.ColumnCount();
+    const int numberColumn = columns - 1;
+    const QVector<int> selected = lists.base.SelectedRows();
+    QVarLengthArray<QAnyStringView, 64> cells(columns);
+    char number[RowNumberChars];
     for (auto _ : state) {
         state.PauseTiming();
         lists.Reset();
         state.ResumeTiming();
-        QVector<QStringList> rows = lists.targetRows;
-        for (int r : lists.base.SelectedRows())
-            rows.append(lists.base.RowCells(r));
-        lists.target.SetAllRows(std::move(rows));
+        RowBatch batch;
+        batch.Reserve(lists.target.RowCount() + selected.size());
+        qint64 next = 1;
+        const auto append = [&](const ListView& list, int row) {
+            list.RowCellViews(row, cells.data(), columns);
+            cells[numberColumn] = QLatin1StringView(number, WriteRowNumber(next++, number));
+            batch.Append(cells.data(), columns, list.RowTag(row));
+        };
+        for (int r = 0; r < lists.target.RowCount(); ++r)
+            append(lists.target, r);
+        for (int r : selected)
+            append(lists.base, r);
+        lists.target.TakeRows(std::move(batch));
         benchmark::DoNotOptimize(lists.target.RowCount());
     }
 }
-BENCHMARK(BM_BaselineAppendRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorAppendRowsNumbered)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,9 +7,14 @@
 #include "lists/RowOperations.h"
 #include "lists/TextHelpers.h"
 
-#include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <numeric>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace lists {
@@ -18,20 +23,35 @@ namespace {
 
 using namespace DocumentKindTag;
 
-char32_t CodeOf(char c) {
-    return uchar(c);
-}
-char32_t CodeOf(QChar c) {
-    return c.unicode();
+// Case folding of the Latin-1 characters, looked up instead of asked of Qt for every character.
+const std::array<char32_t, 256>& Latin1Folds() {
+    static const std::array<char32_t, 256> folds = [] {
+        std::array<char32_t, 256> table{};
+        for (char32_t c = 0; c < 256; ++c)
+            table[c] = QChar::toCaseFolded(c);
+        return table;
+    }();
+    return folds;
 }
 
 // A case-blind key of a text, without copying it; equal texts (letter case ignored) give equal keys.
 // The list cells are Latin-1 or UTF-16, where a character is one unit either way.
 size_t FoldedKey(QAnyStringView text) {
+    if (text.visit([](auto view) { return std::is_same_v<decltype(view), QUtf8StringView>; }))
+        return FoldedKey(QStringView(text.toString()));
     size_t h = 1469598103934665603ULL;
+    const auto& folds = Latin1Folds();
     text.visit([&](auto view) {
-        for (auto c : view)
-            h = (h ^ QChar::toCaseFolded(CodeOf(c))) * 1099511628211ULL;
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            for (char c : view)
+                h = (h ^ folds[uchar(c)]) * 1099511628211ULL;
+        } else if constexpr (std::is_same_v<View, QStringView>) {
+            for (QChar c : view) {
+                const char32_t code = c.unicode();
+                h = (h ^ (code < 256 ? folds[code] : QChar::toCaseFolded(code))) * 1099511628211ULL;
+            }
+        }
     });
     return h ^ size_t(text.size());
 }
@@ -55,6 +75,160 @@ bool IsRequirementKind(const QString& tag) {
     return tag == RequirementList || tag == RequirementBaseList;
 }
 
+// Where the rows stand while a transfer builds the target: the target's own rows keep their order, and
+// the new rows sit in gaps, gap g before own row g and gap n (the own row count) at the end. A Fenwick
+// tree over the gaps' weights (the new rows in the gap and the own row after it) finds the row at a
+// position and the position of a row in log n steps, so an insertion never moves the whole sequence.
+class RowSequence {
+public:
+    explicit RowSequence(int ownRows)
+        : own(ownRows), size(ownRows + 1), gaps(size_t(size)), tree(size_t(size) + 1, 0) {
+        for (int i = 1; i <= own; ++i)
+            tree[size_t(i)] = 1;
+        for (int i = 1; i <= size; ++i) {
+            const int parent = i + (i & -i);
+            if (parent <= size)
+                tree[size_t(parent)] += tree[size_t(i)];
+        }
+        for (top = 1; top * 2 <= size; top *= 2) {
+        }
+    }
+
+    int Count() const { return own + int(gapOfAdded.size()); }
+
+    // Entries: >= 0 an own row, < 0 -(k + 1) for the k-th new row.
+    int At(int pos) const {
+        const auto [gap, local] = Locate(pos);
+        return local < int(gaps[size_t(gap)].size()) ? -(gaps[size_t(gap)][size_t(local)] + 1) : gap;
+    }
+
+    int PositionOf(int entry) const {
+        if (entry >= 0)
+            return Prefix(entry) - 1;
+        const int k = -entry - 1;
+        const int gap = gapOfAdded[size_t(k)];
+        const std::vector<int>& members = gaps[size_t(gap)];
+        const auto local = std::find(members.begin(), members.end(), k) - members.begin();
+        return (gap > 0 ? Prefix(gap - 1) : 0) + int(local);
+    }
+
+    // Puts the k-th new row (k: the number of new rows so far) before position pos.
+    void Insert(int pos, int k) {
+        int gap = own;
+        int local = int(gaps[size_t(own)].size());
+        if (pos < Count())
+            std::tie(gap, local) = Locate(pos);
+        std::vector<int>& members = gaps[size_t(gap)];
+        members.insert(members.begin() + local, k);
+        gapOfAdded.push_back(gap);
+        for (int i = gap + 1; i <= size; i += i & -i)
+            ++tree[size_t(i)];
+    }
+
+    // Calls f(entry) for the rows from position pos on, in order, while it returns true.
+    template <typename F> void Walk(F&& f, int pos = 0) const {
+        if (pos >= Count())
+            return;
+        auto [first, local] = Locate(pos);
+        for (int g = first; g < size; ++g) {
+            const std::vector<int>& members = gaps[size_t(g)];
+            for (auto k = size_t(g == first ? local : 0); k < members.size(); ++k) {
+                if (!f(-(members[k] + 1)))
+                    return;
+            }
+            if (g < own && !f(g))
+                return;
+        }
+    }
+
+private:
+    // Sum of the weights of gaps 0 .. gap.
+    int Prefix(int gap) const {
+        int sum = 0;
+        for (int i = gap + 1; i > 0; i -= i & -i)
+            sum += tree[size_t(i)];
+        return sum;
+    }
+    // The gap holding position pos and the place within it (its size for the own row after it).
+    std::pair<int, int> Locate(int pos) const {
+        int index = 0;
+        int rest = pos + 1;
+        for (int step = top; step > 0; step /= 2) {
+            if (index + step <= size && tree[size_t(index + step)] < rest) {
+                index += step;
+                rest -= tree[size_t(index)];
+            }
+        }
+        return {index, rest - 1};
+    }
+
+    int own;
+    int size; // gaps
+    int top = 1;
+    std::vector<std::vector<int>> gaps;
+    std::vector<int> tree; // 1-based
+    std::vector<int> gapOfAdded;
+};
+
+// The own rows' numbers while ranges of them move up. A move adds to every number from some value up,
+// which keeps the rows' order by number: the rows are sorted by number once, and a move adds to a
+// suffix of that order (in a Fenwick tree of additions) instead of sweeping every row.
+class SortedNumbers {
+public:
+    void Assign(const std::vector<qint64>& values) {
+        const int n = int(values.size());
+        std::vector<int> order(static_cast<size_t>(n));
+        std::iota(order.begin(), order.end(), 0);
+        if (!std::is_sorted(values.begin(), values.end())) {
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return values[size_t(a)] < values[size_t(b)]; });
+        }
+        base.resize(size_t(n));
+        rank.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            base[size_t(i)] = values[size_t(order[size_t(i)])];
+            rank[size_t(order[size_t(i)])] = i;
+        }
+        adds.assign(size_t(n) + 1, 0);
+    }
+
+    qint64 Get(int row) const { return At(rank[size_t(row)]); }
+
+    void Shift(qint64 from, qint64 shift) {
+        int lo = 0;
+        int hi = int(base.size());
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (At(mid) >= from)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        for (int i = lo + 1; i < int(adds.size()); i += i & -i)
+            adds[size_t(i)] += shift;
+    }
+
+    std::vector<qint64> Values() const {
+        std::vector<qint64> values(rank.size());
+        for (size_t r = 0; r < rank.size(); ++r)
+            values[r] = Get(int(r));
+        return values;
+    }
+
+private:
+    // The number at sorted index i.
+    qint64 At(int i) const {
+        qint64 v = base[size_t(i)];
+        for (int j = i + 1; j > 0; j -= j & -j)
+            v += adds[size_t(j)];
+        return v;
+    }
+
+    std::vector<qint64> base; // sorted
+    std::vector<int> rank;    // row -> sorted index
+    std::vector<qint64> adds; // 1-based Fenwick tree
+};
+
 // The target as the transfer builds it: a sequence of the target's own rows and new rows, with their
 // row numbers, written back into the list in one pass at the end.
 class TransferWork {
@@ -62,113 +236,111 @@ public:
     TransferWork(ListView& target, const ListView& source, const TransferOptions& options, int mode)
         : target(target), source(source), options(options), mode(mode), targetTag(target.KindTag()),
           sourceTag(source.KindTag()), captionColumn(IsRequirementKind(targetTag) ? 2 : 1),
-          columnCount(target.ColumnCount()) {
+          columnCount(target.ColumnCount()), numberColumn(RowNumberColumn(target)), seq(target.RowCount()) {
         const int n = target.RowCount();
-        seq.resize(size_t(n));
-        nums.resize(size_t(n));
-        codeKeys.resize(size_t(n));
-        const int numberCol = RowNumberColumn(target);
-        for (int r = 0; r < n; ++r) {
-            seq[size_t(r)] = r;
-            nums[size_t(r)] = numberCol >= 0 ? RowNumberValue(target.CellView(r, numberCol)) : 0;
-            codeKeys[size_t(r)] = FoldedKey(target.CellView(r, 0));
-            if (nums[size_t(r)] == 0)
-                ++unnumbered;
+        std::vector<qint64> values(size_t(n), 0);
+        if (numberColumn >= 0) {
+            for (int r = 0; r < n; ++r) {
+                values[size_t(r)] = RowNumberValue(target.CellView(r, numberColumn));
+                if (values[size_t(r)] == 0)
+                    ++unnumbered;
+            }
         }
+        ownNums.Assign(values);
     }
 
-    int Count() const { return int(seq.size()); }
+    int Count() const { return seq.Count(); }
 
     // Cell of the row at 1-based position pos.
-    QAnyStringView Cell(int pos, int col) const {
-        const int entry = seq[size_t(pos - 1)];
-        if (entry >= 0)
-            return target.CellView(entry, col);
-        const QStringList& cells = added[size_t(-entry - 1)];
-        return col < cells.size() ? QAnyStringView(cells[col]) : QAnyStringView();
-    }
+    QAnyStringView Cell(int pos, int col) const { return EntryCell(seq.At(pos - 1), col); }
     QString CellText(int pos, int col) const { return Cell(pos, col).toString(); }
 
     // Find by code: the first row (1-based) whose code equals the text, letter case ignored; 0 if none.
-    int FindByCode(const QString& code) const {
+    int FindByCode(const QString& code) {
+        BuildCodeIndex();
         const size_t key = FoldedKey(code);
-        for (int i = 0; i < Count(); ++i) {
-            if (codeKeys[size_t(i)] == key && EqualsIgnoringCase(Cell(i + 1, 0), code))
-                return i + 1;
+        int best = std::numeric_limits<int>::max();
+        // Own rows keep their order, so the first match among them is the first in the list.
+        const auto own = std::equal_range(ownCodes.begin(), ownCodes.end(), std::pair<size_t, int>(key, -1),
+                                          [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto it = own.first; it != own.second; ++it) {
+            if (EqualsIgnoringCase(target.CellView(it->second, 0), code)) {
+                best = seq.PositionOf(it->second);
+                break;
+            }
         }
-        return 0;
+        const auto added = addedCodes.equal_range(key);
+        for (auto it = added.first; it != added.second; ++it) {
+            if (EqualsIgnoringCase(EntryCell(-(it->second + 1), 0), code))
+                best = std::min(best, seq.PositionOf(-(it->second + 1)));
+        }
+        return best == std::numeric_limits<int>::max() ? 0 : best + 1;
     }
     // Find by caption: the first row (1-based) any of whose cells after the code equals the text.
-    int FindByCaption(const QString& text) const {
-        for (int pos = 1; pos <= Count(); ++pos) {
-            for (int col = 1; col < columnCount; ++col) {
-                if (EqualsIgnoringCase(Cell(pos, col), text))
-                    return pos;
-            }
-        }
-        return 0;
-    }
-    // Whether some row holds the text in a cell after the code: an index of every such cell, built on
-    // the first question, answers without walking the list each time.
-    bool HasCaption(const QString& text) {
-        if (!captionIndexBuilt) {
-            captionIndexBuilt = true;
-            // Empty cells stay out of the index: most cells are empty, and an empty text is looked for
-            // by walking the list.
-            for (int r = 0; r < target.RowCount(); ++r) {
+    int FindByCaption(const QString& text) {
+        if (text.isEmpty()) {
+            // Empty cells stay out of the index: most cells are empty, and an empty one is found at once.
+            const int pos = FindFrom(1, [&](int entry) {
                 for (int col = 1; col < columnCount; ++col) {
-                    const QAnyStringView cell = target.CellView(r, col);
-                    if (!cell.isEmpty())
-                        captionIndex.insert(FoldedKey(cell), {r, col});
+                    if (EntryCell(entry, col).isEmpty())
+                        return true;
                 }
-            }
+                return false;
+            });
+            return pos > Count() ? 0 : pos;
         }
+        int best = std::numeric_limits<int>::max();
+        ForEachCaptionMatch(text, [&](int entry) {
+            best = std::min(best, seq.PositionOf(entry));
+            return entry < 0; // the first own match is the first own row: later ones come after it
+        });
+        return best == std::numeric_limits<int>::max() ? 0 : best + 1;
+    }
+    // Whether some row holds the text in a cell after the code.
+    bool HasCaption(const QString& text) {
         if (text.isEmpty())
             return FindByCaption(text) != 0;
-        const size_t key = FoldedKey(text);
-        for (auto it = captionIndex.constFind(key); it != captionIndex.cend() && it.key() == key; ++it) {
-            if (EqualsIgnoringCase(target.CellView(it->first, it->second), text))
-                return true;
-        }
-        for (const QStringList& cells : added) {
-            for (int col = 1; col < cells.size(); ++col) {
-                if (EqualsIgnoringCase(cells[col], text))
-                    return true;
-            }
-        }
-        return false;
+        bool found = false;
+        ForEachCaptionMatch(text, [&](int) {
+            found = true;
+            return false;
+        });
+        return found;
     }
-    bool HasCode(const QString& code) const { return FindByCode(code) != 0; }
+    bool HasCode(const QString& code) { return FindByCode(code) != 0; }
 
     // The number a row inserted at 1-based position pos takes.
     qint64 CurrentNumber(int pos) const {
-        if (seq.empty())
+        if (Count() == 0)
             return 1;
         if (pos > Count())
-            return nums.back() + 1;
-        return nums[size_t(std::max(pos, 1) - 1)];
+            return Number(seq.At(Count() - 1)) + 1;
+        return Number(seq.At(std::max(pos, 1) - 1));
     }
 
     // Rows numbered fromNumber or more move up; rows without a number get fromNumber, fromNumber + 1, ...
     void UpdateRowNumbers(qint64 fromNumber) {
-        if (RowNumberColumn(target) < 0)
+        if (numberColumn < 0)
             return;
         fromNumber = std::max<qint64>(fromNumber, 1);
         const qint64 shift = std::max(unnumbered, 1);
         if (unnumbered == 0 || (unnumbered == 1 && lastInserted >= 0)) {
             // The common case: at most the one new row is unnumbered; the others move in one sweep.
-            for (qint64& v : nums)
-                v += (v >= fromNumber) ? shift : 0;
+            ShiftNumbers(fromNumber, shift);
             if (unnumbered == 1)
-                nums[size_t(lastInserted)] = fromNumber;
+                addedNums[size_t(lastInserted)] = fromNumber;
         } else {
             qint64 next = fromNumber;
-            for (qint64& v : nums) {
+            std::vector<qint64> own = ownNums.Values();
+            seq.Walk([&](int entry) {
+                qint64& v = entry >= 0 ? own[size_t(entry)] : addedNums[size_t(-entry - 1)];
                 if (v == 0)
                     v = next++;
                 else if (v >= fromNumber)
                     v += shift;
-            }
+                return true;
+            });
+            ownNums.Assign(own);
         }
         unnumbered = 0;
         lastInserted = -1;
@@ -176,13 +348,16 @@ public:
 
     // Inserts a new row before 1-based position pos.
     void InsertRow(int pos, QStringList cells) {
+        const int k = int(added.size());
         added.push_back(std::move(cells));
-        const auto at = size_t(pos - 1);
-        seq.insert(seq.begin() + ptrdiff_t(at), -int(added.size()));
-        nums.insert(nums.begin() + ptrdiff_t(at), 0);
-        codeKeys.insert(codeKeys.begin() + ptrdiff_t(at), FoldedKey(added.back().value(0)));
+        addedNums.push_back(0);
+        seq.Insert(pos - 1, k);
+        if (codeIndexBuilt)
+            addedCodes.emplace(FoldedKey(EntryCell(-(k + 1), 0)), k);
+        if (captionIndexBuilt)
+            IndexAddedCaptions(k);
         ++unnumbered;
-        lastInserted = int(at);
+        lastInserted = k;
     }
 
     // The new row's cells from source row s (0-based) by the column mapping of the target's kind.
@@ -229,7 +404,10 @@ public:
         return cells;
     }
 
-    // Inserts source rows blockRow .. blockRow + lines - 1 (0-based) before 1-based position row.
+    // Inserts source rows blockRow .. blockRow + lines - 1 (0-based) before 1-based position row. Each
+    // row goes in above the one before it taking rowNumber, and every row numbered rowNumber or more
+    // moves up by one; at the end they all move up once more. The rows are numbered here in one sweep
+    // per block, with the numbers that row-by-row renumbering gives.
     void InsertData(int blockRow, int lines, int row, qint64 rowNumber, int& insRow, bool isHeading) {
         if (isHeading) {
             const QString headCode = source.Cell(blockRow, 0);
@@ -237,16 +415,33 @@ public:
             if (HasCode(headCode) && HasCaption(headCaption))
                 return;
         }
-        for (int k = lines - 1; k >= 0; --k) {
+        int k = lines - 1;
+        if (numberColumn >= 0 && unnumbered > 0 && k >= 0) {
+            // Rows the list had without a number are numbered with the first new row, in list order.
             InsertRow(row, MapRow(blockRow + k, k == 0 && !isHeading));
             ++insRow;
             UpdateRowNumbers(rowNumber);
+            --k;
         }
-        UpdateRowNumbers(rowNumber);
+        const int firstNew = int(added.size());
+        const int count = k + 1;
+        for (; k >= 0; --k) {
+            InsertRow(row, MapRow(blockRow + k, k == 0 && !isHeading));
+            ++insRow;
+        }
+        if (numberColumn < 0)
+            return;
+        const qint64 from = std::max<qint64>(rowNumber, 1);
+        ShiftNumbers(from, count + 1); // the new rows are still unnumbered and stay as they are
+        // The block's rows were added bottom first: the last one added is the top row.
+        for (int i = 0; i < count; ++i)
+            addedNums[size_t(firstNew + count - 1 - i)] = from + 1 + i;
+        unnumbered = 0;
+        lastInserted = -1;
     }
 
     // The 1-based row before which the next blocks go, in modes 0 and 1.
-    int LocateByHeadings(const CaptionInfo& info) const {
+    int LocateByHeadings(const CaptionInfo& info) {
         const QString mainCode = info.MainRow >= 0 ? source.Cell(info.MainRow, 0) : QString();
         const QString mainCaption = info.MainRow >= 0 ? source.Cell(info.MainRow, captionColumn) : QString();
         const QString subCode = info.SubRow >= 0 ? source.Cell(info.SubRow, 0) : QString();
@@ -267,64 +462,86 @@ public:
                     found = r;
             }
         }
-        const int count = Count();
         if (found != 0) {
             const QString normalisedSub = NormalisedCode(subCode);
-            for (int j = found + 1; j <= count; ++j) {
-                const QAnyStringView code = Cell(j, 0);
-                if (CapitalText(Cell(j, captionColumn)) && !BlankText(code))
-                    return j;
-                if (!subCode.isEmpty()) {
-                    if (!code.empty() && normalisedSub < NormalisedCode(code.toString()))
-                        return j;
-                } else if (!code.empty()) {
-                    return j;
-                }
-            }
-            return count + 1;
+            return FindFrom(found + 1, [&](int entry) {
+                const QAnyStringView code = EntryCell(entry, 0);
+                if (CapitalText(EntryCell(entry, captionColumn)) && !BlankText(code))
+                    return true;
+                if (!subCode.isEmpty())
+                    return !code.empty() && normalisedSub < NormalisedCode(code.toString());
+                return !code.empty();
+            });
         }
         if (mainCode < RoadWorksFirstCode) {
-            for (int j = 1; j <= count; ++j) {
-                const QString code = CellText(j, 0);
-                if (code > mainCode && code < RoadWorksFirstCode)
-                    return j;
-            }
-            return count + 1;
+            return FindFrom(1, [&](int entry) {
+                const QString code = EntryCell(entry, 0).toString();
+                return code > mainCode && code < RoadWorksFirstCode;
+            });
         }
         // A road-works group goes below the site-works row among the road-works groups in code order;
         // without that row, among the groups from the boundary code up.
-        int start = 1;
-        for (int j = 1; j <= count; ++j) {
-            if (CellText(j, captionColumn).toUpper().contains(SiteWorksCaption)) {
-                start = j + 1;
-                break;
-            }
-        }
-        for (int j = start; j <= count; ++j) {
-            const QString code = CellText(j, 0);
-            if (code > mainCode && (start > 1 || code >= RoadWorksFirstCode))
-                return j;
-        }
-        return count + 1;
+        int start =
+            FindFrom(
+                1,
+                [&](int entry) {
+                    return EntryCell(entry, captionColumn).toString().toUpper().contains(SiteWorksCaption);
+                }) +
+            1;
+        if (start > Count() + 1)
+            start = 1;
+        return FindFrom(start, [&](int entry) {
+            const QString code = EntryCell(entry, 0).toString();
+            return code > mainCode && (start > 1 || code >= RoadWorksFirstCode);
+        });
+    }
+
+    // The first 1-based position from pos on whose row meets the test; one past the last row if none.
+    template <typename F> int FindFrom(int pos, F&& test) const {
+        int found = Count() + 1;
+        int at = pos;
+        seq.Walk(
+            [&](int entry) {
+                if (test(entry)) {
+                    found = at;
+                    return false;
+                }
+                ++at;
+                return true;
+            },
+            pos - 1);
+        return found;
     }
 
     // Writes the sequence back into the target in one batch.
     void Apply() {
-        std::vector<int> plan(seq.size());
-        for (size_t i = 0; i < seq.size(); ++i)
-            plan[i] = seq[i] >= 0 ? seq[i] : -1;
-        const int numberCol = RowNumberColumn(target);
+        QVector<int> plan;
+        plan.reserve(Count());
+        std::vector<int> order;
+        order.reserve(size_t(Count()));
+        seq.Walk([&](int entry) {
+            plan.append(entry >= 0 ? entry : -1);
+            order.push_back(entry);
+            return true;
+        });
         target.BeginBatch();
-        target.RearrangeRows(QVector<int>(plan.begin(), plan.end()));
+        target.RearrangeRows(plan);
         target.NoteFilled();
-        for (size_t i = 0; i < seq.size(); ++i) {
-            if (seq[i] < 0)
-                target.SetRowCells(int(i), added[size_t(-seq[i] - 1)]);
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (order[i] >= 0)
+                continue;
+            const size_t k = size_t(-order[i] - 1);
+            QStringList& cells = added[k];
+            // The new row goes in with its number, so it is packed once.
+            if (numberColumn >= 0 && numberColumn < cells.size() && addedNums[k] != 0)
+                cells[numberColumn] = RowNumberText(addedNums[k]);
+            target.SetRowCells(int(i), cells);
         }
-        if (numberCol >= 0) {
-            target.RewriteColumn(numberCol, [&](int row) -> std::optional<QString> {
-                const qint64 v = nums[size_t(row)];
-                if (seq[size_t(row)] >= 0 && RowNumberValue(target.CellView(row, numberCol)) == v)
+        if (numberColumn >= 0) {
+            target.RewriteColumn(numberColumn, [&](int row) -> std::optional<QString> {
+                const int entry = order[size_t(row)];
+                const qint64 v = Number(entry);
+                if (entry >= 0 && RowNumberValue(target.CellView(row, numberColumn)) == v)
                     return std::nullopt;
                 return v == 0 ? QString() : RowNumberText(v);
             });
@@ -340,13 +557,134 @@ public:
     const QString sourceTag;
     const int captionColumn;
     const int columnCount;
+    const int numberColumn;
 
 private:
-    std::vector<int> seq; // >= 0: the target's own row; < 0: -(k + 1) for added[k]
-    std::vector<qint64> nums;
-    std::vector<size_t> codeKeys;
+    struct CellKey {
+        size_t key;
+        int row;
+        int col;
+        bool operator<(const CellKey& other) const {
+            return key != other.key ? key < other.key : row != other.row ? row < other.row : col < other.col;
+        }
+    };
+
+    QAnyStringView EntryCell(int entry, int col) const {
+        if (entry >= 0)
+            return target.CellView(entry, col);
+        const QStringList& cells = added[size_t(-entry - 1)];
+        return col >= 0 && col < cells.size() ? QAnyStringView(cells[col]) : QAnyStringView();
+    }
+
+    qint64 Number(int entry) const { return entry >= 0 ? ownNums.Get(entry) : addedNums[size_t(-entry - 1)]; }
+
+    // Every row numbered from or more moves up by shift.
+    void ShiftNumbers(qint64 from, qint64 shift) {
+        ownNums.Shift(from, shift);
+        for (qint64& v : addedNums)
+            v += v >= from ? shift : 0;
+    }
+
+    void BuildCodeIndex() {
+        if (codeIndexBuilt)
+            return;
+        codeIndexBuilt = true;
+        const int n = target.RowCount();
+        ownCodes.resize(size_t(n));
+        for (int r = 0; r < n; ++r)
+            ownCodes[size_t(r)] = {FoldedKey(target.CellView(r, 0)), r};
+        std::sort(ownCodes.begin(), ownCodes.end());
+        for (int k = 0; k < int(added.size()); ++k)
+            addedCodes.emplace(FoldedKey(EntryCell(-(k + 1), 0)), k);
+    }
+
+    void IndexAddedCaptions(int k) {
+        const QStringList& cells = added[size_t(k)];
+        for (int col = 1; col < std::min<int>(columnCount, int(cells.size())); ++col) {
+            if (!cells[col].isEmpty())
+                addedCaptions.emplace(FoldedKey(cells[col]), k);
+        }
+    }
+
+    // The own rows' cells that hold one of the wanted texts: a scan of every cell, where only a cell of a
+    // wanted length has its key made.
+    void IndexOwnCaptions() {
+        std::sort(wantedCaptions.begin(), wantedCaptions.end());
+        ownCaptions.clear();
+        QVarLengthArray<QAnyStringView, 64> cells(std::max(columnCount, 1));
+        for (int r = 0; r < target.RowCount(); ++r) {
+            target.RowCellViews(r, cells.data(), columnCount);
+            for (int col = 1; col < columnCount; ++col) {
+                const qsizetype length = cells[col].size();
+                if (length == 0 ||
+                    (length < qsizetype(wantedLengths.size()) && !wantedLengths[size_t(length)]))
+                    continue;
+                const size_t key = FoldedKey(cells[col]);
+                if (std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), key))
+                    ownCaptions.push_back({key, r, col});
+            }
+        }
+        std::sort(ownCaptions.begin(), ownCaptions.end());
+    }
+
+    void WantCaption(QAnyStringView text) {
+        wantedCaptions.push_back(FoldedKey(text));
+        // Lengths past the table are always looked at.
+        if (text.size() < 256) {
+            if (wantedLengths.size() <= size_t(text.size()))
+                wantedLengths.resize(size_t(text.size()) + 1, false);
+            wantedLengths[size_t(text.size())] = true;
+        }
+    }
+
+    // Calls f(entry) for the rows holding the non-empty text in a cell after the code, new rows first,
+    // then the own rows in their order, while f returns true. A row may come more than once.
+    template <typename F> void ForEachCaptionMatch(const QString& text, F&& f) {
+        if (!captionIndexBuilt) {
+            captionIndexBuilt = true;
+            // The texts asked about are the source's heading captions; the own rows are indexed for
+            // those only (most cells are no heading's caption). Another text is indexed when asked.
+            for (int r = 0; r < source.RowCount(); ++r) {
+                const QAnyStringView caption = source.CellView(r, captionColumn);
+                if (!caption.isEmpty() && HeadingLevel(source.CellView(r, 0), caption) > 0)
+                    WantCaption(caption);
+            }
+            WantCaption(text);
+            IndexOwnCaptions();
+            for (int k = 0; k < int(added.size()); ++k)
+                IndexAddedCaptions(k);
+        } else if (!std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), FoldedKey(text))) {
+            WantCaption(text);
+            IndexOwnCaptions();
+        }
+        const size_t key = FoldedKey(text);
+        const auto newRows = addedCaptions.equal_range(key);
+        for (auto it = newRows.first; it != newRows.second; ++it) {
+            const int entry = -(it->second + 1);
+            bool holds = false;
+            for (int col = 1; col < columnCount && !holds; ++col)
+                holds = EqualsIgnoringCase(EntryCell(entry, col), text);
+            if (holds && !f(entry))
+                return;
+        }
+        auto it = std::lower_bound(ownCaptions.begin(), ownCaptions.end(), CellKey{key, -1, -1});
+        for (; it != ownCaptions.end() && it->key == key; ++it) {
+            if (EqualsIgnoringCase(target.CellView(it->row, it->col), text) && !f(it->row))
+                return;
+        }
+    }
+
+    RowSequence seq;
+    SortedNumbers ownNums;
+    std::vector<qint64> addedNums;
     std::vector<QStringList> added;
-    QMultiHash<size_t, std::pair<int, int>> captionIndex;
+    std::vector<std::pair<size_t, int>> ownCodes; // sorted
+    std::unordered_multimap<size_t, int> addedCodes;
+    bool codeIndexBuilt = false;
+    std::vector<CellKey> ownCaptions;   // sorted
+    std::vector<size_t> wantedCaptions; // sorted
+    std::vector<bool> wantedLengths;
+    std::unordered_multimap<size_t, int> addedCaptions;
     bool captionIndexBuilt = false;
     int unnumbered = 0;
     int lastInserted = -1;

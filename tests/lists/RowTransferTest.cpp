@@ -278,3 +278,39 @@ TEST(RowDrag, ThresholdPairingAndDropPlace) {
 }
 
 } // namespace
+
+// A list sorted on another column holds its numbers out of order, and a row may have none: every block
+// moves the rows numbered from its number up, the first one also numbers the rows without one.
+TEST(RowTransfer, NumbersOutOfOrderOrMissingMoveAsEachInsertedRowMovesThem) {
+    auto source = MakeList(DocumentKindTag::UnitPriceList, 7,
+                           {{"1000", "ALUSRAKENTEET"},
+                            {"1100", "Kaivu"},
+                            {"", "Kaivu maa", "m3", "10", "20", "30", "huom"},
+                            {"", "jatko", "", "", "", "", "lisää"},
+                            {"", "Kaivu kallio", "m3", "40", "50", "60"},
+                            {"2000", "PÄÄLLYSRAKENNE"},
+                            {"2100", "Muotit"},
+                            {"", "Muotti", "m2", "1", "2", "3"}});
+    const struct {
+        QStringList numbers;
+        QList<qint64> expected;
+    } cases[] = {
+        {{"00004", "00002", "", "00001", "00003"}, {15, 8, 3, 2, 4, 6, 7, 9, 11, 13, 14}},
+        {{"00005", "00001", "00003", "00002", "00004"}, {15, 1, 8, 3, 4, 6, 7, 9, 11, 13, 14}},
+    };
+    for (const auto& c : cases) {
+        auto bill = MakeList(DocumentKindTag::QuantityList, 7,
+                             {{"1000", "ALUSRAKENTEET"},
+                              {"1100", "Kaivu"},
+                              {"", "Vanha"},
+                              {"2000", "PÄÄLLYSRAKENNE"},
+                              {"", "Toinen"}});
+        for (int r = 0; r < c.numbers.size(); ++r)
+            bill->SetCell(r, 7, c.numbers[r]);
+        Select(*source, {3, 4, 7});
+        ASSERT_TRUE(TransferData(*bill, *source, 0, TransferByHeadings, Options()));
+        EXPECT_EQ(Data(*bill, 3).mid(0, 2), (QStringList{"", "Kaivu maa"}));
+        EXPECT_EQ(Data(*bill, 9).mid(0, 2), (QStringList{"", "Muotti"}));
+        EXPECT_EQ(Numbers(*bill), c.expected) << c.numbers.join(u',').toStdString();
+    }
+}
