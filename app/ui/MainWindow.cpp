@@ -43,6 +43,7 @@ MDIForm1::MDIForm1(AppContext& context, QWidget* parent)
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // Focusing a window outside the frame activates no child window; the active project stays.
         if (ProjectWindowSet* set = ProjectOf(window)) {
+            set->lastActive = window;
             workspace.SetActive(set->data);
             // The property card shows figures of the current bill and parameters when it comes to front.
             if (window == set->Window(project::ProjectWindowKind::Form3) && !ctx.editing.FileLoading)

@@ -42,6 +42,8 @@ struct ProjectWindowSet {
     project::ProjectData* data = nullptr;
     std::array<QMdiSubWindow*, 4> windows{};
     std::array<documents::ProjectForm*, 4> forms{};
+    // The window of the set that was last at front: it comes back when the project becomes active again.
+    QMdiSubWindow* lastActive = nullptr;
 
     QMdiSubWindow* Window(project::ProjectWindowKind kind) const { return windows[int(kind) - 1]; }
     documents::ProjectForm* Form(project::ProjectWindowKind kind) const { return forms[int(kind) - 1]; }

@@ -118,6 +118,14 @@ void MDIForm1::RemoveProjectWindows(ProjectData* project) {
     std::unique_ptr<ProjectWindowSet> owned = std::move(*it);
     windowSets.erase(it);
     disconnect(project, nullptr, this, nullptr);
+    // The windows shown maximised stay so: a maximised window that goes hands its state on.
+    QMdiSubWindow* current = mdiArea->currentSubWindow();
+    const bool maximized = current && current->isMaximized() &&
+                           std::find(owned->windows.begin(), owned->windows.end(), current) != owned->windows.end();
+    // The area activates some other window as each one goes; that is no choice of the user's.
+    std::vector<std::pair<ProjectWindowSet*, QMdiSubWindow*>> fronts;
+    for (const auto& set : windowSets)
+        fronts.emplace_back(set.get(), set->lastActive);
     for (int i = 3; i >= 0; --i) {
         if (QMdiSubWindow* w = owned->windows[i]) {
             w->removeEventFilter(this);
@@ -125,6 +133,15 @@ void MDIForm1::RemoveProjectWindows(ProjectData* project) {
             delete w;
         }
     }
+    for (auto& [set, front] : fronts)
+        set->lastActive = front;
+    ProjectWindowSet* next = ProjectOf(mdiArea->currentSubWindow());
+    if (!next || !next->lastActive)
+        return;
+    if (mdiArea->currentSubWindow() != next->lastActive)
+        mdiArea->setActiveSubWindow(next->lastActive);
+    if (maximized)
+        next->lastActive->showMaximized();
 }
 
 void MDIForm1::FollowActiveProject(ProjectData* project) {
@@ -135,9 +152,17 @@ void MDIForm1::FollowActiveProject(ProjectData* project) {
         return;
     }
     ProjectWindowSet* set = WindowsOf(project);
-    if (!set || ProjectOf(mdiArea->currentSubWindow()) == set)
+    if (!set)
         return;
-    // The workspace chose another project (at exit, one after the other): its windows come to front.
+    // The workspace chose another project (at exit, one after the other, or when a project's windows
+    // went): the window of it that was last at front comes back, else its first one shown.
+    if (set->lastActive && set->lastActive->isVisible()) {
+        if (mdiArea->currentSubWindow() != set->lastActive)
+            mdiArea->setActiveSubWindow(set->lastActive);
+        return;
+    }
+    if (ProjectOf(mdiArea->currentSubWindow()) == set)
+        return;
     for (QMdiSubWindow* w : set->windows) {
         if (w->isVisible()) {
             mdiArea->setActiveSubWindow(w);

@@ -107,13 +107,15 @@ TEST(FileMenu, AFailedOpenWithNoProjectLeavesTheProjectMenusOff) {
 }
 
 // Opening a file that is no project leaves the open project's window as it was: active, in its place,
-// and maximised when it was.
+// and maximised when it was. A changed project makes the open read into windows of their own, which the
+// failure closes again.
 TEST(FileMenu, AFailedOpenKeepsTheWindowStateOfTheOpenProject) {
     Started s;
     QApplication::setActiveWindow(s.window.get());
     const QString path = s.Path("ei-projekti.rq");
     testsupport::WriteBytes(path, "tämä ei ole projekti");
     ProjectWindowSet* set = s.window->ActiveProject();
+    s.window->Projects().Active()->Touch();
     // The frame goes on with its work while the failure is told, as it does under a message box.
     QObject::connect(&s.window->Projects(), &Workspace::FileOperationFinished, [] { QTest::qWait(20); });
     // The first page as the program shows it, then pages shown maximised.
