@@ -64,7 +64,8 @@ struct Fixture {
     testsupport::ScriptedMessages messages;
     testsupport::ScriptedFileDialogs dialogs;
     testsupport::ScriptedShell shell;
-    documents::RowEditorSession session{documents::RowEditorEnv{.messages = messages, .fileDialogs = dialogs, .shell = shell}};
+    documents::RowEditorSession session{
+        documents::RowEditorEnv{.messages = messages, .fileDialogs = dialogs, .shell = shell}};
     int last = Rows - 2; // the last record's item row
     Fixture() {
         documents::BeginSession(session, *list);

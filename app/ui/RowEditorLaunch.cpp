@@ -22,7 +22,9 @@ documents::RowEditorHost RowEditorHostOf(MDIForm1& main) {
                 .programMode = ctx.settings.ProgramMode,
                 .format = ctx.settings,
                 .updateCaptionText =
-                    [&main](const lists::ListView& l) { main.UpdateCaptionText(const_cast<lists::ListView&>(l)); },
+                    [&main](const lists::ListView& l) {
+                        main.UpdateCaptionText(const_cast<lists::ListView&>(l));
+                    },
                 .showIndex = [&main](lists::ListView& l) { main.ShowIndex(lists::IndexRowEditorFind, &l); }},
         .clipboard = *ctx.services.clipboard,
         .help = *ctx.services.help,

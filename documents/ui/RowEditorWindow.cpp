@@ -289,9 +289,7 @@ void Form5::BuildMenus() {
     }
 
     QAction* help = menuBar->addAction(QStringLiteral("&Ohjeet"));
-    connect(help, &QAction::triggered, this, [this] {
-        this->host.help.ShowHelp(this->host.helpFile, 2500);
-    });
+    connect(help, &QAction::triggered, this, [this] { this->host.help.ShowHelp(this->host.helpFile, 2500); });
 }
 
 void Form5::BuildToolbar() {

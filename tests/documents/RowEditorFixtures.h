@@ -121,7 +121,8 @@ struct Session {
     testsupport::ScriptedMessages messages;
     testsupport::ScriptedFileDialogs dialogs;
     testsupport::ScriptedShell shell;
-    documents::RowEditorSession s{documents::RowEditorEnv{.messages = messages, .fileDialogs = dialogs, .shell = shell}};
+    documents::RowEditorSession s{
+        documents::RowEditorEnv{.messages = messages, .fileDialogs = dialogs, .shell = shell}};
     documents::EditorLayout layout;
 
     Session(lists::ListView& list, int mode = lists::Client, const lists::ListView* parts = nullptr) {
