@@ -67,8 +67,6 @@ namespace {
 
 std::optional<QString> AskFileName(AppContext& ctx, platform::FileDialogRequest::Kind kind,
                                    const QString& filter, const QString& current) {
-    if (!ctx.services.fileDialogs)
-        return std::nullopt;
     platform::FileDialogRequest request;
     request.kind = kind;
     request.filter = filter;

@@ -3,7 +3,10 @@
 // start and written back at exit.
 
 #include "lists/EditEnv.h"
+#include "lists/ListFormatting.h"
 #include "platform/Picture.h"
+#include "printing/PrintSettings.h"
+#include "project/NewProjectSetup.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,28 +53,16 @@ enum WindowSlot {
     SlotPictureEditor = 13
 };
 
-struct ProgramSettings {
-    // Defaults for new projects, kept as the texts typed.
-    QString DefaultCurrency = QStringLiteral("€");
-    QString DefaultOverhead = QStringLiteral("25");
-    QString DefaultVat = QStringLiteral("22");
-    QString DefaultPriceIndex = QStringLiteral("104");
-    QString DefaultIndexYear = QStringLiteral("1995");
-
+// The parts that lower folders take whole: the new projects' defaults and the company text, the list
+// formatting, and what printing keeps (margins, font, ticked documents, the logo).
+struct ProgramSettings : project::NewProjectDefaults, lists::FormatSettings, printing::PaperSettings {
     int ProgramMode = Client;
-
-    bool AutoFormat = true;
-    std::array<int, 6> BlankLines{1, 1, 0, 1, 1, 0};
 
     std::array<WindowPosition, WindowSlotCount> WindowPositionTable{};
 
     float PreviewScale = 1.0f;
-    QString LogoFile;
-    QString PrinterFont = QStringLiteral("Arial");
-    bool PrintLogo = true;
-    platform::Picture Logo; // the main window's logo image
+    QString LogoFile; // where Logo was read from
 
-    std::array<QString, 4> OfficeText;
     QStringList RecentFiles; // newest first, at most 6
 
     QString DefaultRq2File;
@@ -81,15 +72,6 @@ struct ProgramSettings {
     int StartUpDocument = 0;
 
     bool SaveSettingsOnExit = true;
-
-    // Fixed print margins in twips.
-    int MarginTop = 800;
-    int MarginBottom = 800;
-    int MarginLeft = 1400;
-    int MarginRight = 800;
-
-    // The ticked documents of the print selection.
-    std::array<bool, 21> DocSelected{};
 
     // Folders and files beside the program, each path ending with "/".
     QString AppPath;

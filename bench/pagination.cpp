@@ -72,11 +72,12 @@ const lists::ListView& List() {
 
 struct Run {
     explicit Run(printing::Surface& surface) : context(surface, settings, platform::PdfA4Geometry(), table) {
+        settings.PrinterFont = Font;
         printing::PrintArea(context.printerGeometry, context.settings, context.geometry);
         printing::ComputeLineHeights(context.printer, context.settings.PrinterFont, context.geometry);
         evaluation::CalculateCosts(Project(), costs);
     }
-    printing::PrintSettings settings{.PrinterFont = Font};
+    printing::PrintSettings settings;
     printing::PageTable table;
     printing::PrintContext context;
     evaluation::CostEstimateResult costs;

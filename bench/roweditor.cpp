@@ -62,10 +62,12 @@ std::unique_ptr<ListView> Requirements() {
 struct Fixture {
     std::unique_ptr<ListView> list = Requirements();
     testsupport::ScriptedMessages messages;
-    documents::RowEditorSession session;
+    testsupport::ScriptedFileDialogs dialogs;
+    testsupport::ScriptedShell shell;
+    documents::RowEditorSession session{
+        documents::RowEditorEnv{.messages = messages, .fileDialogs = dialogs, .shell = shell}};
     int last = Rows - 2; // the last record's item row
     Fixture() {
-        session.env.messages = &messages;
         documents::BeginSession(session, *list);
         documents::ApplyEditorLayout(
             session, documents::MakeEditorLayout(*list, session.map, Client, QDate(2007, 3, 5), nullptr));

@@ -199,7 +199,7 @@ int BrowseStep(const ListView& list, int flag, platform::Messages& messages) {
 void BrowseEditorRow(RowEditorSession& session, int step) {
     if (FormUnloadCancels(session))
         return;
-    const int offset = BrowseStep(session.List(), step, *session.env.messages);
+    const int offset = BrowseStep(session.List(), step, session.env.messages);
     if (BrowseRow(session, offset))
         ImportToEditor(session);
 }

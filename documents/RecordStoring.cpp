@@ -106,7 +106,7 @@ void PutEditorToListView(RowEditorSession& session, bool browseNext) {
     }
 
     if (browseNext) {
-        const int offset = BrowseStep(list, BrowseStepCode::Requirement, *session.env.messages);
+        const int offset = BrowseStep(list, BrowseStepCode::Requirement, session.env.messages);
         if (BrowseRow(session, offset))
             ImportToEditor(session);
     }

@@ -26,8 +26,7 @@ bool IsRequirementList(const RowEditorSession& session) {
 }
 
 void Inform(RowEditorSession& session, const QString& text) {
-    if (session.env.messages)
-        session.env.messages->Show(text, platform::MsgButtons::Ok, platform::MsgIcon::Information);
+    session.env.messages.Show(text, platform::MsgButtons::Ok, platform::MsgIcon::Information);
 }
 
 // Stores the record once the checks allow it.
@@ -42,23 +41,19 @@ void Browse(RowEditorSession& session, int step) {
 }
 
 void ChooseFile(RowEditorSession& session, int comboIndex) {
-    if (session.env.fileDialogs) {
-        platform::FileDialogRequest request;
-        request.kind = platform::FileDialogRequest::Kind::Open;
-        request.filter = QStringLiteral("Kaikki tiedostot (*)");
-        const auto names = session.env.fileDialogs->GetFileNames(request);
-        if (names && !names->isEmpty() && !names->first().isEmpty())
-            SetEditorCombo(session.fields, comboIndex, names->first());
-    }
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogRequest::Kind::Open;
+    request.filter = QStringLiteral("Kaikki tiedostot (*)");
+    const auto names = session.env.fileDialogs.GetFileNames(request);
+    if (names && !names->isEmpty() && !names->first().isEmpty())
+        SetEditorCombo(session.fields, comboIndex, names->first());
     EnableControlsForm5(session);
 }
 
 void OpenFile(RowEditorSession& session, int comboIndex) {
-    if (!session.env.shell)
-        return;
     QString error;
-    if (!session.env.shell->OpenDocument(session.fields.combo[comboIndex], &error) && session.env.messages)
-        session.env.messages->Show(error, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    if (!session.env.shell.OpenDocument(session.fields.combo[comboIndex], &error))
+        session.env.messages.Show(error, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
 }
 
 bool StartsWithOneOrTwo(const QString& text) {
@@ -200,8 +195,7 @@ void DeleteEditorRow(RowEditorSession& session) {
     lists::ListView& list = session.List();
     if (IsRequirementList(session) && session.env.programMode == lists::Contractor &&
         StartsWithOneOrTwo(session.fields.combo[Combo::Type])) {
-        if (session.env.messages)
-            lists::ShowDeny(session.env.programMode, *session.env.messages);
+        lists::ShowDeny(session.env.programMode, session.env.messages);
         return;
     }
     const int row = lists::SelectedRow(list);
@@ -216,8 +210,8 @@ void DeleteEditorRow(RowEditorSession& session) {
     const int next = std::min(first, list.RowCount() - 1);
     list.SelectOnly(next);
     list.SetCurrentRow(next);
-    if (session.env.autoFormat)
-        lists::FormatListView(list, session.env.blankLines, 0);
+    if (session.env.format.AutoFormat)
+        lists::FormatListView(list, session.env.format.BlankLines, 0);
     ImportToEditor(session);
     if (session.env.updateCaptionText)
         session.env.updateCaptionText(list);

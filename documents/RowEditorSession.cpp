@@ -61,11 +61,11 @@ void EnableControlsForm5(RowEditorSession& session) {
 }
 
 bool FormUnloadCancels(RowEditorSession& session) {
-    if (session.fields.unchanged || !session.env.messages)
+    if (session.fields.unchanged)
         return false;
     const platform::MsgAnswer answer =
-        session.env.messages->Show(QStringLiteral("Tallentamattomat tiedot menetetään. Haluatko jatkaa?"),
-                                   platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, 2);
+        session.env.messages.Show(QStringLiteral("Tallentamattomat tiedot menetetään. Haluatko jatkaa?"),
+                                  platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, 2);
     return answer != platform::MsgAnswer::Yes;
 }
 

@@ -5,6 +5,7 @@
 
 #include "documents/EditorFieldMap.h"
 #include "lists/EditEnv.h"
+#include "lists/ListFormatting.h"
 #include "lists/ListView.h"
 
 #include <QString>
@@ -55,12 +56,11 @@ struct RowEditorState {
 
 // What the editor needs of the program: the role, the settings it reads and the services it asks.
 struct RowEditorEnv {
+    platform::Messages& messages;
+    platform::FileDialogs& fileDialogs;
+    platform::Shell& shell;
     int programMode = lists::Client;
-    bool autoFormat = false;
-    std::array<int, 6> blankLines{1, 1, 0, 1, 1, 0};
-    platform::Messages* messages = nullptr;
-    platform::FileDialogs* fileDialogs = nullptr;
-    platform::Shell* shell = nullptr;
+    lists::FormatSettings format{.AutoFormat = false, .BlankLines = {1, 1, 0, 1, 1, 0}};
     // Shows the row's headings in the main window's status bar.
     std::function<void(const lists::ListView&)> updateCaptionText;
     // The heading index on the list: the chosen heading becomes its selected row.
@@ -68,6 +68,8 @@ struct RowEditorEnv {
 };
 
 struct RowEditorSession {
+    explicit RowEditorSession(const RowEditorEnv& env) : env(env) {}
+
     RowEditorState state;
     EditorFields fields;
     EditorFieldMap map;

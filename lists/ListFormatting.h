@@ -20,6 +20,14 @@ enum class FormatRowClass {
 };
 FormatRowClass FormatClassOf(const ListView& list, int row);
 
+// The formatting settings: whether project lists are formatted after each change, and the six
+// blank-row counts.
+struct FormatSettings {
+    bool AutoFormat = true;
+    std::array<int, 6> BlankLines{1, 1, 0, 1, 1, 0};
+    bool operator==(const FormatSettings&) const = default;
+};
+
 // Blank-row counts above this are taken as this many.
 inline constexpr int MaxBlankLines = 1000;
 

@@ -758,8 +758,8 @@ bool TransferData(ListView& target, const ListView& source, int insertAt, int mo
         target.SelectOnly(r);
         target.SetCurrentRow(r);
     }
-    if ((work.targetTag == QuantityList || work.targetTag == RequirementList) && options.autoFormat)
-        FormatListView(target, options.blankLines, 0, -1);
+    if ((work.targetTag == QuantityList || work.targetTag == RequirementList) && options.format.AutoFormat)
+        FormatListView(target, options.format.BlankLines, 0, -1);
     return true;
 }
 

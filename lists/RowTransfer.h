@@ -5,6 +5,7 @@
 // order, at a given row, or at the end.
 
 #include "lists/EditEnv.h"
+#include "lists/ListFormatting.h"
 #include "lists/ListView.h"
 
 #include <QString>
@@ -29,8 +30,7 @@ struct TransferOptions {
     int programMode = Client;
     int siteCondition = NoSiteCondition;
     // Automatic formatting of the project lists after a copy, with the settings' blank-row counts.
-    bool autoFormat = false;
-    std::array<int, 6> blankLines{};
+    FormatSettings format{.AutoFormat = false, .BlankLines = {}};
 };
 
 // Whether rows of the source kind may be copied into the target kind (the four transfer pairs).

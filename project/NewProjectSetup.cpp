@@ -42,15 +42,15 @@ void InitDocumentForm(ProjectData& project, ProjectWindowKind kind, const NewPro
     FormData& form = project.Form(kind);
     FillLists(project, kind, in, messages);
     if (kind == ProjectWindowKind::Form1) {
-        form.SetComboText(Form1Combo::Rahayksikko, in.defaultCurrency);
-        form.SetComboText(Form1Combo::YksikkohintojenIndeksi, in.defaultPriceIndex);
-        form.SetComboText(Form1Combo::Yhteiskustannus, in.defaultOverhead);
-        form.SetComboText(Form1Combo::Alv, in.defaultVat);
-        form.SetComboText(Form1Combo::IndeksinPerusvuosi, in.defaultIndexYear);
+        form.SetComboText(Form1Combo::Rahayksikko, in.defaults.DefaultCurrency);
+        form.SetComboText(Form1Combo::YksikkohintojenIndeksi, in.defaults.DefaultPriceIndex);
+        form.SetComboText(Form1Combo::Yhteiskustannus, in.defaults.DefaultOverhead);
+        form.SetComboText(Form1Combo::Alv, in.defaults.DefaultVat);
+        form.SetComboText(Form1Combo::IndeksinPerusvuosi, in.defaults.DefaultIndexYear);
         if (in.programMode == 1)
-            form.SetText(Form1Text::YritysSuunnittelija, OfficeText(in.officeText));
+            form.SetText(Form1Text::YritysSuunnittelija, OfficeText(in.defaults.OfficeText));
         else if (in.programMode == 2)
-            form.SetText(Form1Text::YritysUrakoitsija, OfficeText(in.officeText));
+            form.SetText(Form1Text::YritysUrakoitsija, OfficeText(in.defaults.OfficeText));
         // Each remembered value is an item, also when it is empty.
         for (int k = 0; k < 5; ++k)
             AddItem(form, RememberedCombos[k], in.rememberedCombos[size_t(k)]);

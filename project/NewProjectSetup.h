@@ -41,15 +41,21 @@ inline constexpr int RememberedCombos[] = {Form1Combo::KustannusIndeksi, Form1Co
                                            Form1Combo::TarkastiSuunnittelija, Form1Combo::LaatiUrakoitsija,
                                            Form1Combo::TarkastiUrakoitsija};
 
+// What a new project starts with, kept as the texts typed; ProgramSettings holds it.
+struct NewProjectDefaults {
+    QString DefaultCurrency = QStringLiteral("€");
+    QString DefaultOverhead = QStringLiteral("25");
+    QString DefaultVat = QStringLiteral("22");
+    QString DefaultPriceIndex = QStringLiteral("104");
+    QString DefaultIndexYear = QStringLiteral("1995");
+    // The four rows of the user's company text.
+    std::array<QString, 4> OfficeText;
+};
+
 struct NewProjectInputs {
     QString appPath; // with a trailing "/"
     int programMode = 3;
-    QString defaultCurrency;
-    QString defaultPriceIndex;
-    QString defaultOverhead;
-    QString defaultVat;
-    QString defaultIndexYear;
-    std::array<QString, 4> officeText;
+    NewProjectDefaults defaults;
     std::array<QString, 5> rememberedCombos;
     QDate today;
     // The font the list columns are measured in.

@@ -7,6 +7,9 @@
 
 class QWidget;
 
+namespace documents {
+struct RowEditorHost;
+}
 namespace lists {
 class ListView;
 }
@@ -14,6 +17,11 @@ class ListView;
 namespace app {
 
 class MDIForm1;
+
+// What the row editor takes of the main window: the context's services, mode, formatting, help file and
+// date, window slot 5, the status-bar headings, the Edit item "&Lisää luettelosta", the heading index
+// and the text editor.
+documents::RowEditorHost RowEditorHostOf(MDIForm1& main);
 
 // The row editor on the list's selected record (it refuses a read-only list itself).
 void ShowListViewEditor(MDIForm1& main, lists::ListView& list);

@@ -14,8 +14,7 @@ lists::TransferOptions CurrentTransferOptions(MDIForm1& main) {
     lists::TransferOptions options;
     const ProgramSettings& s = main.Context().settings;
     options.programMode = s.ProgramMode;
-    options.autoFormat = s.AutoFormat;
-    options.blankLines = s.BlankLines;
+    options.format = s;
     if (auto* window = qobject_cast<BaseListWindow*>(main.unitPriceListWindow))
         options.siteCondition = window->SiteCondition();
     return options;

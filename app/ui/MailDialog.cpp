@@ -115,8 +115,6 @@ void Dialog2::Dialog2_Command1_Click(int index) {
         OrivekHelp(ctx, 2300);
         break;
     case AddFile: {
-        if (!ctx.services.fileDialogs)
-            break;
         platform::FileDialogRequest request;
         request.kind = platform::FileDialogRequest::Kind::Open;
         request.filter = QStringLiteral("Kaikki tiedostot (*);;Teksti (*.txt)");

@@ -14,15 +14,8 @@ namespace {
 
 printing::PrintSettings PrintSettingsOf(const ProgramSettings& settings) {
     printing::PrintSettings p;
-    p.MarginTop = settings.MarginTop;
-    p.MarginBottom = settings.MarginBottom;
-    p.MarginLeft = settings.MarginLeft;
-    p.MarginRight = settings.MarginRight;
-    p.PrinterFont = settings.PrinterFont;
-    p.ProgramMode = int(settings.ProgramMode);
-    p.DocSelected = settings.DocSelected;
-    p.PrintLogo = settings.PrintLogo;
-    p.Logo = settings.Logo;
+    static_cast<printing::PaperSettings&>(p) = settings;
+    p.ProgramMode = settings.ProgramMode;
     // The card layout files lie beside the program.
     p.AppPath = settings.AppPath;
     return p;

@@ -6,18 +6,23 @@
 
 namespace app {
 
+documents::PictureEditorEnv PictureEditorEnvOf(AppContext& ctx, const std::function<void()>& logoStored) {
+    return documents::PictureEditorEnv{
+        .messages = ctx.Messages(),
+        .fileDialogs = *ctx.services.fileDialogs,
+        .clipboard = *ctx.services.clipboard,
+        .logo = &ctx.settings.Logo,
+        .logoFile = &ctx.settings.LogoFile,
+        .logoStored = logoStored,
+        .restorePosition = [&ctx](QWidget& w) { GetWinPos(ctx.settings, SlotPictureEditor, w); },
+        .storePosition = [&ctx](const QWidget& w) { UpdateWinPosTable(ctx.settings, SlotPictureEditor, w); },
+    };
+}
+
 int ShowPictureEditor(AppContext& ctx, int pictureKind, project::ProjectData* project, QWidget* parent,
                       const std::function<void()>& logoStored) {
-    documents::PictureEditorEnv env;
-    env.messages = &ctx.Messages();
-    env.fileDialogs = ctx.services.fileDialogs;
-    env.clipboard = ctx.services.clipboard;
-    env.logo = &ctx.settings.Logo;
-    env.logoFile = &ctx.settings.LogoFile;
-    env.logoStored = logoStored;
-    env.restorePosition = [&ctx](QWidget& w) { GetWinPos(ctx.settings, SlotPictureEditor, w); };
-    env.storePosition = [&ctx](const QWidget& w) { UpdateWinPosTable(ctx.settings, SlotPictureEditor, w); };
-    return documents::ShowPictureEditor(pictureKind, pictureKind == 1 ? nullptr : project, env, parent);
+    return documents::ShowPictureEditor(pictureKind, pictureKind == 1 ? nullptr : project,
+                                        PictureEditorEnvOf(ctx, logoStored), parent);
 }
 
 } // namespace app

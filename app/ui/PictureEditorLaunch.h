@@ -5,6 +5,9 @@
 
 class QWidget;
 
+namespace documents {
+struct PictureEditorEnv;
+}
 namespace project {
 class ProjectData;
 }
@@ -12,6 +15,10 @@ class ProjectData;
 namespace app {
 
 class AppContext;
+
+// What the picture editor takes of the program: the context's services, the logo and its file in the
+// settings, window slot 13; logoStored runs after a new logo was stored.
+documents::PictureEditorEnv PictureEditorEnvOf(AppContext& ctx, const std::function<void()>& logoStored = {});
 
 // Opens the picture editor on a picture kind: 1 the logo of the printouts (project is not used), 2 to
 // 7 the card pictures of the project. logoStored runs after a new logo was stored. Returns the editor's

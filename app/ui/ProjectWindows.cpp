@@ -179,12 +179,7 @@ void MDIForm1::InitDocumentForm(ProjectWindowSet& set, ProjectWindowKind kind) {
     project::NewProjectInputs in;
     in.appPath = s.AppPath;
     in.programMode = s.ProgramMode;
-    in.defaultCurrency = s.DefaultCurrency;
-    in.defaultPriceIndex = s.DefaultPriceIndex;
-    in.defaultOverhead = s.DefaultOverhead;
-    in.defaultVat = s.DefaultVat;
-    in.defaultIndexYear = s.DefaultIndexYear;
-    in.officeText = s.OfficeText;
+    in.defaults = s;
     for (int k = 0; k < 5; ++k)
         in.rememberedCombos[size_t(k)] = ctx.Store().GetSetting(
             QStringLiteral("General"), QStringLiteral("DefaultComboData_") + QString::number(k), QString());

@@ -12,34 +12,42 @@
 
 namespace app {
 
-void ShowListViewEditor(MDIForm1& main, lists::ListView& list) {
+documents::RowEditorHost RowEditorHostOf(MDIForm1& main) {
     AppContext& ctx = main.Context();
-    documents::RowEditorHost host;
-    host.programMode = ctx.settings.ProgramMode;
-    host.autoFormat = ctx.settings.AutoFormat;
-    host.blankLines = ctx.settings.BlankLines;
-    host.messages = &ctx.Messages();
-    host.fileDialogs = ctx.services.fileDialogs;
-    host.shell = ctx.services.shell;
-    host.clipboard = ctx.services.clipboard;
-    host.help = ctx.services.help;
-    host.helpFile = ctx.settings.HelpFile;
-    host.today = ctx.Today();
-    host.getWinPos = [&ctx](QWidget& w) { GetWinPos(ctx.settings, SlotRowEditor, w); };
-    host.updateWinPos = [&ctx](const QWidget& w) { UpdateWinPosTable(ctx.settings, SlotRowEditor, w); };
-    host.updateCaptionText = [&main](const lists::ListView& l) {
-        main.UpdateCaptionText(const_cast<lists::ListView&>(l));
-    };
     QAction* addFromList = main.SubMenu2.value(EditAddFromList);
-    host.addFromListEnabled = [addFromList] { return addFromList && addFromList->isEnabled(); };
-    host.setAddFromListEnabled = [addFromList](bool on) {
-        if (addFromList)
-            addFromList->setEnabled(on);
+    documents::RowEditorHost host{
+        .env = {.messages = ctx.Messages(),
+                .fileDialogs = *ctx.services.fileDialogs,
+                .shell = *ctx.services.shell,
+                .programMode = ctx.settings.ProgramMode,
+                .format = ctx.settings,
+                .updateCaptionText =
+                    [&main](const lists::ListView& l) {
+                        main.UpdateCaptionText(const_cast<lists::ListView&>(l));
+                    },
+                .showIndex = [&main](lists::ListView& l) { main.ShowIndex(lists::IndexRowEditorFind, &l); }},
+        .clipboard = *ctx.services.clipboard,
+        .help = *ctx.services.help,
+        .helpFile = ctx.settings.HelpFile,
+        .today = ctx.Today(),
+        .getWinPos = [&ctx](QWidget& w) { GetWinPos(ctx.settings, SlotRowEditor, w); },
+        .updateWinPos = [&ctx](const QWidget& w) { UpdateWinPosTable(ctx.settings, SlotRowEditor, w); },
+        .addFromListEnabled = [addFromList] { return addFromList && addFromList->isEnabled(); },
+        .setAddFromListEnabled =
+            [addFromList](bool on) {
+                if (addFromList)
+                    addFromList->setEnabled(on);
+            },
+        .textEditor =
+            [&main](QWidget& parent, int editorMode, const QString& text, bool locked) {
+                return EditFieldInTextEditor(main, parent, editorMode, text, locked);
+            },
     };
-    host.showIndex = [&main](lists::ListView& l) { main.ShowIndex(lists::IndexRowEditorFind, &l); };
-    host.textEditor = [&main](QWidget& parent, int editorMode, const QString& text, bool locked) {
-        return EditFieldInTextEditor(main, parent, editorMode, text, locked);
-    };
+    return host;
+}
+
+void ShowListViewEditor(MDIForm1& main, lists::ListView& list) {
+    documents::RowEditorHost host = RowEditorHostOf(main);
     documents::ShowListViewEditor(&list, main.Projects().Active(), host, &main);
 }
 

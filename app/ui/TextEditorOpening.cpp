@@ -22,10 +22,8 @@ namespace {
 
 documents::TextEditorHost MakeTextEditorHost(MDIForm1& main) {
     AppContext& ctx = main.Context();
-    documents::TextEditorHost host;
+    documents::TextEditorHost host{.messages = ctx.Messages(), .clipboard = *ctx.services.clipboard};
     host.programMode = ctx.settings.ProgramMode;
-    host.messages = &ctx.Messages();
-    host.clipboard = ctx.services.clipboard;
     host.richTextKeyHandled = &ctx.editing.RichTextKeyHandled;
     host.showCommonDialog = [&main](int kind) { return main.Projects().ShowCommonDialog(kind, ".rtf"); };
     host.templateFile = ctx.settings.QualityPlanTemplateFile;

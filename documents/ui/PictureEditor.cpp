@@ -111,11 +111,11 @@ void Form13::showEvent(QShowEvent* event) {
 }
 
 void Form13::ReportIfUnsized() {
-    if (image1.IsEmpty() || !env.messages)
+    if (image1.IsEmpty())
         return;
     const QSizeF size = platform::PictureNaturalSize(image1);
     if (std::nearbyint(size.width()) == 0 || std::nearbyint(size.height()) == 0)
-        env.messages->Show(InvalidPictureMessage);
+        env.messages.Show(InvalidPictureMessage);
 }
 
 void Form13::FitPicture() {
@@ -128,22 +128,19 @@ void Form13::Changed() {
 }
 
 void Form13::OpenPictureFile() {
-    if (!env.fileDialogs)
-        return;
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Kind::Open;
     request.filter = OpenFilter;
-    const auto names = env.fileDialogs->GetFileNames(request);
+    const auto names = env.fileDialogs.GetFileNames(request);
     if (!names || names->isEmpty() || names->first().isEmpty())
         return;
     const QString path = names->first();
     platform::Picture loaded;
     QString error;
     if (!LoadEditorPicture(path, loaded, &error)) {
-        if (env.messages)
-            env.messages->Show(QStringLiteral("Kuvatiedostoa ei voi avata:") + QLatin1Char('\n') + path +
-                                   QLatin1Char('\n') + error,
-                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        env.messages.Show(QStringLiteral("Kuvatiedostoa ei voi avata:") + QLatin1Char('\n') + path +
+                              QLatin1Char('\n') + error,
+                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return;
     }
     image1 = loaded;
@@ -153,9 +150,7 @@ void Form13::OpenPictureFile() {
 }
 
 void Form13::PastePicture() {
-    if (!env.clipboard)
-        return;
-    const auto pasted = PictureFromClipboard(*env.clipboard);
+    const auto pasted = PictureFromClipboard(env.clipboard);
     if (!pasted)
         return;
     image1 = *pasted;
@@ -165,11 +160,9 @@ void Form13::PastePicture() {
 }
 
 void Form13::CopyPicture() {
-    if (!env.clipboard)
-        return;
-    if (!PictureToClipboard(image1, *env.clipboard) && env.messages)
-        env.messages->Show(QStringLiteral("Ikkunassa ei ole kopioitavaa kuvaa."), platform::MsgButtons::Ok,
-                           platform::MsgIcon::Information);
+    if (!PictureToClipboard(image1, env.clipboard))
+        env.messages.Show(QStringLiteral("Ikkunassa ei ole kopioitavaa kuvaa."), platform::MsgButtons::Ok,
+                          platform::MsgIcon::Information);
 }
 
 void Form13::DeletePicture() {

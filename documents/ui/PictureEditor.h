@@ -27,9 +27,9 @@ namespace documents {
 
 // What the editor needs of the program, given by its opener.
 struct PictureEditorEnv {
-    platform::Messages* messages = nullptr;
-    platform::FileDialogs* fileDialogs = nullptr;
-    platform::Clipboard* clipboard = nullptr;
+    platform::Messages& messages;
+    platform::FileDialogs& fileDialogs;
+    platform::Clipboard& clipboard;
     // Kind 1: the logo picture and the name of its file (the program's settings).
     platform::Picture* logo = nullptr;
     QString* logoFile = nullptr;

@@ -121,17 +121,9 @@ const BrowseItem BrowseItems[] = {
 
 Form5::Form5(lists::ListView& list, const lists::ListView* partNumbering, RowEditorHost& host,
              QWidget* parent)
-    : QDialog(parent), host(host) {
-    session.env.programMode = host.programMode;
-    session.env.autoFormat = host.autoFormat;
-    session.env.blankLines = host.blankLines;
-    session.env.messages = host.messages;
-    session.env.fileDialogs = host.fileDialogs;
-    session.env.shell = host.shell;
-    session.env.updateCaptionText = host.updateCaptionText;
-    session.env.showIndex = host.showIndex;
+    : QDialog(parent), session(host.env), host(host) {
     BeginSession(session, list);
-    layout = MakeEditorLayout(list, session.map, host.programMode,
+    layout = MakeEditorLayout(list, session.map, host.env.programMode,
                               host.today.isValid() ? host.today : QDate::currentDate(), partNumbering);
     ApplyEditorLayout(session, layout);
     if (host.addFromListEnabled)
@@ -297,10 +289,7 @@ void Form5::BuildMenus() {
     }
 
     QAction* help = menuBar->addAction(QStringLiteral("&Ohjeet"));
-    connect(help, &QAction::triggered, this, [this] {
-        if (this->host.help)
-            this->host.help->ShowHelp(this->host.helpFile, 2500);
-    });
+    connect(help, &QAction::triggered, this, [this] { this->host.help.ShowHelp(this->host.helpFile, 2500); });
 }
 
 void Form5::BuildToolbar() {
@@ -534,9 +523,7 @@ void Form5::ClipboardCommand(int mode) {
     QWidget* focus = QApplication::focusWidget();
     const int t = TextIndexOf(focus);
     const int c = ComboIndexOf(focus);
-    if (!host.messages)
-        return;
-    lists::EditEnv env{host.programMode, *host.messages, host.clipboard, nullptr};
+    lists::EditEnv env{host.env.programMode, host.env.messages, &host.clipboard, nullptr};
     if (t >= 0) {
         FieldSelection target(text1[t], nullptr);
         lists::CutCopyPasteDelSelection(&target, mode, env);
@@ -778,8 +765,7 @@ bool ShowListViewEditor(lists::ListView* focusedList, const project::ProjectData
     if (!focusedList)
         return false;
     if (focusedList->ReadOnly()) {
-        if (host.messages)
-            lists::ShowDeny(host.programMode, *host.messages);
+        lists::ShowDeny(host.env.programMode, host.env.messages);
         return false;
     }
     // An empty list gets one row, selected so that what is typed into it can be stored.

@@ -40,26 +40,18 @@ using TextEditorOpener =
 
 // What the row editor needs of the program around it; the main window fills it from its context.
 struct RowEditorHost {
-    int programMode = lists::Client;
-    bool autoFormat = false;
-    std::array<int, 6> blankLines{1, 1, 0, 1, 1, 0};
-    platform::Messages* messages = nullptr;
-    platform::FileDialogs* fileDialogs = nullptr;
-    platform::Shell* shell = nullptr;
-    platform::Clipboard* clipboard = nullptr;
-    platform::Help* help = nullptr;
+    // What the record procedures take; the session starts from it.
+    RowEditorEnv env;
+    platform::Clipboard& clipboard;
+    platform::Help& help;
     QString helpFile;
     QDate today;
     // Window slot 5: apply the stored place as the window opens, store it as it closes.
     std::function<void(QWidget&)> getWinPos;
     std::function<void(const QWidget&)> updateWinPos;
-    // The main window's status-bar headings of the list's selected row.
-    std::function<void(const lists::ListView&)> updateCaptionText;
     // The main window's Edit item "&Lisää luettelosta", off while the editor is active.
     std::function<bool()> addFromListEnabled;
     std::function<void(bool)> setAddFromListEnabled;
-    // The heading index window on the list (its chosen heading becomes the selected row).
-    std::function<void(lists::ListView&)> showIndex;
     TextEditorOpener textEditor;
 };
 

@@ -324,8 +324,7 @@ void Form9::Form9_Form_Load() {
 }
 
 void Form9::ReportLocked() {
-    if (host.messages)
-        host.messages->Show(LockedMessage, MsgButtons::Ok, MsgIcon::Information);
+    host.messages.Show(LockedMessage, MsgButtons::Ok, MsgIcon::Information);
     SubMenu0[FileUpdate]->setEnabled(false);
     ToolbarButton(QStringLiteral("Update"))->setEnabled(false);
 }
@@ -364,11 +363,11 @@ void Form9::FormUntouch() {
 }
 
 bool Form9::QueryUnload() {
-    if (Unchanged() || !host.messages)
+    if (Unchanged())
         return true;
     const platform::MsgAnswer answer =
-        host.messages->Show(QStringLiteral("Tallentamattomat tiedot menetetään. Haluatko jatkaa?"),
-                            MsgButtons::YesNoCancel, MsgIcon::Question, 2);
+        host.messages.Show(QStringLiteral("Tallentamattomat tiedot menetetään. Haluatko jatkaa?"),
+                           MsgButtons::YesNoCancel, MsgIcon::Question, 2);
     return answer == platform::MsgAnswer::Yes;
 }
 
@@ -493,10 +492,8 @@ void Form9::ApplyStyle(const QString& key) {
 }
 
 void Form9::TextAction(int mode) {
-    if (!host.messages)
-        return;
     const std::unique_ptr<lists::TextSelectionTarget> target = lists::TextTargetFor(RichTextBox1);
-    const lists::EditEnv env{host.programMode, *host.messages, host.clipboard, host.richTextKeyHandled};
+    const lists::EditEnv env{host.programMode, host.messages, &host.clipboard, host.richTextKeyHandled};
     lists::CutCopyPasteDelSelection(target.get(), mode, env);
 }
 
@@ -505,8 +502,8 @@ void Form9::ImportFile() {
     if (name.isEmpty())
         return;
     QString error;
-    if (!project::ReadRtfFile(*RichTextBox1->document(), name, &error) && host.messages)
-        host.messages->Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!project::ReadRtfFile(*RichTextBox1->document(), name, &error))
+        host.messages.Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void Form9::ExportFile() {
@@ -514,8 +511,8 @@ void Form9::ExportFile() {
     if (name.isEmpty())
         return;
     QString error;
-    if (!project::WriteRtfFile(*RichTextBox1->document(), name, &error) && host.messages)
-        host.messages->Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!project::WriteRtfFile(*RichTextBox1->document(), name, &error))
+        host.messages.Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void Form9::InsertFile() {
@@ -528,8 +525,7 @@ bool Form9::InsertFromFile(const QString& path) {
     QString text;
     QString error;
     if (!platform::ReadAnsiFile(path, text, &error)) {
-        if (host.messages)
-            host.messages->Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
+        host.messages.Show(error, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     QTextCursor cursor = RichTextBox1->textCursor();

@@ -36,8 +36,8 @@ namespace documents {
 // What the window asks of the program; the main window fills it from its context.
 struct TextEditorHost {
     int programMode = 3;
-    platform::Messages* messages = nullptr;
-    platform::Clipboard* clipboard = nullptr;
+    platform::Messages& messages;
+    platform::Clipboard& clipboard;
     bool* richTextKeyHandled = nullptr;
     // The file dialog of the program with the text filter: 1 open, 2 save; "" when cancelled.
     std::function<QString(int kind)> showCommonDialog;

@@ -121,14 +121,12 @@ struct Session {
     testsupport::ScriptedMessages messages;
     testsupport::ScriptedFileDialogs dialogs;
     testsupport::ScriptedShell shell;
-    documents::RowEditorSession s;
+    documents::RowEditorSession s{
+        documents::RowEditorEnv{.messages = messages, .fileDialogs = dialogs, .shell = shell}};
     documents::EditorLayout layout;
 
     Session(lists::ListView& list, int mode = lists::Client, const lists::ListView* parts = nullptr) {
         s.env.programMode = mode;
-        s.env.messages = &messages;
-        s.env.fileDialogs = &dialogs;
-        s.env.shell = &shell;
         documents::BeginSession(s, list);
         layout = documents::MakeEditorLayout(list, s.map, mode, QDate(2007, 3, 5), parts);
         documents::ApplyEditorLayout(s, layout);

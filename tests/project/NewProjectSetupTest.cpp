@@ -16,12 +16,12 @@ NewProjectInputs Inputs(int mode, const QString& appPath = testsupport::BinFolde
     NewProjectInputs in;
     in.appPath = appPath;
     in.programMode = mode;
-    in.defaultCurrency = "€";
-    in.defaultPriceIndex = "104";
-    in.defaultOverhead = "25";
-    in.defaultVat = "22";
-    in.defaultIndexYear = "1995";
-    in.officeText = {"Silta Oy", "Katu 1", "", "Oulu"};
+    in.defaults.DefaultCurrency = "€";
+    in.defaults.DefaultPriceIndex = "104";
+    in.defaults.DefaultOverhead = "25";
+    in.defaults.DefaultVat = "22";
+    in.defaults.DefaultIndexYear = "1995";
+    in.defaults.OfficeText = {"Silta Oy", "Katu 1", "", "Oulu"};
     in.rememberedCombos = {"150", "A. Laatija", "", "", "U. Tarkastaja"};
     in.today = QDate(2026, 3, 5);
     return in;

@@ -38,9 +38,6 @@ protected:
         wmfPath = dir.filePath("logo.wmf");
         wmfBytes = testsupport::WmfBuilder(QRect(0, 0, 1440, 720)).Finish();
         testsupport::WriteBytes(wmfPath, wmfBytes);
-        env.messages = &messages;
-        env.fileDialogs = &dialogs;
-        env.clipboard = &clipboard;
         env.logo = &logo;
         env.logoFile = &logoFile;
         env.logoStored = [this] { ++logoStoredCount; };
@@ -61,7 +58,7 @@ protected:
     int logoStoredCount = 0;
     Picture oldPicture;
     project::ProjectData project;
-    documents::PictureEditorEnv env;
+    documents::PictureEditorEnv env{.messages = messages, .fileDialogs = dialogs, .clipboard = clipboard};
 };
 
 } // namespace

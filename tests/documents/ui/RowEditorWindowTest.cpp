@@ -22,14 +22,17 @@ namespace {
 
 struct Host {
     testsupport::ScriptedMessages messages;
+    testsupport::ScriptedFileDialogs dialogs;
+    testsupport::ScriptedShell shell;
     testsupport::MemoryClipboard clipboard;
-    RowEditorHost host;
+    testsupport::ScriptedHelp help;
+    RowEditorHost host{.env = {.messages = messages, .fileDialogs = dialogs, .shell = shell},
+                       .clipboard = clipboard,
+                       .help = help};
     bool addFromList = true;
     int positionsStored = 0;
     explicit Host(int mode = lists::Client) {
-        host.programMode = mode;
-        host.messages = &messages;
-        host.clipboard = &clipboard;
+        host.env.programMode = mode;
         host.today = QDate(2007, 3, 5);
         host.addFromListEnabled = [this] { return addFromList; };
         host.setAddFromListEnabled = [this](bool on) { addFromList = on; };

@@ -46,7 +46,7 @@ struct Editor {
     std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext();
     project::ProjectData project;
     QTextEdit documentBox;
-    TextEditorHost host;
+    TextEditorHost host{.messages = *ctx->testMessages, .clipboard = *ctx->testClipboard};
     QStringList dialogs; // the kinds asked of the file dialog
     QStringList fileAnswers;
     QStringList indexKinds;
@@ -56,8 +56,6 @@ struct Editor {
         project.richText[size_t(slot)] = text;
         project::LoadShownDocument(project, slot);
         documentBox.setDocument(&project.ShownDocument());
-        host.messages = ctx->testMessages;
-        host.clipboard = ctx->testClipboard;
         host.richTextKeyHandled = &ctx->editing.RichTextKeyHandled;
         host.headingsAvailable = true;
         host.showCommonDialog = [this](int kind) {
