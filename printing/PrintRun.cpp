@@ -90,23 +90,16 @@ bool PrintRun::PageCount() {
 bool PrintRun::PrintPage(Surface& target, int page) {
     if (!documents || page < 1 || page > table.TotalPages)
         return true;
-    switch (table.At(page).PageDocument) {
-    case DocumentKind::LaatulukuYhteenveto:
-    case DocumentKind::SiltakohtaisetLaatuvaatimukset:
-    case DocumentKind::LaatuvaatimuksetKaikki:
-    case DocumentKind::LaatusuunnitelmatKaikki:
-    case DocumentKind::TarkastusJaMittausraportit:
-    case DocumentKind::Poikkeamaraportit:
-    case DocumentKind::SillanLaaturaportti:
+    const int kind = table.At(page).PageDocument;
+    if (IsQualityDocument(kind))
         return documents->PrintQuality(target, page);
+    if (IsTextDocument(kind))
+        return documents->PrintTextPage(target, page);
+    switch (kind) {
     case DocumentKind::Maaraluettelo:
         return documents->PrintQuantity(target, page);
     case DocumentKind::Kustannusarvio:
         return documents->PrintCosts(target, page);
-    case DocumentKind::Rakennussuunnitelmaselostus:
-    case DocumentKind::Koodaussuunnitelma:
-    case DocumentKind::UrakanLaatusuunnitelma:
-        return documents->PrintTextPage(target, page);
     case DocumentKind::Ominaistietokortti:
         return documents->PrintCard(target, page);
     case DocumentKind::Panostilakortti:

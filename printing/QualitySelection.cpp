@@ -54,10 +54,7 @@ QString WorkPhaseOf(const RequirementStructure& structure, const RowCaption& c, 
 
 void MarkQualityRows(const lists::ListView& list, const RequirementStructure& structure, int docI,
                      const WorkPhaseLimits& limits, QualityRowMarks& marks) {
-    const bool selective =
-        docI == DocumentKind::LaatuvaatimuksetKaikki || docI == DocumentKind::LaatusuunnitelmatKaikki ||
-        docI == DocumentKind::TarkastusJaMittausraportit || docI == DocumentKind::Poikkeamaraportit ||
-        docI == DocumentKind::SillanLaaturaportti;
+    const bool selective = HasWorkPhaseLimit(docI) || docI == DocumentKind::SillanLaaturaportti;
     if (docI != DocumentKind::SiltakohtaisetLaatuvaatimukset && !selective)
         return;
     const int n = structure.RowCount();

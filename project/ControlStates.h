@@ -3,6 +3,8 @@
 // which menu item or button is enabled and which field gets a new text. Rules never touch a widget; a
 // window walks the entries and applies each to its own control.
 
+#include "project/MenuItems.h"
+
 #include <QString>
 
 #include <optional>
@@ -28,13 +30,13 @@ struct ControlState {
 };
 
 // Menus and buttons the rules enable, by owner. Indices are those the windows' handlers receive:
-// MainMenu, FileMenu, EditMenu and ViewMenu match app/MenuItems.h, Toolbar counts the main window's
-// toolbar buttons from 1 with the separators (ToolbarButton below).
+// MainMenu, FileMenu, EditMenu and ViewMenu those of project/MenuItems.h, Toolbar counts the main
+// window's toolbar buttons from 1 with the separators (ToolbarButton below).
 enum class CommandGroup {
     MainMenu,              // the main window's top-level menus (MainMenuIndex)
-    FileMenu,              // "&Tiedosto" items (FileMenuIndex)
-    EditMenu,              // "&Muokkaa" items (EditMenuIndex)
-    ViewMenu,              // "&Näytä" items (ViewMenuIndex)
+    FileMenu,              // "&Tiedosto" items (FileMenuItem)
+    EditMenu,              // "&Muokkaa" items (EditMenuItem)
+    ViewMenu,              // "&Näytä" items (ViewMenuItem)
     Toolbar,               // the main window's toolbar (ToolbarButton; ToolbarButtonKey gives the key)
     RowEditorFileMenu,     // the row editor's File items (RowEditorFileItem)
     UnitPriceListEditMenu, // the unit price list window's Edit items (UnitPriceListEditItem)
@@ -74,20 +76,6 @@ struct ControlStates {
     void SetText(ControlKind kind, int index, const QString& text);
 };
 
-// The main window's top-level menus.
-namespace MainMenuIndex {
-enum : int { File = 0, Settings = 1, Edit = 2, View = 3, Help = 4 };
-}
-// The File, Edit and View items the rules set (the same numbers as app/MenuItems.h).
-namespace FileMenuIndex {
-enum : int { Save = 2, SaveAs = 3, Close = 5, Print = 7, Send = 8 };
-}
-namespace EditMenuIndex {
-enum : int { AddFromList = 1, InsertRow = 2, AppendRow = 3, DeleteRow = 4, Find = 11 };
-}
-namespace ViewMenuIndex {
-enum : int { ChargeChamberCard = 3, TextEditor = 9 };
-}
 // The toolbar buttons by position, counted from 1 with the separators.
 namespace ToolbarButton {
 enum : int {

@@ -32,14 +32,14 @@ struct PageMenus {
 
 void SetPageMenus(ControlStates& s, const PageMenus& m) {
     s.SetCommand(CommandGroup::Toolbar, ToolbarButton::Find, m.find);
-    s.SetCommand(CommandGroup::EditMenu, EditMenuIndex::AddFromList, m.addFromList);
+    s.SetCommand(CommandGroup::EditMenu, EditAddFromList, m.addFromList);
     if (m.rowCommands) {
-        s.SetCommand(CommandGroup::EditMenu, EditMenuIndex::InsertRow, *m.rowCommands);
-        s.SetCommand(CommandGroup::EditMenu, EditMenuIndex::AppendRow, *m.rowCommands);
-        s.SetCommand(CommandGroup::EditMenu, EditMenuIndex::DeleteRow, *m.rowCommands);
+        s.SetCommand(CommandGroup::EditMenu, EditInsertRow, *m.rowCommands);
+        s.SetCommand(CommandGroup::EditMenu, EditAppendRow, *m.rowCommands);
+        s.SetCommand(CommandGroup::EditMenu, EditDeleteRow, *m.rowCommands);
     }
-    s.SetCommand(CommandGroup::EditMenu, EditMenuIndex::Find, m.goTo);
-    s.SetCommand(CommandGroup::ViewMenu, ViewMenuIndex::TextEditor, m.textEditor);
+    s.SetCommand(CommandGroup::EditMenu, EditFind, m.goTo);
+    s.SetCommand(CommandGroup::ViewMenu, ViewTextEditor, m.textEditor);
 }
 
 bool IsDesignerDocument(const QString& tag) {
@@ -53,8 +53,7 @@ ControlStates EnableControlsMDI(bool projectWindowActive, int programMode) {
     const bool on = projectWindowActive;
     s.SetCommand(CommandGroup::MainMenu, MainMenuIndex::Edit, on);
     s.SetCommand(CommandGroup::MainMenu, MainMenuIndex::View, on);
-    for (int item : {FileMenuIndex::Save, FileMenuIndex::SaveAs, FileMenuIndex::Close, FileMenuIndex::Print,
-                     FileMenuIndex::Send})
+    for (int item : {FileSave, FileSaveAs, FileClose, FilePrint, FileSend})
         s.SetCommand(CommandGroup::FileMenu, item, on);
     for (int button : {ToolbarButton::Save, ToolbarButton::Cut, ToolbarButton::Copy, ToolbarButton::Paste,
                        ToolbarButton::Del, ToolbarButton::Print, ToolbarButton::Bridge, ToolbarButton::Rulers,
@@ -68,7 +67,7 @@ ControlStates EnableControlsMDI(bool projectWindowActive, int programMode) {
     // The charge-chamber card is withheld from the contractor.
     const bool chargeChamber = programMode != Contractor;
     s.SetCommand(CommandGroup::Toolbar, ToolbarButton::Dynamite, chargeChamber);
-    s.SetCommand(CommandGroup::ViewMenu, ViewMenuIndex::ChargeChamberCard, chargeChamber);
+    s.SetCommand(CommandGroup::ViewMenu, ViewChargeChamberCard, chargeChamber);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/BaseListWindows.h"
 
+#include "app/HelpCall.h"
 #include "app/ui/ListEditing.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/WindowPositions.h"
@@ -285,7 +286,7 @@ void BaseListWindow::Command1_Click(int index) {
         close();
         break;
     case 2:
-        main.OrivekHelp(2700);
+        OrivekHelp(main.Context(), 2700);
         break;
     default:
         break;

@@ -80,7 +80,6 @@ public:
     void ToolbarMenuActions(const QString& key);
     void FileMenuActions(int index);
     void EditMenuActions(int index);
-    void OrivekHelp(int contextId);
     void LoadHelpFilesMenu();
     bool OpenDocument(const QString& pathOrAddress);
 

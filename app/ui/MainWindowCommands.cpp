@@ -1,5 +1,6 @@
 #include "app/ui/MainWindow.h"
 
+#include "app/HelpCall.h"
 #include "app/Settings.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/EditorWindows.h"
@@ -17,13 +18,6 @@ namespace app {
 using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
-
-void MDIForm1::OrivekHelp(int contextId) {
-    if (contextId == 0)
-        contextId = 200;
-    if (ctx.services.help)
-        ctx.services.help->ShowHelp(ctx.settings.HelpFile, contextId);
-}
 
 bool MDIForm1::OpenDocument(const QString& pathOrAddress) {
     QString error;
@@ -151,7 +145,7 @@ void MDIForm1::MDIForm1_Submenu30_Click(int index) {
 
 void MDIForm1::MDIForm1_SubMenu4_Click(int index) {
     if (index == HelpUserGuide)
-        OrivekHelp(200);
+        OrivekHelp(ctx, 200);
     else if (index == HelpAbout)
         ShowAboutBox(this);
 }

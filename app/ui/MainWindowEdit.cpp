@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/EditActions.h"
+#include "app/ui/BaseListWindows.h"
 #include "app/ui/EditorWindows.h"
 #include "lists/ListFormatting.h"
 #include "lists/RowClipboard.h"
@@ -85,14 +86,6 @@ public:
 private:
     QVector<QMetaObject::Connection> connections;
 };
-
-void ShowBaseListWindow(QWidget* window) {
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 } // namespace
 

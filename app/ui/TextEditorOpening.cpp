@@ -1,5 +1,6 @@
 #include "app/ui/EditorWindows.h"
 
+#include "app/HelpCall.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/ToolbarIcons.h"
 #include "app/ui/WindowPositions.h"
@@ -37,7 +38,7 @@ documents::TextEditorHost MakeTextEditorHost(MDIForm1& main) {
     host.updateWinPos = [&ctx](const QWidget& window) {
         UpdateWinPosTable(ctx.settings, SlotTextEditor, window);
     };
-    host.help = [&main] { main.OrivekHelp(2600); };
+    host.help = [&ctx] { OrivekHelp(ctx, 2600); };
     host.chooseFont = [](const QFont& current) -> std::optional<project::FontChoice> {
         bool ok = false;
         const QFont font = QFontDialog::getFont(&ok, current, QApplication::activeModalWidget());

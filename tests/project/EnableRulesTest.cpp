@@ -1,5 +1,4 @@
 #include "project/EnableRules.h"
-#include "app/MenuItems.h"
 #include "lists/ListLayouts.h"
 #include "project/ControlLocks.h"
 #include "project/EditorRules.h"
@@ -10,18 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace project;
-
-// The rules' own menu numbers must stay those the main window's handlers receive.
-static_assert(FileMenuIndex::Save == int(app::FileSave) && FileMenuIndex::SaveAs == int(app::FileSaveAs) &&
-              FileMenuIndex::Close == int(app::FileClose) && FileMenuIndex::Print == int(app::FilePrint) &&
-              FileMenuIndex::Send == int(app::FileSend));
-static_assert(EditMenuIndex::AddFromList == int(app::EditAddFromList) &&
-              EditMenuIndex::InsertRow == int(app::EditInsertRow) &&
-              EditMenuIndex::AppendRow == int(app::EditAppendRow) &&
-              EditMenuIndex::DeleteRow == int(app::EditDeleteRow) &&
-              EditMenuIndex::Find == int(app::EditFind));
-static_assert(ViewMenuIndex::ChargeChamberCard == int(app::ViewChargeChamberCard) &&
-              ViewMenuIndex::TextEditor == int(app::ViewTextEditor));
 
 namespace {
 
@@ -67,7 +54,7 @@ TEST(EnableControlsMDI, MenusAndButtonsByProjectAndMode) {
         for (int button : projectButtons)
             EXPECT_EQ(s.Enabled(CommandGroup::Toolbar, button), c.on) << button;
         EXPECT_EQ(s.Enabled(CommandGroup::Toolbar, ToolbarButton::Dynamite), c.chargeChamber);
-        EXPECT_EQ(s.Enabled(CommandGroup::ViewMenu, ViewMenuIndex::ChargeChamberCard), c.chargeChamberItem);
+        EXPECT_EQ(s.Enabled(CommandGroup::ViewMenu, ViewChargeChamberCard), c.chargeChamberItem);
         EXPECT_EQ(s.Enabled(CommandGroup::Toolbar, ToolbarButton::Find), c.find);
         // Never touched: New, Open, the File items that need no project, the Settings and Help menus.
         for (int item : {0, 1, 10, 20})
@@ -97,11 +84,11 @@ TEST(EnableControlsPages, MenuItemsSuitThePageInEveryMode) {
             SCOPED_TRACE(testing::Message() << "page " << int(c.kind) << " mode " << mode);
             const ControlStates s = EnableControlsPage(c.kind, mode, Doc1);
             EXPECT_EQ(s.Enabled(CommandGroup::Toolbar, ToolbarButton::Find), c.find);
-            EXPECT_EQ(s.Enabled(CommandGroup::EditMenu, EditMenuIndex::AddFromList), c.addFromList);
-            for (int item : {EditMenuIndex::InsertRow, EditMenuIndex::AppendRow, EditMenuIndex::DeleteRow})
+            EXPECT_EQ(s.Enabled(CommandGroup::EditMenu, EditAddFromList), c.addFromList);
+            for (int item : {EditInsertRow, EditAppendRow, EditDeleteRow})
                 EXPECT_EQ(s.Enabled(CommandGroup::EditMenu, item), c.rowCommands) << item;
-            EXPECT_EQ(s.Enabled(CommandGroup::EditMenu, EditMenuIndex::Find), c.goTo);
-            EXPECT_EQ(s.Enabled(CommandGroup::ViewMenu, ViewMenuIndex::TextEditor), c.textEditor);
+            EXPECT_EQ(s.Enabled(CommandGroup::EditMenu, EditFind), c.goTo);
+            EXPECT_EQ(s.Enabled(CommandGroup::ViewMenu, ViewTextEditor), c.textEditor);
             EXPECT_EQ(s.commands.size(), c.rowCommands ? 7u : 4u);
             // The property card and the charge-chamber card lock nothing; neither does an unknown mode.
             if (c.kind == ProjectWindowKind::Form3 || c.kind == ProjectWindowKind::Form4 || mode == 0 ||

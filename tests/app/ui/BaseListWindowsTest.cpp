@@ -67,6 +67,13 @@ TEST(BaseListWindows, LoadHiddenShowAgainAsTheyWereClosed) {
     EXPECT_FALSE(prices->isVisible());
 }
 
+TEST(BaseListWindows, TheHelpButtonShowsTheBaseListHelp) {
+    Started s;
+    s.Requirements()->Command1_Click(2);
+    ASSERT_EQ(s.ctx->testHelp->calls.size(), 1);
+    EXPECT_EQ(s.ctx->testHelp->calls[0].second, 2700);
+}
+
 TEST(BaseListWindows, TheContractorsUnitPriceListCopiesNothing) {
     Started s(2);
     EXPECT_FALSE(s.Prices()->Command1[0]->isEnabled());

@@ -1,5 +1,6 @@
 #include "app/ui/MainWindow.h"
 #include "app/Captions.h"
+#include "app/HelpCall.h"
 #include "app/ui/StartedProgram.h"
 #include "documents/ui/FieldLocks.h"
 #include "documents/ui/ProjectForms.h"
@@ -120,10 +121,13 @@ TEST(Startup, PagesAndUnknownKeys) {
     s.window->ToolbarMenuActions("Dynamite");
     EXPECT_EQ(s.window->ActiveProject()->data->form4.Text(1), "Oulu");
     EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Panostilakortti)");
-    s.window->OrivekHelp(0);
-    ASSERT_EQ(s.ctx->testHelp->calls.size(), 1);
-    EXPECT_EQ(s.ctx->testHelp->calls[0].second, 200);
-    EXPECT_TRUE(s.ctx->testHelp->calls[0].first.endsWith("/Orivek2006.hlp"));
+    s.window->MDIForm1_SubMenu4_Click(app::HelpUserGuide);
+    app::OrivekHelp(*s.ctx, 0); // 0 is the user's guide too
+    ASSERT_EQ(s.ctx->testHelp->calls.size(), 2);
+    for (const auto& call : s.ctx->testHelp->calls) {
+        EXPECT_EQ(call.second, 200);
+        EXPECT_TRUE(call.first.endsWith("/Orivek2006.hlp"));
+    }
 }
 
 TEST(Exit, UnchangedAsksNothingAndWritesSettings) {
