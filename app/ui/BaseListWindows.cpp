@@ -285,7 +285,7 @@ void BaseListWindow::Command1_Click(int index) {
         close();
         break;
     case 2:
-        main.OrivekHelp(2700);
+        main.OrivekHelp(platform::HelpContext::BaseList);
         break;
     default:
         break;

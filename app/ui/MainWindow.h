@@ -7,6 +7,7 @@
 #include "app/MenuItems.h"
 #include "app/Workspace.h"
 #include "documents/ui/ProjectForms.h"
+#include "lists/HeadingIndex.h"
 #include "project/ControlStates.h"
 
 #include <QMainWindow>
@@ -78,7 +79,7 @@ public:
     void ToolbarMenuActions(const QString& key);
     void FileMenuActions(int index);
     void EditMenuActions(int index);
-    void OrivekHelp(int contextId);
+    void OrivekHelp(platform::HelpContext context);
     void LoadHelpFilesMenu();
     bool OpenDocument(const QString& pathOrAddress);
 
@@ -88,7 +89,7 @@ public:
     ProjectWindowSet* ProjectOf(const QWidget* window) const;
     ProjectWindowSet* WindowsOf(const project::ProjectData* project) const;
     int ProjectCount() const { return workspace.ProjectCount(); }
-    void ChangeFormCaptions(const QString& newBase, int markUnchanged);
+    void ChangeFormCaptions(const QString& newBase, bool markUnchanged);
     void Touch();
     void FormTouched(QWidget& window, bool& cancel);
     // Shows a project's window of a kind, filling the client area, and makes it active.
@@ -117,9 +118,9 @@ public:
     // The context menu of the detailed-information window: 0 for a list, 1 for a text document.
     void ShowMenu2(int flag);
     void SelectAll(QWidget* control);
-    // The heading index: mode 0 go to a heading, 1 insert headings into the first text document, 2
-    // choose a work phase, 3 find a record of the row editor's list (editorList).
-    void ShowIndex(int mode, lists::ListView* editorList = nullptr);
+    // The heading index: go to a heading, insert headings into the first text document, choose a work
+    // phase, or find a record of the row editor's list (editorList).
+    void ShowIndex(lists::ShowIndexMode mode, lists::ListView* editorList = nullptr);
     // Opens the index window for the kind in IndexSelection; editorBox is the text editor's text.
     void ShowIndexWindow(QTextEdit* editorBox = nullptr, lists::ListView* editorList = nullptr);
     // The status-bar heading texts of the list's selected row.

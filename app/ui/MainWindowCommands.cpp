@@ -2,9 +2,9 @@
 
 #include "app/Settings.h"
 #include "app/ui/AboutBox.h"
+#include "app/ui/BaseListWindows.h"
 #include "app/ui/EditorWindows.h"
 #include "app/ui/SettingsDialog.h"
-#include "app/ui/BaseListWindows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,11 +18,9 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-void MDIForm1::OrivekHelp(int contextId) {
-    if (contextId == 0)
-        contextId = 200;
+void MDIForm1::OrivekHelp(platform::HelpContext context) {
     if (ctx.services.help)
-        ctx.services.help->ShowHelp(ctx.settings.HelpFile, contextId);
+        ctx.services.help->ShowHelp(ctx.settings.HelpFile, context);
 }
 
 bool MDIForm1::OpenDocument(const QString& pathOrAddress) {
@@ -120,9 +118,9 @@ void MDIForm1::MDIForm1_Submenu3_Click(int index) {
     QMdiSubWindow* active = mdiArea->currentSubWindow();
     ProjectWindowSet* set = ProjectOf(active);
     if (index == ViewTextEditor && set && set->Window(project::ProjectWindowKind::Form2) == active)
-        ShowTextEditor(*this, 1);
+        ShowTextEditor(*this, documents::TextEditorMode::ShownDocument);
     else if (index == ViewRequirementSummary && set)
-        ShowTextEditor(*this, 100);
+        ShowTextEditor(*this, documents::TextEditorMode::RequirementSummary);
     // The base list windows come back as they were hidden.
     else if (index == ViewUnitPriceList)
         ShowBaseListWindow(unitPriceListWindow);
@@ -151,7 +149,7 @@ void MDIForm1::MDIForm1_Submenu30_Click(int index) {
 
 void MDIForm1::MDIForm1_SubMenu4_Click(int index) {
     if (index == HelpUserGuide)
-        OrivekHelp(200);
+        OrivekHelp(platform::HelpContext::UsersGuide);
     else if (index == HelpAbout)
         ShowAboutBox(this);
 }

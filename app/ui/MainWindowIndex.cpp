@@ -41,9 +41,9 @@ void WriteBaseListPanels(QWidget* window, const lists::CaptionPanelTexts& texts)
 
 } // namespace
 
-void MDIForm1::ShowIndex(int mode, lists::ListView* editorList) {
+void MDIForm1::ShowIndex(lists::ShowIndexMode mode, lists::ListView* editorList) {
     QString tag;
-    if (mode == 0 || mode == 1) {
+    if (mode == lists::ShowIndexMode::GoTo || mode == lists::ShowIndexMode::InsertHeadings) {
         QMdiSubWindow* sub = mdiArea->currentSubWindow();
         ProjectWindowSet* set = ProjectOf(sub);
         if (!set || set->Window(ProjectWindowKind::Form2) != sub)

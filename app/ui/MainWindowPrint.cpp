@@ -1,7 +1,7 @@
 #include "app/ui/MainWindow.h"
 
-#include "platform/ui/QtPrinter.h"
 #include "app/ui/PrintWindows.h"
+#include "platform/ui/QtPrinter.h"
 #include "printing/PrintSettings.h"
 #include "printing/ui/PrintSelectionDialog.h"
 #include "printing/ui/QtSurfaceMaker.h"
@@ -46,10 +46,11 @@ void MDIForm1::ShowPrintSelection() {
                                               surfaces};
     printing::PrintSelectionHooks hooks;
     hooks.chooseWorkPhase = [this] {
-        ShowIndex(2);
+        ShowIndex(lists::ShowIndexMode::WorkPhase);
         return ctx.editing.IndexSelection;
     };
-    printing::Form11 dialog(PrintWindowEnvOf(ctx), *set->data, services, PrintSettingsOf(ctx.settings), hooks, this);
+    printing::Form11 dialog(PrintWindowEnvOf(ctx), *set->data, services, PrintSettingsOf(ctx.settings), hooks,
+                            this);
     printer->SetDialogParent(&dialog);
     dialog.exec();
     printer->SetDialogParent(this);

@@ -330,7 +330,7 @@ ProjectWindowSet* MDIForm1::ActiveProject() const {
     return WindowsOf(workspace.Active());
 }
 
-void MDIForm1::ChangeFormCaptions(const QString& newBase, int markUnchanged) {
+void MDIForm1::ChangeFormCaptions(const QString& newBase, bool markUnchanged) {
     if (ProjectData* project = workspace.Active())
         Workspace::ChangeFormCaptions(*project, newBase, markUnchanged);
 }

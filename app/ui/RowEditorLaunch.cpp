@@ -36,9 +36,9 @@ void ShowListViewEditor(MDIForm1& main, lists::ListView& list) {
         if (addFromList)
             addFromList->setEnabled(on);
     };
-    host.showIndex = [&main](lists::ListView& l) { main.ShowIndex(lists::IndexRowEditorFind, &l); };
-    host.textEditor = [&main](QWidget& parent, int editorMode, const QString& text, bool locked) {
-        return EditFieldInTextEditor(main, parent, editorMode, text, locked);
+    host.showIndex = [&main](lists::ListView& l) { main.ShowIndex(lists::ShowIndexMode::RowEditorFind, &l); };
+    host.textEditor = [&main](QWidget& parent, int, const QString& text, bool locked) {
+        return EditFieldInTextEditor(main, parent, text, locked);
     };
     documents::ShowListViewEditor(&list, main.Projects().Active(), host, &main);
 }

@@ -270,14 +270,14 @@ void Form9::Form9_Form_Load() {
     // The heading commands read the requirement list of the active detailed-information window.
     SubMenu1[EditHeadings]->setEnabled(host.headingsAvailable && host.showIndex);
 
-    const int mode = source.mode;
+    const TextEditorMode mode = source.mode;
     const QString documentName = source.project ? source.project->ShownDocumentName() : QString();
     setWindowTitle(TextEditorCaption(mode, documentName));
     const QString updateCaption = UpdateCommandCaption(mode, documentName);
     if (!updateCaption.isEmpty())
         update->setText(updateCaption);
 
-    if (mode == EditShownDocument && source.project) {
+    if (mode == TextEditorMode::ShownDocument && source.project) {
         if (documentName == FirstDocument && host.headingsAvailable && host.showIndex) {
             goTo->setEnabled(true);
             find->setEnabled(true);
@@ -290,15 +290,15 @@ void Form9::Form9_Form_Load() {
             caret.setPosition(
                 std::min(source.documentBox->textCursor().position(), copy->characterCount() - 1));
         RichTextBox1->setTextCursor(caret);
-    } else if (IsFieldMode(mode)) {
+    } else if (mode == TextEditorMode::RowEditorField) {
         SetPlainParagraphs(*RichTextBox1->document(), source.fieldText);
         RichTextBox1->setTextCursor(QTextCursor(RichTextBox1->document()));
-    } else if (mode == EditQualityPlanTemplate && source.project) {
+    } else if (mode == TextEditorMode::QualityPlanTemplate && source.project) {
         // The template is shown in the document's own font.
         RichTextBox1->document()->setDefaultFont(source.project->ShownDocument().defaultFont());
         documentCaret = QTextCursor(&source.project->ShownDocument());
         InsertFromFile(host.templateFile);
-    } else if (mode == ShowRequirementSummary) {
+    } else if (mode == TextEditorMode::RequirementSummary) {
         RichTextBox1->clear();
         QFont font = SummaryFont();
         font.setPointSizeF(RichTextBox1->document()->defaultFont().pointSizeF());
@@ -307,17 +307,18 @@ void Form9::Form9_Form_Load() {
         RichTextBox1->setTextCursor(QTextCursor(RichTextBox1->document()));
     }
     // Only the shown document, a field and the template go back anywhere.
-    const bool writesBack = (mode == EditShownDocument || mode == EditQualityPlanTemplate)
-                                ? source.project != nullptr
-                                : IsFieldMode(mode) && bool(source.writeField);
+    const bool ofProject =
+        mode == TextEditorMode::ShownDocument || mode == TextEditorMode::QualityPlanTemplate;
+    const bool writesBack = ofProject ? source.project != nullptr
+                                      : mode == TextEditorMode::RowEditorField && bool(source.writeField);
     update->setEnabled(writesBack);
     updateButton->setEnabled(writesBack);
 
     FormUntouch();
 
-    if (mode == EditShownDocument || mode == EditQualityPlanTemplate)
+    if (ofProject)
         locked = source.project && source.project->ShownDocumentLocked();
-    else if (IsFieldMode(mode))
+    else if (mode == TextEditorMode::RowEditorField)
         locked = source.fieldLocked;
     if (locked)
         ReportLocked();
@@ -383,18 +384,18 @@ void Form9::reject() {
 }
 
 void Form9::UpdateFromEditor() {
-    // A locked source, the summary and an unknown mode are never written back.
+    // A locked source and the summary are never written back.
     if (!SubMenu0[FileUpdate]->isEnabled())
         return;
     FormUntouch();
-    const int mode = source.mode;
+    const TextEditorMode mode = source.mode;
     QTextDocument& text = *RichTextBox1->document();
-    if (mode == EditShownDocument) {
+    if (mode == TextEditorMode::ShownDocument) {
         ReplaceDocumentContent(source.project->ShownDocument(), text);
         source.project->Touch();
-    } else if (IsFieldMode(mode)) {
+    } else if (mode == TextEditorMode::RowEditorField) {
         source.writeField(platform::DocumentPlainText(text));
-    } else if (mode == EditQualityPlanTemplate) {
+    } else if (mode == TextEditorMode::QualityPlanTemplate) {
         const QTextCursor selection = RichTextBox1->textCursor();
         const QString inserted = selection.hasSelection() ? selection.selection().toPlainText()
                                                           : platform::DocumentPlainText(text);
@@ -501,7 +502,8 @@ void Form9::TextAction(int mode) {
 }
 
 void Form9::ImportFile() {
-    const QString name = host.showCommonDialog ? host.showCommonDialog(1) : QString();
+    const QString name =
+        host.showCommonDialog ? host.showCommonDialog(platform::FileDialogKind::Open) : QString();
     if (name.isEmpty())
         return;
     QString error;
@@ -510,7 +512,8 @@ void Form9::ImportFile() {
 }
 
 void Form9::ExportFile() {
-    const QString name = host.showCommonDialog ? host.showCommonDialog(2) : QString();
+    const QString name =
+        host.showCommonDialog ? host.showCommonDialog(platform::FileDialogKind::Save) : QString();
     if (name.isEmpty())
         return;
     QString error;
@@ -519,7 +522,8 @@ void Form9::ExportFile() {
 }
 
 void Form9::InsertFile() {
-    const QString name = host.showCommonDialog ? host.showCommonDialog(1) : QString();
+    const QString name =
+        host.showCommonDialog ? host.showCommonDialog(platform::FileDialogKind::Open) : QString();
     if (!name.isEmpty())
         InsertFromFile(name);
 }
@@ -543,11 +547,11 @@ void Form9::ShowHeadingIndex(const QString& kind) {
         host.showIndex(kind, *RichTextBox1);
 }
 
-std::optional<QString> EditFieldText(TextEditorHost& host, QWidget& parent, int editorMode,
-                                     const QString& text, bool locked) {
+std::optional<QString> EditFieldText(TextEditorHost& host, QWidget& parent, const QString& text,
+                                     bool locked) {
     std::optional<QString> result;
     TextEditorSource source;
-    source.mode = IsFieldMode(editorMode) ? editorMode : EditFirstField;
+    source.mode = TextEditorMode::RowEditorField;
     source.fieldText = text;
     source.fieldLocked = locked;
     source.writeField = [&result](const QString& edited) { result = edited; };

@@ -113,7 +113,7 @@ TEST_F(WorkspaceFixture, IdentityChangesAreSignalledOnce) {
     p.Touch();
     p.Touch();
     EXPECT_EQ(changed.count(), 1);
-    Workspace::ChangeFormCaptions(p, "/home/u/Silta.rq (Perustiedot)", 1);
+    Workspace::ChangeFormCaptions(p, "/home/u/Silta.rq (Perustiedot)", true);
     EXPECT_EQ(p.CaptionBase(), "/home/u/Silta.rq");
     EXPECT_TRUE(p.Unchanged());
     EXPECT_TRUE(p.HasFile());

@@ -120,7 +120,7 @@ TEST(Startup, PagesAndUnknownKeys) {
     s.window->ToolbarMenuActions("Dynamite");
     EXPECT_EQ(s.window->ActiveProject()->data->form4.Text(1), "Oulu");
     EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Panostilakortti)");
-    s.window->OrivekHelp(0);
+    s.window->MDIForm1_SubMenu4_Click(HelpUserGuide);
     ASSERT_EQ(s.ctx->testHelp->calls.size(), 1);
     EXPECT_EQ(s.ctx->testHelp->calls[0].second, 200);
     EXPECT_TRUE(s.ctx->testHelp->calls[0].first.endsWith("/Orivek2006.hlp"));
