@@ -147,7 +147,7 @@ bool Workspace::OpenFile(const QString& fileName, bool textOnly) {
 
 bool Workspace::ReadRqFile(ProjectData& target, const QString& fileName, bool textOnly) {
     ctx.editing.FileLoading = true;
-    emit FileOperationStarted();
+    BeginFileOperation();
     emit FileOperationProgress(0, QStringLiteral("Lataa tiedostoa..."));
     QString error;
     const bool read = project::ReadRqFile(
@@ -155,7 +155,7 @@ bool Workspace::ReadRqFile(ProjectData& target, const QString& fileName, bool te
         [this](int percent, const QString& text) { emit FileOperationProgress(percent, text); }, &error);
     ctx.editing.FileLoading = false;
     emit FileOperationProgress(100, QString());
-    emit FileOperationFinished();
+    EndFileOperation();
     if (!read) {
         ctx.Messages().Show(QStringLiteral("Tiedostoa ei voitu avata:\r\n") + fileName +
                                 QStringLiteral("\r\n") + error,
@@ -208,7 +208,7 @@ SaveResult Workspace::WriteRqFile(ProjectData& project, const QString& fileName,
     if (companyBox >= 0)
         project.form1.SetText(companyBox, CompanyText(ctx.settings));
 
-    emit FileOperationStarted();
+    BeginFileOperation();
     emit FileOperationProgress(0, QStringLiteral("Tallentaa tiedostoa..."));
     SaveResult result;
     QString error;
@@ -216,7 +216,7 @@ SaveResult Workspace::WriteRqFile(ProjectData& project, const QString& fileName,
         project, fileName, QStringLiteral(ORIVEK_VERSION), forMail,
         [this](int percent, const QString& text) { emit FileOperationProgress(percent, text); }, &error);
     emit FileOperationProgress(100, QString());
-    emit FileOperationFinished();
+    EndFileOperation();
 
     if (result.saved && !forMail) {
         if (UpdateRecentFiles(ctx.settings.RecentFiles, fileName))
@@ -285,6 +285,16 @@ void Workspace::RemoveProject(ProjectData& project) {
     projects.erase(it);
     if (active == &project)
         SetActive(nullptr);
+}
+
+void Workspace::BeginFileOperation() {
+    fileOperationRunning = true;
+    emit FileOperationStarted();
+}
+
+void Workspace::EndFileOperation() {
+    fileOperationRunning = false;
+    emit FileOperationFinished();
 }
 
 void Workspace::ChangeFormCaptions(ProjectData& project, const QString& newBase, bool markUnchanged) {

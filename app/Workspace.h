@@ -93,6 +93,11 @@ public:
     // and its unchanged state.
     static void ChangeFormCaptions(project::ProjectData& project, const QString& newBase, bool markUnchanged);
 
+    // True while a project file is being read or written, between the two signals below.
+    bool FileOperationRunning() const { return fileOperationRunning; }
+    void BeginFileOperation();
+    void EndFileOperation();
+
     // The two base lists; they live as long as the workspace.
     BaseList& UnitPriceList() { return unitPriceList; }
     BaseList& RequirementBaseList() { return requirementBaseList; }
@@ -119,6 +124,7 @@ private:
     std::vector<std::unique_ptr<project::ProjectData>> projects;
     project::ProjectData* active = nullptr;
     QString commonDialogFileName;
+    bool fileOperationRunning = false;
     QString lastFilter;
     QString previousDialogName;
     BaseList unitPriceList{BaseListKind::UnitPriceList};

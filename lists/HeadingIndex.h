@@ -58,6 +58,9 @@ QString HeadingLineText(const HeadingIndexRow& row);
 
 // The modes of ShowIndex: go to a heading, insert headings into the first text document, choose a work
 // phase, find a record of the row editor's list.
+// The heading index's answer when no row was chosen.
+inline const QString NoIndexChoice = QStringLiteral("-1");
+
 enum class ShowIndexMode { GoTo, InsertHeadings, WorkPhase, RowEditorFind };
 
 // The kind code ShowIndex hands to the index window: a work phase "8", the row editor's find "9"; going

@@ -264,12 +264,12 @@ void BaseListWindow::Form_Resize() {
 
 void BaseListWindow::closeEvent(QCloseEvent* event) {
     hide();
-    if (main.Tag != HardEndTag) {
+    if (!main.Exiting()) {
         event->ignore();
         return;
     }
     bool cancel = false;
-    main.FormTouched(*this, cancel);
+    main.FormTouched(baseList, cancel);
     if (cancel)
         event->ignore();
     else
@@ -358,9 +358,8 @@ void BaseListWindow::SubMenu1_Click(int index) {
         return;
     case BaseListFind:
         // The heading index window opens modally on this list.
-        main.Context().editing.IndexSelection =
-            baseList.Kind() == BaseListKind::UnitPriceList ? QStringLiteral("6") : QStringLiteral("7");
-        main.ShowIndexWindow();
+        main.ShowIndexWindow(baseList.Kind() == BaseListKind::UnitPriceList ? QStringLiteral("6")
+                                                                            : QStringLiteral("7"));
         return;
     default:
         return;

@@ -36,8 +36,6 @@ namespace app {
 
 class frmSplash;
 
-inline const QString HardEndTag = QStringLiteral("HardEnd");
-
 // A project's four child windows, index kind - 1.
 struct ProjectWindowSet {
     project::ProjectData* data = nullptr;
@@ -91,7 +89,8 @@ public:
     int ProjectCount() const { return workspace.ProjectCount(); }
     void ChangeFormCaptions(const QString& newBase, bool markUnchanged);
     void Touch();
-    void FormTouched(QWidget& window, bool& cancel);
+    // The exit's question about a changed base list; cancel when the user keeps it.
+    void FormTouched(const BaseList& list, bool& cancel);
     // Shows a project's window of a kind, filling the client area, and makes it active.
     void ShowForm(ProjectWindowSet& set, project::ProjectWindowKind kind);
     void ShowDocumentPage(int page);
@@ -119,16 +118,16 @@ public:
     void ShowMenu2(int flag);
     void SelectAll(QWidget* control);
     // The heading index: go to a heading, insert headings into the first text document, choose a work
-    // phase, or find a record of the row editor's list (editorList).
-    void ShowIndex(lists::ShowIndexMode mode, lists::ListView* editorList = nullptr);
-    // Opens the index window for the kind in IndexSelection; editorBox is the text editor's text.
-    void ShowIndexWindow(QTextEdit* editorBox = nullptr, lists::ListView* editorList = nullptr);
+    // phase, or find a record of the row editor's list (editorList). The chosen row's key, or
+    // lists::NoIndexChoice.
+    QString ShowIndex(lists::ShowIndexMode mode, lists::ListView* editorList = nullptr);
+    // Opens the index window for the kind; editorBox is the text editor's text. The chosen row's key, or
+    // lists::NoIndexChoice.
+    QString ShowIndexWindow(const QString& kind, QTextEdit* editorBox = nullptr,
+                            lists::ListView* editorList = nullptr);
     // The status-bar heading texts of the list's selected row.
     void UpdateCaptionText(lists::ListView& list);
 
-    // Project file operations: menus and toolbar are disabled while they run.
-    void BeginFileOperation();
-    void EndFileOperation();
     // Percent 0 shows the bar and the text, 100 hides them, other values move the bar.
     void DisplayProgress(const QString& text, int percent);
     void HideProgress();
@@ -137,8 +136,8 @@ public:
     // The e-mail dialog, shown modally, with a copy of the active project written for mail.
     void ShowMailDialog();
 
-    // The window's tag text: "HardEnd" while an exit runs.
-    QString Tag;
+    // True from the exit's first question on, until a question stops the exit.
+    bool Exiting() const { return exiting; }
 
     // The base list windows; they live until exit, closing only hides them.
     QWidget* unitPriceListWindow = nullptr;
@@ -167,6 +166,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Project file operations: menus and toolbar are disabled while they run.
+    void BeginFileOperation();
+    void EndFileOperation();
+
     // The frame: menus, toolbar, status bar.
     void CreateMenus();
     void CreateToolbar();
@@ -198,7 +201,7 @@ private:
     Workspace workspace;
     std::vector<std::unique_ptr<ProjectWindowSet>> windowSets;
     bool exitAfterFileOperation = false;
-    bool closing = false;
+    bool exiting = false;
     bool settingsFailureReported = false;
 };
 

@@ -45,10 +45,7 @@ void MDIForm1::ShowPrintSelection() {
     const printing::PrintRunServices services{*printer, *printer, *ctx.services.fileDialogs, ctx.Messages(),
                                               surfaces};
     printing::PrintSelectionHooks hooks;
-    hooks.chooseWorkPhase = [this] {
-        ShowIndex(lists::ShowIndexMode::WorkPhase);
-        return ctx.editing.IndexSelection;
-    };
+    hooks.chooseWorkPhase = [this] { return ShowIndex(lists::ShowIndexMode::WorkPhase); };
     printing::Form11 dialog(PrintWindowEnvOf(ctx), *set->data, services, PrintSettingsOf(ctx.settings), hooks,
                             this);
     printer->SetDialogParent(&dialog);

@@ -28,7 +28,6 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using project::ProjectData;
 using project::ProjectWindowKind;
-using project::UnchangedMark;
 
 void ProjectWindowSet::UpdateCaptions() const {
     for (int i = 0; i < 4; ++i) {
@@ -340,18 +339,15 @@ void MDIForm1::Touch() {
         project->Touch();
 }
 
-void MDIForm1::FormTouched(QWidget& window, bool& cancel) {
+void MDIForm1::FormTouched(const BaseList& list, bool& cancel) {
     cancel = false;
-    if (window.windowTitle().endsWith(UnchangedMark))
+    if (list.Unchanged())
         return;
     const MsgAnswer answer =
-        ctx.Messages().Show(QStringLiteral("Perusluettelotiedostoa: ") + window.windowTitle() +
+        ctx.Messages().Show(QStringLiteral("Perusluettelotiedostoa: ") + list.Caption() +
                                 QStringLiteral("\non muutettu. Jatka tallentamatta tiedostoa?"),
                             MsgButtons::YesNo, MsgIcon::Exclamation, 1);
-    if (answer == MsgAnswer::No) {
-        cancel = true;
-        Tag.clear();
-    }
+    cancel = answer == MsgAnswer::No;
 }
 
 void MDIForm1::ShowForm(ProjectWindowSet& set, ProjectWindowKind kind) {

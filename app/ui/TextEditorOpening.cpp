@@ -33,10 +33,7 @@ documents::TextEditorHost MakeTextEditorHost(MDIForm1& main) {
     host.templateFile = ctx.settings.QualityPlanTemplateFile;
     const ProjectWindowSet* set = main.ActiveProject();
     host.headingsAvailable = set && set->Window(ProjectWindowKind::Form2) == main.mdiArea->currentSubWindow();
-    host.showIndex = [&main, &ctx](const QString& kind, QTextEdit& box) {
-        ctx.editing.IndexSelection = kind;
-        main.ShowIndexWindow(&box);
-    };
+    host.showIndex = [&main](const QString& kind, QTextEdit& box) { main.ShowIndexWindow(kind, &box); };
     host.getWinPos = [&ctx](QWidget& window) { GetWinPos(ctx.settings, SlotTextEditor, window); };
     host.updateWinPos = [&ctx](const QWidget& window) {
         UpdateWinPosTable(ctx.settings, SlotTextEditor, window);

@@ -28,7 +28,6 @@ using platform::TwipsToPixels;
 
 namespace {
 
-const QString UnchangedMark = project::UnchangedMark;
 const QString FirstDocument = QStringLiteral("Rakennussuunnitelmaselostus");
 const QString LockedMessage = QStringLiteral("Olet muokkaamassa suojattua kenttää tekstieditorissa.\r\n"
                                              "Tietojen tuonti takaisin tekstieditorista on estetty.");
@@ -97,7 +96,7 @@ QFont SummaryFont() {
 Form9::Form9(TextEditorHost& h, TextEditorSource s, QWidget* parent)
     : QDialog(parent), host(h), source(std::move(s)) {
     setModal(true);
-    setWindowTitle(QStringLiteral("Tekstieditori"));
+    setWindowTitle(caption);
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -272,7 +271,8 @@ void Form9::Form9_Form_Load() {
 
     const TextEditorMode mode = source.mode;
     const QString documentName = source.project ? source.project->ShownDocumentName() : QString();
-    setWindowTitle(TextEditorCaption(mode, documentName));
+    caption = TextEditorCaption(mode, documentName);
+    setWindowTitle(project::MarkedCaption(caption, unchanged));
     const QString updateCaption = UpdateCommandCaption(mode, documentName);
     if (!updateCaption.isEmpty())
         update->setText(updateCaption);
@@ -350,18 +350,17 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form9::Unchanged() const {
-    return windowTitle().endsWith(UnchangedMark);
+    return unchanged;
 }
 
 void Form9::FormTouch() {
-    const QString caption = windowTitle();
-    if (caption.endsWith(UnchangedMark))
-        setWindowTitle(caption.left(caption.size() - UnchangedMark.size()));
+    unchanged = false;
+    setWindowTitle(project::MarkedCaption(caption, unchanged));
 }
 
 void Form9::FormUntouch() {
-    if (!Unchanged())
-        setWindowTitle(windowTitle() + UnchangedMark);
+    unchanged = true;
+    setWindowTitle(project::MarkedCaption(caption, unchanged));
 }
 
 bool Form9::QueryUnload() {

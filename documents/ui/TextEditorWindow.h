@@ -143,6 +143,9 @@ private:
     // Where the template inserts when the source has no box.
     QTextCursor documentCaret;
     bool locked = false;
+    // The caption without the unchanged mark, and whether the text is as it was loaded or written back.
+    QString caption = QStringLiteral("Tekstieditori");
+    bool unchanged = false;
     bool positionStored = false;
 };
 

@@ -63,7 +63,7 @@ TEST(BaseListWindows, LoadHiddenShowAgainAsTheyWereClosed) {
     EXPECT_TRUE(s.window->MDIForm1_MDIForm_QueryUnload());
     EXPECT_EQ(s.ctx->testMessages->Texts().value(0), "Perusluettelotiedostoa: " + prices->windowTitle() +
                                                          "\non muutettu. Jatka tallentamatta tiedostoa?");
-    EXPECT_TRUE(s.window->Tag.isEmpty());
+    EXPECT_FALSE(s.window->Exiting());
     EXPECT_FALSE(prices->isVisible());
 }
 

@@ -132,7 +132,7 @@ TEST(Exit, UnchangedAsksNothingAndWritesSettings) {
     EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty());
     EXPECT_EQ(s.window->ProjectCount(), 0);
     EXPECT_EQ(s.ctx->testStore->GetSetting("General", "ProgramMode", "?"), "3");
-    EXPECT_EQ(s.window->Tag, HardEndTag);
+    EXPECT_TRUE(s.window->Exiting());
 }
 
 TEST(Exit, ChangedProjectQuestion) {
@@ -152,7 +152,7 @@ TEST(Exit, ChangedProjectQuestion) {
     EXPECT_EQ(asked.icon, MsgIcon::Exclamation);
     EXPECT_EQ(asked.defaultButton, 1);
     EXPECT_EQ(s.window->ProjectCount(), 2);
-    EXPECT_TRUE(s.window->Tag.isEmpty());
+    EXPECT_FALSE(s.window->Exiting());
     EXPECT_TRUE(s.ctx->testStore->Contains("General", "MoneyUnit"));
 
     // No to both closes without saving, the active project first.
@@ -178,7 +178,7 @@ TEST(Exit, YesWithCancelledSaveDialogStopsTheExit) {
 
 TEST(Exit, DuringAFileOperation) {
     Started s;
-    s.window->BeginFileOperation();
+    s.window->Projects().BeginFileOperation();
     s.ctx->testMessages->Queue(MsgAnswer::No);
     EXPECT_FALSE(s.window->close());
     ASSERT_EQ(s.ctx->testMessages->asked.size(), 1);
@@ -192,7 +192,7 @@ TEST(Exit, DuringAFileOperation) {
     s.ctx->testMessages->Queue(MsgAnswer::Yes);
     EXPECT_FALSE(s.window->close());
     EXPECT_EQ(s.window->ProjectCount(), 1);
-    s.window->EndFileOperation();
+    s.window->Projects().EndFileOperation();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.window->ProjectCount(), 0);
     EXPECT_FALSE(s.window->isVisible());
@@ -239,21 +239,23 @@ TEST(Captions, TouchAndTheChangedBaseListQuestion) {
     s.window->Touch();
     s.window->Touch();
     EXPECT_EQ(set->Window(ProjectWindowKind::Form3)->windowTitle(), "Projekti1 (Ominaistietokortti)");
-    QWidget w;
-    w.setWindowTitle("/a/b.rq1 (Yksikköhintaluettelo) Ei muutettu");
+    // The base list question asks the list, not a window title.
+    BaseList list(BaseListKind::UnitPriceList);
+    list.SetIdentity("/a/b.rq1", true);
     bool cancel = true;
-    s.window->FormTouched(w, cancel);
+    s.window->FormTouched(list, cancel);
     EXPECT_FALSE(cancel);
     EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty());
-    w.setWindowTitle("/a/b.rq1 (Yksikköhintaluettelo)");
-    s.window->Tag = HardEndTag;
+    list.Touch();
     s.ctx->testMessages->Queue(MsgAnswer::No);
-    s.window->FormTouched(w, cancel);
+    s.window->FormTouched(list, cancel);
     EXPECT_TRUE(cancel);
-    EXPECT_TRUE(s.window->Tag.isEmpty());
     EXPECT_EQ(s.ctx->testMessages->asked.last().text,
               "Perusluettelotiedostoa: /a/b.rq1 (Yksikköhintaluettelo)\non muutettu. Jatka tallentamatta "
               "tiedostoa?");
+    s.ctx->testMessages->Queue(MsgAnswer::Yes);
+    s.window->FormTouched(list, cancel);
+    EXPECT_FALSE(cancel);
 }
 
 TEST(HelpFiles, TwentyItemsAndPathRules) {
@@ -286,11 +288,11 @@ TEST(Exit, ProjectWindowCloseBoxWaitsForARunningFileOperation) {
     ProjectWindowSet* set = s.window->ActiveProject();
     ASSERT_NE(set, nullptr);
     // The reader or writer is filling this project's data: closing it now would pull the data away.
-    s.window->BeginFileOperation();
+    s.window->Projects().BeginFileOperation();
     set->Window(ProjectWindowKind::Form1)->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.window->ProjectCount(), 1);
-    s.window->EndFileOperation();
+    s.window->Projects().EndFileOperation();
     set->Window(ProjectWindowKind::Form1)->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.window->ProjectCount(), 0);

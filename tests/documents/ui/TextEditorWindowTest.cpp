@@ -108,6 +108,9 @@ TEST(TextEditorWindow, ShownDocumentCopiedWithItsCaretAndWrittenBackOnUpdate) {
     EXPECT_EQ(w->windowTitle(), "ORIVEK 2006 (Koodaussuunnitelma)");
     EXPECT_EQ(e.project.ShownDocument().toPlainText(), "Koodaus");
     EXPECT_TRUE(e.project.Unchanged());
+    // The window knows its own state; a title set from outside does not change it.
+    w->setWindowTitle("ORIVEK 2006 (Koodaussuunnitelma) Ei muutettu");
+    EXPECT_FALSE(w->Unchanged());
 
     // Closing a changed window asks; No keeps it with its text.
     e.ctx->testMessages->Queue(MsgAnswer::No);
