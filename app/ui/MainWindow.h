@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/MenuItems.h"
 #include "app/Workspace.h"
+#include "app/ui/StatusBarTexts.h"
 #include "documents/ui/ProjectForms.h"
 #include "lists/HeadingIndex.h"
 #include "project/ControlStates.h"
@@ -109,6 +110,7 @@ public:
     int TickedTextDocument() const;
     void UnloadActiveProject(bool& cancel);
     void ClearStatusBar();
+    const StatusBarTexts& StatusTexts() const { return *statusTexts; }
 
     // The controls the Edit commands work on: the focused control of the active top-level window (a
     // base list window too), and the active control of the active project window; nullptr when none.
@@ -147,7 +149,6 @@ public:
     QMdiArea* mdiArea;
     QToolBar* Toolbar1;
     QLabel* Image1;
-    QVector<QLabel*> StatusBarPanels;
     QProgressBar* ProgressBar1;
     QLabel* ProgressText;
     QVector<QMenu*> MainMenu;
@@ -201,6 +202,7 @@ private:
     Workspace workspace;
     std::vector<std::unique_ptr<ProjectWindowSet>> windowSets;
     bool exitAfterFileOperation = false;
+    std::unique_ptr<StatusBarTexts> statusTexts;
     bool exiting = false;
     bool settingsFailureReported = false;
 };

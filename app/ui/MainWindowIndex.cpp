@@ -88,9 +88,7 @@ void MDIForm1::UpdateCaptionText(lists::ListView& list) {
     case lists::CaptionStatusBar::None:
         break;
     case lists::CaptionStatusBar::MainWindow:
-        StatusBarPanels[0]->setText(texts.main);
-        StatusBarPanels[2]->setText(texts.sub);
-        StatusBarPanels[4]->setText(texts.record);
+        statusTexts->ShowHeadings(texts);
         break;
     case lists::CaptionStatusBar::UnitPriceListWindow:
         WriteBaseListPanels(unitPriceListWindow, texts);

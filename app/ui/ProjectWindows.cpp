@@ -396,8 +396,7 @@ void MDIForm1::UnloadActiveProject(bool& cancel) {
 }
 
 void MDIForm1::ClearStatusBar() {
-    for (int panel : {0, 2, 4})
-        StatusBarPanels[panel]->clear();
+    statusTexts->Clear();
 }
 
 } // namespace app

@@ -240,7 +240,7 @@ TEST(BaseListWindows, StatusBarFollowsTheClickedRow) {
         QTest::keyClick(w->ListView1, Qt::Key_Down);
         EXPECT_EQ(panels()[2], c.below);
         // The main window's panels belong to the project lists.
-        EXPECT_NE(s.window->StatusBarPanels[4]->text(), c.below);
+        EXPECT_NE(s.window->StatusTexts().Text(4), c.below);
     }
 }
 

@@ -72,8 +72,7 @@ struct Started : testsupport::StartedProgram {
         list.SetAllRows(cells);
     }
     QStringList Panels() const {
-        return {window->StatusBarPanels[0]->text(), window->StatusBarPanels[2]->text(),
-                window->StatusBarPanels[4]->text()};
+        return {window->StatusTexts().Text(0), window->StatusTexts().Text(2), window->StatusTexts().Text(4)};
     }
 };
 
