@@ -27,8 +27,6 @@ struct EditingState {
     bool RichTextKeyHandled = false;
     // Per list of the detailed-information window: edit only the number columns.
     std::array<bool, 2> UpdateMode{};
-    // The heading index's kind on the way in, the chosen row's key ("-1": none) on the way out.
-    QString IndexSelection = QStringLiteral("-1");
 };
 
 struct Services {

@@ -43,7 +43,7 @@ int BaseList::WindowSlot() const {
 }
 
 QString BaseList::Caption() const {
-    return fileName + Suffix() + (unchanged ? project::UnchangedMark : QString());
+    return project::MarkedCaption(fileName + Suffix(), unchanged);
 }
 
 QString BaseListFileFilter(BaseListKind kind) {

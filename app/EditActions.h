@@ -23,7 +23,7 @@ enum class EditStep {
     TemplateEditor,            // the contract quality plan with its template
     UnitPriceListWindow,       // shown, modeless
     RequirementBaseListWindow, // shown, modeless
-    InsertHeadings,            // ShowIndex(1)
+    InsertHeadings,            // ShowIndex(InsertHeadings)
     InsertRows,                // on the focused list, as the row actions below
     AppendRow,
     DeleteRows,
@@ -35,7 +35,7 @@ enum class EditStep {
     TextCopy,
     TextPaste,
     TextDelete,
-    FindHeading, // ShowIndex(0)
+    FindHeading, // ShowIndex(GoTo)
     SelectAll,   // on the active project control
     FormatList,  // on the active list
 };

@@ -4,11 +4,9 @@
 
 namespace app {
 
-void OrivekHelp(AppContext& ctx, int contextId) {
-    if (contextId == 0)
-        contextId = 200;
+void OrivekHelp(AppContext& ctx, platform::HelpContext context) {
     if (ctx.services.help)
-        ctx.services.help->ShowHelp(ctx.settings.HelpFile, contextId);
+        ctx.services.help->ShowHelp(ctx.settings.HelpFile, context);
 }
 
 } // namespace app

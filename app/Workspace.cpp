@@ -63,19 +63,16 @@ ProjectData& Workspace::NewProject() {
     return project;
 }
 
-QString Workspace::ShowCommonDialog(int kind, const QString& extension, bool multiSelect) {
+QString Workspace::ShowCommonDialog(FileDialogKind kind, const QString& extension, bool multiSelect) {
     commonDialogFileName.clear();
-    if (kind != 1 && kind != 2)
-        return {};
     const QString filter = CommonDialogFilter(extension);
     if (!filter.isNull())
         lastFilter = filter;
     platform::FileDialogRequest request;
-    request.kind =
-        kind == 1 ? platform::FileDialogRequest::Kind::Open : platform::FileDialogRequest::Kind::Save;
+    request.kind = kind;
     request.filter = lastFilter;
     request.fileName = previousDialogName;
-    request.multiSelect = kind == 1 && multiSelect;
+    request.multiSelect = kind == FileDialogKind::Open && multiSelect;
     request.overwritePrompt = true;
     const auto names =
         ctx.services.fileDialogs ? ctx.services.fileDialogs->GetFileNames(request) : std::nullopt;
@@ -109,7 +106,7 @@ bool Workspace::FileNameInUse(const QString& fileName, const ProjectData* except
 }
 
 bool Workspace::OpenProject(bool textOnly) {
-    const QString fileName = ShowCommonDialog(1, QStringLiteral(".rq"));
+    const QString fileName = ShowCommonDialog(FileDialogKind::Open, QStringLiteral(".rq"));
     if (fileName.isEmpty() || FileNameInUse(fileName))
         return false;
     return OpenFile(fileName, textOnly);
@@ -150,7 +147,7 @@ bool Workspace::OpenFile(const QString& fileName, bool textOnly) {
 
 bool Workspace::ReadRqFile(ProjectData& target, const QString& fileName, bool textOnly) {
     ctx.editing.FileLoading = true;
-    emit FileOperationStarted();
+    BeginFileOperation();
     emit FileOperationProgress(0, QStringLiteral("Lataa tiedostoa..."));
     QString error;
     const bool read = project::ReadRqFile(
@@ -158,7 +155,7 @@ bool Workspace::ReadRqFile(ProjectData& target, const QString& fileName, bool te
         [this](int percent, const QString& text) { emit FileOperationProgress(percent, text); }, &error);
     ctx.editing.FileLoading = false;
     emit FileOperationProgress(100, QString());
-    emit FileOperationFinished();
+    EndFileOperation();
     if (!read) {
         ctx.Messages().Show(QStringLiteral("Tiedostoa ei voitu avata:\r\n") + fileName +
                                 QStringLiteral("\r\n") + error,
@@ -174,7 +171,7 @@ bool Workspace::ReadRqFile(ProjectData& target, const QString& fileName, bool te
     if (textOnly)
         target.Touch();
     else
-        ChangeFormCaptions(target, fileName, 1);
+        ChangeFormCaptions(target, fileName, true);
     emit ProjectRead(&target);
     return true;
 }
@@ -183,7 +180,7 @@ bool Workspace::SaveProject(ProjectData& project) {
     QString fileName = project.CaptionBase();
     commonDialogFileName = fileName;
     if (!project.HasFile()) {
-        fileName = ShowCommonDialog(2, QStringLiteral(".rq"));
+        fileName = ShowCommonDialog(FileDialogKind::Save, QStringLiteral(".rq"));
         if (fileName.isEmpty())
             return false;
     }
@@ -191,7 +188,7 @@ bool Workspace::SaveProject(ProjectData& project) {
 }
 
 bool Workspace::SaveProjectAs(ProjectData& project) {
-    const QString fileName = ShowCommonDialog(2, QStringLiteral(".rq"));
+    const QString fileName = ShowCommonDialog(FileDialogKind::Save, QStringLiteral(".rq"));
     if (fileName.isEmpty())
         return false;
     return WriteRqFile(project, fileName).saved;
@@ -211,7 +208,7 @@ SaveResult Workspace::WriteRqFile(ProjectData& project, const QString& fileName,
     if (companyBox >= 0)
         project.form1.SetText(companyBox, CompanyText(ctx.settings));
 
-    emit FileOperationStarted();
+    BeginFileOperation();
     emit FileOperationProgress(0, QStringLiteral("Tallentaa tiedostoa..."));
     SaveResult result;
     QString error;
@@ -219,12 +216,12 @@ SaveResult Workspace::WriteRqFile(ProjectData& project, const QString& fileName,
         project, fileName, QStringLiteral(ORIVEK_VERSION), forMail,
         [this](int percent, const QString& text) { emit FileOperationProgress(percent, text); }, &error);
     emit FileOperationProgress(100, QString());
-    emit FileOperationFinished();
+    EndFileOperation();
 
     if (result.saved && !forMail) {
         if (UpdateRecentFiles(ctx.settings.RecentFiles, fileName))
             emit RecentFilesChanged();
-        ChangeFormCaptions(project, fileName, 1);
+        ChangeFormCaptions(project, fileName, true);
     } else if (!result.saved) {
         if (companyBox >= 0)
             project.form1.SetText(companyBox, oldCompany);
@@ -256,7 +253,7 @@ bool Workspace::UnloadProject(ProjectData& project) {
             return false;
         if (answer == MsgAnswer::Yes) {
             // The dialog is shown always, also for a project that has a file.
-            const QString fileName = ShowCommonDialog(2, QStringLiteral(".rq"));
+            const QString fileName = ShowCommonDialog(FileDialogKind::Save, QStringLiteral(".rq"));
             if (fileName.isEmpty())
                 return false;
             // A project is closed only when it was saved; the save has said why it was not.
@@ -290,8 +287,18 @@ void Workspace::RemoveProject(ProjectData& project) {
         SetActive(nullptr);
 }
 
-void Workspace::ChangeFormCaptions(ProjectData& project, const QString& newBase, int markUnchanged) {
-    project.SetIdentity(ParseFileName(newBase).Base(), markUnchanged == 1);
+void Workspace::BeginFileOperation() {
+    fileOperationRunning = true;
+    emit FileOperationStarted();
+}
+
+void Workspace::EndFileOperation() {
+    fileOperationRunning = false;
+    emit FileOperationFinished();
+}
+
+void Workspace::ChangeFormCaptions(ProjectData& project, const QString& newBase, bool markUnchanged) {
+    project.SetIdentity(ParseFileName(newBase).Base(), markUnchanged);
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 // at exit. Windows follow through the signals; nothing here knows a widget.
 
 #include "app/BaseLists.h"
+#include "platform/Services.h"
 #include "project/ProjectData.h"
 
 #include <QObject>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace app {
+
+using platform::FileDialogKind;
 
 class AppContext;
 
@@ -49,11 +52,11 @@ public:
     // Closes a project without a question.
     void RemoveProject(project::ProjectData& project);
 
-    // The file dialog of the program: kind 1 open, 2 save; the extension chooses the filter (an unknown
+    // The file dialog of the program, to open or to save; the extension chooses the filter (an unknown
     // one keeps the previous dialog's). The chosen file, or "" when cancelled; with multiSelect and
     // several files, the folder and the names separated by the character 0. The name field starts
     // with the previous dialog's choice.
-    QString ShowCommonDialog(int kind, const QString& extension, bool multiSelect = false);
+    QString ShowCommonDialog(FileDialogKind kind, const QString& extension, bool multiSelect = false);
     // The file chosen in the last dialog ("" when cancelled).
     QString CommonDialogFileName() const { return commonDialogFileName; }
 
@@ -87,8 +90,13 @@ public:
     std::function<project::ProjectData&()> makeProject;
 
     // Sets the project's caption base (a caption or a bare path; the suffixes and mark are cut off)
-    // and its unchanged state (markUnchanged 1: unchanged).
-    static void ChangeFormCaptions(project::ProjectData& project, const QString& newBase, int markUnchanged);
+    // and its unchanged state.
+    static void ChangeFormCaptions(project::ProjectData& project, const QString& newBase, bool markUnchanged);
+
+    // True while a project file is being read or written, between the two signals below.
+    bool FileOperationRunning() const { return fileOperationRunning; }
+    void BeginFileOperation();
+    void EndFileOperation();
 
     // The two base lists; they live as long as the workspace.
     BaseList& UnitPriceList() { return unitPriceList; }
@@ -116,6 +124,7 @@ private:
     std::vector<std::unique_ptr<project::ProjectData>> projects;
     project::ProjectData* active = nullptr;
     QString commonDialogFileName;
+    bool fileOperationRunning = false;
     QString lastFilter;
     QString previousDialogName;
     BaseList unitPriceList{BaseListKind::UnitPriceList};

@@ -7,7 +7,7 @@
 namespace documents {
 
 QString EditorFields::Title() const {
-    return unchanged ? caption + project::UnchangedMark : caption;
+    return project::MarkedCaption(caption, unchanged);
 }
 
 void SetEditorText(EditorFields& fields, int index, const QString& text) {

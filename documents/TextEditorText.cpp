@@ -20,23 +20,30 @@ QString WithParagraphEnds(QString text) {
 
 } // namespace
 
-QString TextEditorCaption(int mode, const QString& documentName) {
-    if (mode == EditShownDocument || mode == EditQualityPlanTemplate)
+QString TextEditorCaption(TextEditorMode mode, const QString& documentName) {
+    switch (mode) {
+    case TextEditorMode::ShownDocument:
+    case TextEditorMode::QualityPlanTemplate:
         return Product + QStringLiteral(" (") + documentName + QStringLiteral(")");
-    if (IsFieldMode(mode))
+    case TextEditorMode::RowEditorField:
         return Product + QStringLiteral(" (Tekstieditori)");
-    if (mode == ShowRequirementSummary)
+    case TextEditorMode::RequirementSummary:
         return Product + QStringLiteral(" (Laatuvaatimusten yhteenveto)");
+    }
     return Product;
 }
 
-QString UpdateCommandCaption(int mode, const QString& documentName) {
-    if (mode == EditShownDocument)
+QString UpdateCommandCaption(TextEditorMode mode, const QString& documentName) {
+    switch (mode) {
+    case TextEditorMode::ShownDocument:
         return QStringLiteral("Päivitä ") + documentName;
-    if (IsFieldMode(mode))
+    case TextEditorMode::RowEditorField:
         return QStringLiteral("Päivitä teksti");
-    if (mode == EditQualityPlanTemplate)
+    case TextEditorMode::QualityPlanTemplate:
         return QStringLiteral("Lisää asiakirjaan");
+    case TextEditorMode::RequirementSummary:
+        break;
+    }
     return QString();
 }
 

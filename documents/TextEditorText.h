@@ -9,25 +9,15 @@ class QTextDocument;
 
 namespace documents {
 
-// What the text editor edits: 1 the shown text document, 2 to 7 the row editor's multi-line field
-// mode - 2, 8 the contract quality plan's template for inserting into the shown document, 100 the
-// requirement summary (shown only).
-enum TextEditorMode : int {
-    EditShownDocument = 1,
-    EditFirstField = 2,
-    EditLastField = 7,
-    EditQualityPlanTemplate = 8,
-    ShowRequirementSummary = 100
-};
+// What the text editor edits: the shown text document, one of the row editor's multi-line fields, the
+// contract quality plan's template for inserting into the shown document, or the requirement summary
+// (shown only).
+enum class TextEditorMode { ShownDocument, RowEditorField, QualityPlanTemplate, RequirementSummary };
 
-inline bool IsFieldMode(int mode) {
-    return mode >= EditFirstField && mode <= EditLastField;
-}
-
-// The window's caption without the unchanged mark; documentName for modes 1 and 8.
-QString TextEditorCaption(int mode, const QString& documentName);
+// The window's caption without the unchanged mark; documentName for the shown document and the template.
+QString TextEditorCaption(TextEditorMode mode, const QString& documentName);
 // The caption of the update command ("&Tiedosto" item 0); empty for a mode without write-back.
-QString UpdateCommandCaption(int mode, const QString& documentName);
+QString UpdateCommandCaption(TextEditorMode mode, const QString& documentName);
 
 // The document's whole content becomes the text: CR LF (and a lone CR or LF) start a new paragraph.
 void SetPlainParagraphs(QTextDocument& document, const QString& text);

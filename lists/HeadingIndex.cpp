@@ -83,20 +83,18 @@ QString HeadingLineText(const HeadingIndexRow& row) {
     return row.code + QLatin1Char('\t') + row.caption + QLatin1Char('\n');
 }
 
-std::optional<QString> ShowIndexKind(int mode, const QString& focusedTag) {
-    if (mode == 2)
+std::optional<QString> ShowIndexKind(ShowIndexMode mode, const QString& focusedTag) {
+    if (mode == ShowIndexMode::WorkPhase)
         return QStringLiteral("8");
-    if (mode == 3)
+    if (mode == ShowIndexMode::RowEditorFind)
         return QStringLiteral("9");
-    if (mode != 0 && mode != 1)
-        return std::nullopt;
     // In the detailed-information window only the bill of quantities is ever read-only.
     if (focusedTag == DocumentKindTag::QuantityList || focusedTag == NoEditTag)
         return QStringLiteral("0");
     if (focusedTag == DocumentKindTag::RequirementList)
         return QStringLiteral("1");
     if (focusedTag == u"Rakennussuunnitelmaselostus")
-        return mode == 0 ? QStringLiteral("2") : QStringLiteral("3");
+        return mode == ShowIndexMode::GoTo ? QStringLiteral("2") : QStringLiteral("3");
     return std::nullopt;
 }
 

@@ -58,12 +58,15 @@ QString HeadingLineText(const HeadingIndexRow& row);
 
 // The modes of ShowIndex: go to a heading, insert headings into the first text document, choose a work
 // phase, find a record of the row editor's list.
-enum ShowIndexMode : int { IndexGoTo = 0, IndexInsertHeadings, IndexWorkPhase, IndexRowEditorFind };
+// The heading index's answer when no row was chosen.
+inline const QString NoIndexChoice = QStringLiteral("-1");
 
-// The kind code ShowIndex hands to the index window: mode 2 "8", mode 3 "9"; modes 0 and 1 by the tag
-// of the control focused in the detailed-information window ("0", "1", or "2" and "3" for the first
-// text document). nullopt: no index for that control.
-std::optional<QString> ShowIndexKind(int mode, const QString& focusedTag);
+enum class ShowIndexMode { GoTo, InsertHeadings, WorkPhase, RowEditorFind };
+
+// The kind code ShowIndex hands to the index window: a work phase "8", the row editor's find "9"; going
+// to and inserting headings by the tag of the control focused in the detailed-information window ("0",
+// "1", or "2" and "3" for the first text document). nullopt: no index for that control.
+std::optional<QString> ShowIndexKind(ShowIndexMode mode, const QString& focusedTag);
 
 // How the index window is set up for a kind.
 struct HeadingIndexSetup {

@@ -23,6 +23,7 @@ struct FileDialogRequest {
     bool multiSelect = false;
     bool overwritePrompt = true;
 };
+using FileDialogKind = FileDialogRequest::Kind;
 
 class FileDialogs {
 public:
@@ -69,11 +70,22 @@ public:
     }
 };
 
-// The program's help: a help file opened at a context id.
+// The topics of the program's help, by the context ids the help file knows them by.
+enum class HelpContext : int {
+    UsersGuide = 200,
+    Settings = 2200,
+    Mail = 2300,
+    Printing = 2400,
+    RowEditor = 2500,
+    TextEditor = 2600,
+    BaseList = 2700,
+};
+
+// The program's help: a help file opened at a topic.
 class Help {
 public:
     virtual ~Help() = default;
-    virtual void ShowHelp(const QString& helpFile, int contextId) = 0;
+    virtual void ShowHelp(const QString& helpFile, HelpContext context) = 0;
 };
 
 } // namespace platform

@@ -70,7 +70,7 @@ void ProjectData::SetIdentity(const QString& base, bool isUnchanged) {
 }
 
 QString ProjectData::Caption(ProjectWindowKind kind) const {
-    return captionBase + WindowKindSuffix(kind) + (unchanged ? UnchangedMark : QString());
+    return MarkedCaption(captionBase + WindowKindSuffix(kind), unchanged);
 }
 
 bool ProjectData::HasFile() const {

@@ -14,6 +14,11 @@ namespace project {
 
 inline const QString UnchangedMark = QStringLiteral(" Ei muutettu");
 
+// A window's caption as shown: " Ei muutettu" follows while what the window shows is unchanged.
+inline QString MarkedCaption(const QString& caption, bool unchanged) {
+    return unchanged ? caption + UnchangedMark : caption;
+}
+
 // Caption suffixes of the window kinds.
 QString WindowKindSuffix(ProjectWindowKind kind);
 inline const QString UnitPriceListSuffix = QStringLiteral(" (Yksikköhintaluettelo)");

@@ -265,12 +265,12 @@ void BaseListWindow::Form_Resize() {
 
 void BaseListWindow::closeEvent(QCloseEvent* event) {
     hide();
-    if (main.Tag != HardEndTag) {
+    if (!main.Exiting()) {
         event->ignore();
         return;
     }
     bool cancel = false;
-    main.FormTouched(*this, cancel);
+    main.FormTouched(baseList, cancel);
     if (cancel)
         event->ignore();
     else
@@ -286,7 +286,7 @@ void BaseListWindow::Command1_Click(int index) {
         close();
         break;
     case 2:
-        OrivekHelp(main.Context(), 2700);
+        OrivekHelp(main.Context(), platform::HelpContext::BaseList);
         break;
     default:
         break;
@@ -359,9 +359,8 @@ void BaseListWindow::SubMenu1_Click(int index) {
         return;
     case BaseListFind:
         // The heading index window opens modally on this list.
-        main.Context().editing.IndexSelection =
-            baseList.Kind() == BaseListKind::UnitPriceList ? QStringLiteral("6") : QStringLiteral("7");
-        main.ShowIndexWindow();
+        main.ShowIndexWindow(baseList.Kind() == BaseListKind::UnitPriceList ? QStringLiteral("6")
+                                                                            : QStringLiteral("7"));
         return;
     default:
         return;

@@ -1,6 +1,8 @@
 #pragma once
 // The row editor and the text editor as the main window's menus open them.
 
+#include "documents/TextEditorText.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,13 +28,13 @@ documents::RowEditorHost RowEditorHostOf(MDIForm1& main);
 // The row editor on the list's selected record (it refuses a read-only list itself).
 void ShowListViewEditor(MDIForm1& main, lists::ListView& list);
 
-// The text editor, modal, by what it edits: 1 the shown text document of the active project, 8 the
-// contract quality plan with its template, 100 the requirement summary (read-only).
-void ShowTextEditor(MDIForm1& main, int editorMode);
+// The text editor, modal, by what it edits: the shown text document of the active project, the contract
+// quality plan with its template, or the requirement summary (read-only).
+void ShowTextEditor(MDIForm1& main, documents::TextEditorMode editorMode);
 
-// The text editor on a row editor's multi-line field (editorMode 2 to 7), modal over parent: the text
-// of the last write-back, or nullopt when nothing was written back (always for a locked field).
-std::optional<QString> EditFieldInTextEditor(MDIForm1& main, QWidget& parent, int editorMode,
-                                             const QString& text, bool locked);
+// The text editor on a row editor's multi-line field, modal over parent: the text of the last
+// write-back, or nullopt when nothing was written back (always for a locked field).
+std::optional<QString> EditFieldInTextEditor(MDIForm1& main, QWidget& parent, const QString& text,
+                                             bool locked);
 
 } // namespace app

@@ -22,16 +22,14 @@ using platform::TwipsToPixels;
 
 namespace {
 
-const QString NoChoice = QStringLiteral("-1");
-
 QRect Twips(int left, int top, int width, int height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
 } // namespace
 
-Form10::Form10(AppContext& context, const HeadingIndexTargets& t, QWidget* parent)
-    : QDialog(parent), ctx(context), targets(t) {
+Form10::Form10(AppContext& context, const QString& kind, const HeadingIndexTargets& t, QWidget* parent)
+    : QDialog(parent), ctx(context), targets(t), chosen(lists::NoIndexChoice) {
     setWindowTitle(QStringLiteral("Otsikkoluettelo"));
     setModal(true);
     Index.SetColumns({{QStringLiteral("Littera"), 1440},
@@ -62,7 +60,7 @@ Form10::Form10(AppContext& context, const HeadingIndexTargets& t, QWidget* paren
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(true);
     resize(TwipsToPixels(6885), TwipsToPixels(8310));
-    Form10_Form_Load();
+    Form10_Form_Load(kind);
 }
 
 Form10::~Form10() {
@@ -70,10 +68,9 @@ Form10::~Form10() {
     delete ListView1;
 }
 
-void Form10::Form10_Form_Load() {
+void Form10::Form10_Form_Load(const QString& kind) {
     GetWinPos(ctx.settings, SlotHeadingIndex, *this);
     setWindowTitle(QStringLiteral("ORIVEK 2006") + QStringLiteral(" (Työvaiheluettelo)"));
-    const QString kind = ctx.editing.IndexSelection;
     const lists::HeadingIndexSetup setup = lists::IndexWindowSetup(
         kind, targets.editorList ? targets.editorList->Tag() : QString(), targets.documentLocked);
     if (setup.known) {
@@ -119,7 +116,6 @@ void Form10::Form10_Form_Load() {
                                                       : QAbstractItemView::SingleSelection);
     }
     Tag = kind;
-    ctx.editing.IndexSelection = NoChoice;
 }
 
 void Form10::Fill(const QVector<HeadingIndexRow>& rows) {
@@ -134,9 +130,9 @@ HeadingIndexRow Form10::Row(int row) const {
     return {Index.Cell(row, 0), Index.Cell(row, 1), Index.Cell(row, 2)};
 }
 
-void Form10::Jump(lists::ListView* list) {
+void Form10::Jump(lists::ListView* list, const QString& key) {
     if (list)
-        lists::JumpToListViewRow(*list, ctx.editing.IndexSelection);
+        lists::JumpToListViewRow(*list, key);
 }
 
 void Form10::JumpToRichTextBoxRow(QTextEdit* box, const HeadingIndexRow& row) {
@@ -174,20 +170,20 @@ void Form10::Form10_Command1_Click(int index) {
         if (selected >= 0) {
             const HeadingIndexRow row = Row(selected);
             if (kind == u"0" || kind == u"1") {
-                ctx.editing.IndexSelection = row.key;
-                Jump(kind == u"0" ? targets.quantityList : targets.requirementList);
+                chosen = row.key;
+                Jump(kind == u"0" ? targets.quantityList : targets.requirementList, row.key);
             } else if (kind == u"2") {
                 JumpToRichTextBoxRow(targets.documentBox, row);
             } else if (kind == u"4") {
                 JumpToRichTextBoxRow(targets.editorBox, row);
             } else if (kind == u"6" || kind == u"7" || kind == u"8" || kind == u"9") {
-                ctx.editing.IndexSelection = row.key;
+                chosen = row.key;
                 if (kind == u"6")
-                    Jump(targets.unitPriceList);
+                    Jump(targets.unitPriceList, row.key);
                 else if (kind == u"7")
-                    Jump(targets.requirementBaseList);
+                    Jump(targets.requirementBaseList, row.key);
                 else if (kind == u"9")
-                    Jump(targets.editorList);
+                    Jump(targets.editorList, row.key);
             }
         }
     } else if (index == 1 && Command1[1]->isEnabled() && !targets.documentLocked) {

@@ -1,7 +1,7 @@
 #pragma once
 // The heading index window: lists the headings of a list or a text document for jumping to one,
-// inserting heading lines into a text, or choosing a work phase. The kind comes in IndexSelection and
-// the chosen row's key goes back in it ("-1" when none).
+// inserting heading lines into a text, or choosing a work phase. It opens for a kind and tells the
+// chosen row's key ("-1" when none).
 
 #include "app/AppContext.h"
 #include "lists/HeadingIndex.h"
@@ -40,12 +40,16 @@ struct HeadingIndexTargets {
 class Form10 : public QDialog {
     Q_OBJECT
 public:
-    Form10(AppContext& context, const HeadingIndexTargets& targets, QWidget* parent = nullptr);
+    Form10(AppContext& context, const QString& kind, const HeadingIndexTargets& targets,
+           QWidget* parent = nullptr);
     ~Form10() override;
 
     // The buttons: 0 "&Siirry kohtaan" (or "&Valitse"), 1 "&Lisää rakennussuunnitelmaselostukseen",
     // 2 "Peruuta"; each closes the window.
     void Form10_Command1_Click(int index);
+
+    // The key of the row chosen by the first button for a jump or a choice; "-1" when none.
+    QString Chosen() const { return chosen; }
 
     // The kind code, kept for as long as the window is open.
     QString Tag;
@@ -59,15 +63,16 @@ protected:
     void done(int result) override;
 
 private:
-    void Form10_Form_Load();
+    void Form10_Form_Load(const QString& kind);
     void Fill(const QVector<lists::HeadingIndexRow>& rows);
     lists::HeadingIndexRow Row(int row) const;
     void JumpToRichTextBoxRow(QTextEdit* box, const lists::HeadingIndexRow& row);
     void AddToRich(QTextEdit* box);
-    void Jump(lists::ListView* list);
+    void Jump(lists::ListView* list, const QString& key);
 
     AppContext& ctx;
     HeadingIndexTargets targets;
+    QString chosen;
     bool stored = false;
 };
 

@@ -112,7 +112,7 @@ void Dialog2::Dialog2_Command1_Click(int index) {
         reject();
         break;
     case Help:
-        OrivekHelp(ctx, 2300);
+        OrivekHelp(ctx, platform::HelpContext::Mail);
         break;
     case AddFile: {
         platform::FileDialogRequest request;

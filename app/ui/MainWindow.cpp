@@ -201,7 +201,7 @@ void MDIForm1::HideProgress() {
 
 bool MDIForm1::MDIForm1_MDIForm_QueryUnload() {
     bool cancel = false;
-    if (!Toolbar1->isEnabled()) {
+    if (workspace.FileOperationRunning()) {
         const MsgAnswer answer = ctx.Messages().Show(
             QStringLiteral("Tiedoston käsittely kesken. Tallentamattomat tiedot menetetään jos jatkat.\r\n"
                            "Haluatko jatkaa?"),
@@ -211,13 +211,13 @@ bool MDIForm1::MDIForm1_MDIForm_QueryUnload() {
             exitAfterFileOperation = true;
         return true;
     }
-    Tag = HardEndTag;
+    exiting = true;
     const auto closeBaseList = [&](QWidget* window, int slot) {
         if (!window)
             return;
         UpdateWinPosTable(ctx.settings, slot, *window);
-        window->close();
-        if (Tag != HardEndTag)
+        // A changed list's window refuses to close when the user keeps it.
+        if (!window->close())
             cancel = true;
     };
     closeBaseList(unitPriceListWindow, SlotUnitPriceList);
@@ -229,7 +229,7 @@ bool MDIForm1::MDIForm1_MDIForm_QueryUnload() {
         EnableControlsMDI();
     }
     if (cancel)
-        Tag.clear();
+        exiting = false;
     if (ctx.settings.SaveSettingsOnExit) {
         UpdateWinPosTable(ctx.settings, SlotMainWindow, *this);
         QString error;
@@ -246,13 +246,13 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(watched); window && ProjectOf(window)) {
             // A project window's close box closes its whole project, with the save question; never
-            // while a read or write fills or takes the project's data (the toolbar is disabled then).
+            // while a read or write fills or takes the project's data.
             event->ignore();
-            if (!Toolbar1->isEnabled())
+            if (workspace.FileOperationRunning())
                 return true;
             const QPointer<project::ProjectData> target = ProjectOf(window)->data;
             QTimer::singleShot(0, this, [this, target] {
-                if (!Toolbar1->isEnabled() || !target)
+                if (workspace.FileOperationRunning() || !target)
                     return;
                 workspace.SetActive(target);
                 bool cancel = false;
@@ -265,7 +265,8 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-    if (closing) {
+    // An exit whose questions were answered closes without asking again.
+    if (exiting) {
         event->accept();
         return;
     }
@@ -273,7 +274,6 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    closing = true;
     event->accept();
     for (QWidget* w : {unitPriceListWindow, requirementBaseListWindow}) {
         if (w)

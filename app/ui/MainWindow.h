@@ -6,7 +6,9 @@
 #include "app/AppContext.h"
 #include "app/MenuItems.h"
 #include "app/Workspace.h"
+#include "app/ui/StatusBarTexts.h"
 #include "documents/ui/ProjectForms.h"
+#include "lists/HeadingIndex.h"
 #include "project/ControlStates.h"
 
 #include <QMainWindow>
@@ -34,8 +36,6 @@ class ListView;
 namespace app {
 
 class frmSplash;
-
-inline const QString HardEndTag = QStringLiteral("HardEnd");
 
 // A project's four child windows, index kind - 1.
 struct ProjectWindowSet {
@@ -89,9 +89,10 @@ public:
     ProjectWindowSet* ProjectOf(const QWidget* window) const;
     ProjectWindowSet* WindowsOf(const project::ProjectData* project) const;
     int ProjectCount() const { return workspace.ProjectCount(); }
-    void ChangeFormCaptions(const QString& newBase, int markUnchanged);
+    void ChangeFormCaptions(const QString& newBase, bool markUnchanged);
     void Touch();
-    void FormTouched(QWidget& window, bool& cancel);
+    // The exit's question about a changed base list; cancel when the user keeps it.
+    void FormTouched(const BaseList& list, bool& cancel);
     // Shows a project's window of a kind, filling the client area, and makes it active.
     void ShowForm(ProjectWindowSet& set, project::ProjectWindowKind kind);
     void ShowDocumentPage(int page);
@@ -110,6 +111,7 @@ public:
     int TickedTextDocument() const;
     void UnloadActiveProject(bool& cancel);
     void ClearStatusBar();
+    const StatusBarTexts& StatusTexts() const { return *statusTexts; }
 
     // The controls the Edit commands work on: the focused control of the active top-level window (a
     // base list window too), and the active control of the active project window; nullptr when none.
@@ -118,17 +120,17 @@ public:
     // The context menu of the detailed-information window: 0 for a list, 1 for a text document.
     void ShowMenu2(int flag);
     void SelectAll(QWidget* control);
-    // The heading index: mode 0 go to a heading, 1 insert headings into the first text document, 2
-    // choose a work phase, 3 find a record of the row editor's list (editorList).
-    void ShowIndex(int mode, lists::ListView* editorList = nullptr);
-    // Opens the index window for the kind in IndexSelection; editorBox is the text editor's text.
-    void ShowIndexWindow(QTextEdit* editorBox = nullptr, lists::ListView* editorList = nullptr);
+    // The heading index: go to a heading, insert headings into the first text document, choose a work
+    // phase, or find a record of the row editor's list (editorList). The chosen row's key, or
+    // lists::NoIndexChoice.
+    QString ShowIndex(lists::ShowIndexMode mode, lists::ListView* editorList = nullptr);
+    // Opens the index window for the kind; editorBox is the text editor's text. The chosen row's key, or
+    // lists::NoIndexChoice.
+    QString ShowIndexWindow(const QString& kind, QTextEdit* editorBox = nullptr,
+                            lists::ListView* editorList = nullptr);
     // The status-bar heading texts of the list's selected row.
     void UpdateCaptionText(lists::ListView& list);
 
-    // Project file operations: menus and toolbar are disabled while they run.
-    void BeginFileOperation();
-    void EndFileOperation();
     // Percent 0 shows the bar and the text, 100 hides them, other values move the bar.
     void DisplayProgress(const QString& text, int percent);
     void HideProgress();
@@ -137,8 +139,8 @@ public:
     // The e-mail dialog, shown modally, with a copy of the active project written for mail.
     void ShowMailDialog();
 
-    // The window's tag text: "HardEnd" while an exit runs.
-    QString Tag;
+    // True from the exit's first question on, until a question stops the exit.
+    bool Exiting() const { return exiting; }
 
     // The base list windows; they live until exit, closing only hides them.
     QWidget* unitPriceListWindow = nullptr;
@@ -148,7 +150,6 @@ public:
     QMdiArea* mdiArea;
     QToolBar* Toolbar1;
     QLabel* Image1;
-    QVector<QLabel*> StatusBarPanels;
     QProgressBar* ProgressBar1;
     QLabel* ProgressText;
     QVector<QMenu*> MainMenu;
@@ -167,6 +168,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Project file operations: menus and toolbar are disabled while they run.
+    void BeginFileOperation();
+    void EndFileOperation();
+
     // The frame: menus, toolbar, status bar.
     void CreateMenus();
     void CreateToolbar();
@@ -198,7 +203,8 @@ private:
     Workspace workspace;
     std::vector<std::unique_ptr<ProjectWindowSet>> windowSets;
     bool exitAfterFileOperation = false;
-    bool closing = false;
+    std::unique_ptr<StatusBarTexts> statusTexts;
+    bool exiting = false;
     bool settingsFailureReported = false;
 };
 

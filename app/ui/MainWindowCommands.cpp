@@ -3,9 +3,9 @@
 #include "app/HelpCall.h"
 #include "app/Settings.h"
 #include "app/ui/AboutBox.h"
+#include "app/ui/BaseListWindows.h"
 #include "app/ui/EditorWindows.h"
 #include "app/ui/SettingsDialog.h"
-#include "app/ui/BaseListWindows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -114,9 +114,9 @@ void MDIForm1::MDIForm1_Submenu3_Click(int index) {
     QMdiSubWindow* active = mdiArea->currentSubWindow();
     ProjectWindowSet* set = ProjectOf(active);
     if (index == ViewTextEditor && set && set->Window(project::ProjectWindowKind::Form2) == active)
-        ShowTextEditor(*this, 1);
+        ShowTextEditor(*this, documents::TextEditorMode::ShownDocument);
     else if (index == ViewRequirementSummary && set)
-        ShowTextEditor(*this, 100);
+        ShowTextEditor(*this, documents::TextEditorMode::RequirementSummary);
     // The base list windows come back as they were hidden.
     else if (index == ViewUnitPriceList)
         ShowBaseListWindow(unitPriceListWindow);
@@ -145,7 +145,7 @@ void MDIForm1::MDIForm1_Submenu30_Click(int index) {
 
 void MDIForm1::MDIForm1_SubMenu4_Click(int index) {
     if (index == HelpUserGuide)
-        OrivekHelp(ctx, 200);
+        OrivekHelp(ctx, platform::HelpContext::UsersGuide);
     else if (index == HelpAbout)
         ShowAboutBox(this);
 }

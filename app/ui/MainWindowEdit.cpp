@@ -166,10 +166,10 @@ void MDIForm1::EditMenuActions(int index) {
         ShowListViewEditor(*this, *focusedList);
         break;
     case EditStep::TextEditor:
-        ShowTextEditor(*this, 1);
+        ShowTextEditor(*this, documents::TextEditorMode::ShownDocument);
         break;
     case EditStep::TemplateEditor:
-        ShowTextEditor(*this, 8);
+        ShowTextEditor(*this, documents::TextEditorMode::QualityPlanTemplate);
         break;
     case EditStep::UnitPriceListWindow:
         ShowBaseListWindow(unitPriceListWindow);
@@ -178,7 +178,7 @@ void MDIForm1::EditMenuActions(int index) {
         ShowBaseListWindow(requirementBaseListWindow);
         break;
     case EditStep::InsertHeadings:
-        ShowIndex(1);
+        ShowIndex(lists::ShowIndexMode::InsertHeadings);
         break;
     case EditStep::InsertRows:
         lists::ListViewRowEdit(*focusedList, lists::InsertRowsAction, env);
@@ -214,7 +214,7 @@ void MDIForm1::EditMenuActions(int index) {
         textAction(lists::DeleteAction);
         break;
     case EditStep::FindHeading:
-        ShowIndex(0);
+        ShowIndex(lists::ShowIndexMode::GoTo);
         break;
     case EditStep::SelectAll:
         SelectAll(active);

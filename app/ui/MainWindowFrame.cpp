@@ -214,23 +214,7 @@ void MDIForm1::CreateToolbar() {
 
 void MDIForm1::CreateStatusBar() {
     QStatusBar* bar = statusBar();
-    const QList<QPair<int, QString>> panels = {
-        {2000, QStringLiteral("Valittuun kohtaan liittyvän pääotsikon nimi")},
-        {200, QString()},
-        {2000, QStringLiteral("Valittuun kohtaan liittyvän alaotsikon nimi")},
-        {200, QString()},
-        {2000, QStringLiteral("Laatuvaatimus")},
-    };
-    for (const auto& [minWidth, text] : panels) {
-        auto* label = new QLabel(text, bar);
-        label->setFrameShape(QFrame::StyledPanel);
-        // A panel is at least as wide as its design width and its first text, so that text shows whole.
-        const int textWidth = label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() +
-                              label->margin() * 2 + label->indent() + 8;
-        label->setMinimumWidth(std::max(TwipsToPixels(minWidth), text.isEmpty() ? 0 : textWidth));
-        bar->addWidget(label, minWidth > 200 ? 1 : 0);
-        StatusBarPanels.append(label);
-    }
+    statusTexts = std::make_unique<StatusBarTexts>(*bar);
     ProgressText = new QLabel(bar);
     ProgressBar1 = new QProgressBar(bar);
     ProgressBar1->setRange(0, 100);

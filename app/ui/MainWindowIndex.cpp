@@ -41,13 +41,13 @@ void WriteBaseListPanels(QWidget* window, const lists::CaptionPanelTexts& texts)
 
 } // namespace
 
-void MDIForm1::ShowIndex(int mode, lists::ListView* editorList) {
+QString MDIForm1::ShowIndex(lists::ShowIndexMode mode, lists::ListView* editorList) {
     QString tag;
-    if (mode == 0 || mode == 1) {
+    if (mode == lists::ShowIndexMode::GoTo || mode == lists::ShowIndexMode::InsertHeadings) {
         QMdiSubWindow* sub = mdiArea->currentSubWindow();
         ProjectWindowSet* set = ProjectOf(sub);
         if (!set || set->Window(ProjectWindowKind::Form2) != sub)
-            return;
+            return lists::NoIndexChoice;
         QWidget* control = ActiveProjectControl();
         auto* list = qobject_cast<lists::ListViewWidget*>(control);
         if (list && list->List())
@@ -57,12 +57,11 @@ void MDIForm1::ShowIndex(int mode, lists::ListView* editorList) {
     }
     const std::optional<QString> kind = lists::ShowIndexKind(mode, tag);
     if (!kind)
-        return;
-    ctx.editing.IndexSelection = *kind;
-    ShowIndexWindow(nullptr, editorList);
+        return lists::NoIndexChoice;
+    return ShowIndexWindow(*kind, nullptr, editorList);
 }
 
-void MDIForm1::ShowIndexWindow(QTextEdit* editorBox, lists::ListView* editorList) {
+QString MDIForm1::ShowIndexWindow(const QString& kind, QTextEdit* editorBox, lists::ListView* editorList) {
     HeadingIndexTargets targets;
     // Every kind reads the active project's own detailed-information window, whichever window is
     // active.
@@ -78,8 +77,9 @@ void MDIForm1::ShowIndexWindow(QTextEdit* editorBox, lists::ListView* editorList
     targets.unitPriceList = BaseListOf(unitPriceListWindow);
     targets.requirementBaseList = BaseListOf(requirementBaseListWindow);
     targets.editorList = editorList;
-    Form10 window(ctx, targets, this);
+    Form10 window(ctx, kind, targets, this);
     window.exec();
+    return window.Chosen();
 }
 
 void MDIForm1::UpdateCaptionText(lists::ListView& list) {
@@ -88,9 +88,7 @@ void MDIForm1::UpdateCaptionText(lists::ListView& list) {
     case lists::CaptionStatusBar::None:
         break;
     case lists::CaptionStatusBar::MainWindow:
-        StatusBarPanels[0]->setText(texts.main);
-        StatusBarPanels[2]->setText(texts.sub);
-        StatusBarPanels[4]->setText(texts.record);
+        statusTexts->ShowHeadings(texts);
         break;
     case lists::CaptionStatusBar::UnitPriceListWindow:
         WriteBaseListPanels(unitPriceListWindow, texts);

@@ -1,7 +1,7 @@
 #include "app/ui/MainWindow.h"
 
-#include "platform/ui/QtPrinter.h"
 #include "app/ui/PrintWindows.h"
+#include "platform/ui/QtPrinter.h"
 #include "printing/PrintSettings.h"
 #include "printing/ui/PrintSelectionDialog.h"
 #include "printing/ui/QtSurfaceMaker.h"
@@ -38,11 +38,9 @@ void MDIForm1::ShowPrintSelection() {
     const printing::PrintRunServices services{*printer, *printer, *ctx.services.fileDialogs, ctx.Messages(),
                                               surfaces};
     printing::PrintSelectionHooks hooks;
-    hooks.chooseWorkPhase = [this] {
-        ShowIndex(2);
-        return ctx.editing.IndexSelection;
-    };
-    printing::Form11 dialog(PrintWindowEnvOf(ctx), *set->data, services, PrintSettingsOf(ctx.settings), hooks, this);
+    hooks.chooseWorkPhase = [this] { return ShowIndex(lists::ShowIndexMode::WorkPhase); };
+    printing::Form11 dialog(PrintWindowEnvOf(ctx), *set->data, services, PrintSettingsOf(ctx.settings), hooks,
+                            this);
     printer->SetDialogParent(&dialog);
     dialog.exec();
     printer->SetDialogParent(this);

@@ -28,7 +28,6 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using project::ProjectData;
 using project::ProjectWindowKind;
-using project::UnchangedMark;
 
 void ProjectWindowSet::UpdateCaptions() const {
     for (int i = 0; i < 4; ++i) {
@@ -350,7 +349,7 @@ ProjectWindowSet* MDIForm1::ActiveProject() const {
     return WindowsOf(workspace.Active());
 }
 
-void MDIForm1::ChangeFormCaptions(const QString& newBase, int markUnchanged) {
+void MDIForm1::ChangeFormCaptions(const QString& newBase, bool markUnchanged) {
     if (ProjectData* project = workspace.Active())
         Workspace::ChangeFormCaptions(*project, newBase, markUnchanged);
 }
@@ -360,18 +359,15 @@ void MDIForm1::Touch() {
         project->Touch();
 }
 
-void MDIForm1::FormTouched(QWidget& window, bool& cancel) {
+void MDIForm1::FormTouched(const BaseList& list, bool& cancel) {
     cancel = false;
-    if (window.windowTitle().endsWith(UnchangedMark))
+    if (list.Unchanged())
         return;
     const MsgAnswer answer =
-        ctx.Messages().Show(QStringLiteral("Perusluettelotiedostoa: ") + window.windowTitle() +
+        ctx.Messages().Show(QStringLiteral("Perusluettelotiedostoa: ") + list.Caption() +
                                 QStringLiteral("\non muutettu. Jatka tallentamatta tiedostoa?"),
                             MsgButtons::YesNo, MsgIcon::Exclamation, 1);
-    if (answer == MsgAnswer::No) {
-        cancel = true;
-        Tag.clear();
-    }
+    cancel = answer == MsgAnswer::No;
 }
 
 void MDIForm1::ShowForm(ProjectWindowSet& set, ProjectWindowKind kind) {
@@ -420,8 +416,7 @@ void MDIForm1::UnloadActiveProject(bool& cancel) {
 }
 
 void MDIForm1::ClearStatusBar() {
-    for (int panel : {0, 2, 4})
-        StatusBarPanels[panel]->clear();
+    statusTexts->Clear();
 }
 
 } // namespace app

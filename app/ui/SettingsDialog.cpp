@@ -204,7 +204,7 @@ void Form8::Form8_Command1_Click(int index) {
         reject();
         break;
     case Help:
-        OrivekHelp(ctx, 2200);
+        OrivekHelp(ctx, platform::HelpContext::Settings);
         break;
     case ChangeFont: {
         QApplication::setOverrideCursor(Qt::WaitCursor);

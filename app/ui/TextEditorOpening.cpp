@@ -26,19 +26,18 @@ documents::TextEditorHost MakeTextEditorHost(MDIForm1& main) {
     documents::TextEditorHost host{.messages = ctx.Messages(), .clipboard = *ctx.services.clipboard};
     host.programMode = ctx.settings.ProgramMode;
     host.richTextKeyHandled = &ctx.editing.RichTextKeyHandled;
-    host.showCommonDialog = [&main](int kind) { return main.Projects().ShowCommonDialog(kind, ".rtf"); };
+    host.showCommonDialog = [&main](platform::FileDialogKind kind) {
+        return main.Projects().ShowCommonDialog(kind, ".rtf");
+    };
     host.templateFile = ctx.settings.QualityPlanTemplateFile;
     const ProjectWindowSet* set = main.ActiveProject();
     host.headingsAvailable = set && set->Window(ProjectWindowKind::Form2) == main.mdiArea->currentSubWindow();
-    host.showIndex = [&main, &ctx](const QString& kind, QTextEdit& box) {
-        ctx.editing.IndexSelection = kind;
-        main.ShowIndexWindow(&box);
-    };
+    host.showIndex = [&main](const QString& kind, QTextEdit& box) { main.ShowIndexWindow(kind, &box); };
     host.getWinPos = [&ctx](QWidget& window) { GetWinPos(ctx.settings, SlotTextEditor, window); };
     host.updateWinPos = [&ctx](const QWidget& window) {
         UpdateWinPosTable(ctx.settings, SlotTextEditor, window);
     };
-    host.help = [&ctx] { OrivekHelp(ctx, 2600); };
+    host.help = [&ctx] { OrivekHelp(ctx, platform::HelpContext::TextEditor); };
     host.chooseFont = [](const QFont& current) -> std::optional<project::FontChoice> {
         bool ok = false;
         const QFont font = QFontDialog::getFont(&ok, current, QApplication::activeModalWidget());
@@ -55,7 +54,7 @@ documents::TextEditorHost MakeTextEditorHost(MDIForm1& main) {
 
 } // namespace
 
-void ShowTextEditor(MDIForm1& main, int editorMode) {
+void ShowTextEditor(MDIForm1& main, documents::TextEditorMode editorMode) {
     ProjectWindowSet* set = main.ActiveProject();
     if (!set)
         return;
@@ -65,7 +64,7 @@ void ShowTextEditor(MDIForm1& main, int editorMode) {
     source.project = set->data;
     if (documents::ProjectForm* form = set->Form(ProjectWindowKind::Form2))
         source.documentBox = form->TextDocumentBox();
-    if (editorMode == documents::ShowRequirementSummary) {
+    if (editorMode == documents::TextEditorMode::RequirementSummary) {
         evaluation::CalculateQualityIndex(*set->data, ctx.quality);
         evaluation::MakeSummaryText(*set->data, ctx.quality, source.summary);
     }
@@ -74,10 +73,10 @@ void ShowTextEditor(MDIForm1& main, int editorMode) {
     window.exec();
 }
 
-std::optional<QString> EditFieldInTextEditor(MDIForm1& main, QWidget& parent, int editorMode,
-                                             const QString& text, bool locked) {
+std::optional<QString> EditFieldInTextEditor(MDIForm1& main, QWidget& parent, const QString& text,
+                                             bool locked) {
     documents::TextEditorHost host = MakeTextEditorHost(main);
-    return documents::EditFieldText(host, parent, editorMode, text, locked);
+    return documents::EditFieldText(host, parent, text, locked);
 }
 
 } // namespace app

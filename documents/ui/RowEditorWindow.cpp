@@ -222,13 +222,17 @@ void Form5::BuildMenus() {
         return a;
     };
     QMenu* file = menuBar->addMenu(QStringLiteral("&Tiedosto"));
-    fileItems[0] = item(file, QStringLiteral("&Avaa tekninen töyselostus"), QStringLiteral("Open document"));
-    fileItems[1] = item(file, QStringLiteral("Avaa &viitetiedosto"), QStringLiteral("Open attachment"));
-    fileItems[2] = file->addSeparator();
-    fileItems[3] = item(file, QStringLiteral("&Hae tekninen työselostus"), QStringLiteral("Browse document"));
-    fileItems[4] = item(file, QStringLiteral("Ha&e viitetiedosto"), QStringLiteral("Browse attachment"));
-    fileItems[5] = file->addSeparator();
-    fileItems[6] = item(file, QStringLiteral("&Sulje ikkuna (Esc)"), QStringLiteral("Close"));
+    fileItems[FileItem::OpenDocument] =
+        item(file, QStringLiteral("&Avaa tekninen töyselostus"), QStringLiteral("Open document"));
+    fileItems[FileItem::OpenAttachment] =
+        item(file, QStringLiteral("Avaa &viitetiedosto"), QStringLiteral("Open attachment"));
+    fileItems[FileItem::FirstSeparator] = file->addSeparator();
+    fileItems[FileItem::BrowseDocument] =
+        item(file, QStringLiteral("&Hae tekninen työselostus"), QStringLiteral("Browse document"));
+    fileItems[FileItem::BrowseAttachment] =
+        item(file, QStringLiteral("Ha&e viitetiedosto"), QStringLiteral("Browse attachment"));
+    fileItems[FileItem::SecondSeparator] = file->addSeparator();
+    fileItems[FileItem::Close] = item(file, QStringLiteral("&Sulje ikkuna (Esc)"), QStringLiteral("Close"));
 
     QMenu* edit = menuBar->addMenu(QStringLiteral("&Muokkaa"));
     editItems[0] = item(edit, QStringLiteral("Päivitä (Shift+Return)"), QStringLiteral("Update"));
@@ -257,20 +261,24 @@ void Form5::BuildMenus() {
     editItems[14] = item(edit, QStringLiteral("Poista"), QStringLiteral("Del"), QKeySequence(Qt::Key_Delete));
 
     QMenu* view = menuBar->addMenu(QStringLiteral("&Näytä"));
-    viewItems[0] = item(view, QStringLiteral("Edellinen (PgUp)"), QStringLiteral("PgUp"));
-    viewItems[1] = item(view, QStringLiteral("Seuraava (PgDn)"), QStringLiteral("PgDn"));
-    viewItems[2] = view->addSeparator();
+    viewItems[ViewItem::Previous] = item(view, QStringLiteral("Edellinen (PgUp)"), QStringLiteral("PgUp"));
+    viewItems[ViewItem::Next] = item(view, QStringLiteral("Seuraava (PgDn)"), QStringLiteral("PgDn"));
+    viewItems[ViewItem::FirstSeparator] = view->addSeparator();
     QMenu* back = view->addMenu(QStringLiteral("&Edellinen..."));
     QMenu* forward = view->addMenu(QStringLiteral("&Seuraava..."));
-    viewItems[3] = back->menuAction();
-    viewItems[4] = forward->menuAction();
-    viewItems[5] = view->addSeparator();
-    viewItems[6] = item(view, QStringLiteral("Siirry edelliseen työvaiheotsikkoon (Alt+PgUp)"), {});
-    connect(viewItems[6], &QAction::triggered, this, [this] { BrowseEditorRow(-BrowseStepCode::Heading); });
-    viewItems[7] = item(view, QStringLiteral("Siirry seuraavaan työvaiheotsikkoon (Alt+PgDn)"), {},
-                        QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(viewItems[7], &QAction::triggered, this, [this] { BrowseEditorRow(BrowseStepCode::Heading); });
-    viewItems[8] =
+    viewItems[ViewItem::BackMenu] = back->menuAction();
+    viewItems[ViewItem::ForwardMenu] = forward->menuAction();
+    viewItems[ViewItem::SecondSeparator] = view->addSeparator();
+    viewItems[ViewItem::PreviousHeading] =
+        item(view, QStringLiteral("Siirry edelliseen työvaiheotsikkoon (Alt+PgUp)"), {});
+    connect(viewItems[ViewItem::PreviousHeading], &QAction::triggered, this,
+            [this] { BrowseEditorRow(-BrowseStepCode::Heading); });
+    viewItems[ViewItem::NextHeading] =
+        item(view, QStringLiteral("Siirry seuraavaan työvaiheotsikkoon (Alt+PgDn)"), {},
+             QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(viewItems[ViewItem::NextHeading], &QAction::triggered, this,
+            [this] { BrowseEditorRow(BrowseStepCode::Heading); });
+    viewItems[ViewItem::Find] =
         item(view, QStringLiteral("Siirry..."), QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
 
     int next = 0;
@@ -289,7 +297,7 @@ void Form5::BuildMenus() {
     }
 
     QAction* help = menuBar->addAction(QStringLiteral("&Ohjeet"));
-    connect(help, &QAction::triggered, this, [this] { this->host.help.ShowHelp(this->host.helpFile, 2500); });
+    connect(help, &QAction::triggered, this, [this] { this->host.help.ShowHelp(this->host.helpFile, platform::HelpContext::RowEditor); });
 }
 
 void Form5::BuildToolbar() {
@@ -344,11 +352,11 @@ QAction* Form5::ToolbarButton(const QString& key) const {
 QAction* Form5::EditMenuItem(int index) const {
     return index >= 0 && index < int(editItems.size()) ? editItems[index] : nullptr;
 }
-QAction* Form5::FileMenuItem(int index) const {
-    return index >= 0 && index < int(fileItems.size()) ? fileItems[index] : nullptr;
+QAction* Form5::FileMenuItem(FileItem item) const {
+    return fileItems[item];
 }
-QAction* Form5::ViewMenuItem(int index) const {
-    return index >= 0 && index < int(viewItems.size()) ? viewItems[index] : nullptr;
+QAction* Form5::ViewMenuItem(ViewItem item) const {
+    return viewItems[item];
 }
 QAction* Form5::BrowseMenuItem(bool forward, int index) const {
     if (index < 0 || index >= BrowseMenuItemCount)
@@ -371,14 +379,15 @@ void Form5::ApplyLayout() {
         combo1[k]->setEditText(QString());
         label1[k]->setBuddy(combo1[k]);
     }
-    for (int i : {0, 1, 3, 4})
+    for (FileItem i : {FileItem::OpenDocument, FileItem::OpenAttachment, FileItem::BrowseDocument,
+                       FileItem::BrowseAttachment})
         fileItems[i]->setEnabled(layout.fileItems);
     ToolbarButton(QStringLiteral("Check and browse next"))->setEnabled(layout.checkButton);
     ToolbarButton(QStringLiteral("Find"))->setEnabled(layout.findButton);
-    for (int i : {6, 7, 8})
+    for (ViewItem i : {ViewItem::PreviousHeading, ViewItem::NextHeading, ViewItem::Find})
         viewItems[i]->setEnabled(layout.headingItems);
-    viewItems[3]->setEnabled(layout.criteriaMenus);
-    viewItems[4]->setEnabled(layout.criteriaMenus);
+    viewItems[ViewItem::BackMenu]->setEnabled(layout.criteriaMenus);
+    viewItems[ViewItem::ForwardMenu]->setEnabled(layout.criteriaMenus);
     for (int k = 0; k < BrowseMenuItemCount; ++k) {
         if (backItems[k])
             backItems[k]->setEnabled(layout.criteriaItems[k]);
@@ -417,8 +426,8 @@ void Form5::ShowFields() {
     for (int i = 0; i < 5; ++i)
         panels[i]->setText(f.panels[i]);
     if (layout.fileItems) {
-        fileItems[0]->setEnabled(f.openDocumentEnabled);
-        fileItems[1]->setEnabled(f.openAttachmentEnabled);
+        fileItems[FileItem::OpenDocument]->setEnabled(f.openDocumentEnabled);
+        fileItems[FileItem::OpenAttachment]->setEnabled(f.openAttachmentEnabled);
     }
     const int select = f.selectFirstCharacterOf;
     session.fields.selectFirstCharacterOf = -1;
@@ -651,10 +660,10 @@ bool Form5::KeyDown(QKeyEvent& key, bool run) {
                 action = command("Paste");
                 break;
             case Qt::Key_N:
-                action = when(viewItems[7], browse(BrowseStepCode::Heading));
+                action = when(viewItems[ViewItem::NextHeading], browse(BrowseStepCode::Heading));
                 break;
             case Qt::Key_F:
-                action = when(viewItems[8], command("Find"));
+                action = when(viewItems[ViewItem::Find], command("Find"));
                 break;
             default:
                 break;

@@ -6,6 +6,7 @@
 
 #include "documents/RowEditorLayout.h"
 #include "documents/RowEditorSession.h"
+#include "documents/ui/RowEditorMenuItems.h"
 
 #include <QDate>
 #include <QDialog>
@@ -58,6 +59,9 @@ struct RowEditorHost {
 class Form5 : public QDialog {
     Q_OBJECT
 public:
+    using FileItem = RowEditorFileItem;
+    using ViewItem = RowEditorViewItem;
+
     // Lays the window out for the list and loads the record of its selected row.
     Form5(lists::ListView& list, const lists::ListView* partNumbering, RowEditorHost& host,
           QWidget* parent = nullptr);
@@ -73,8 +77,8 @@ public:
     QLabel* Panel(int index) const { return panels[index]; }
     QAction* ToolbarButton(const QString& key) const;
     QAction* EditMenuItem(int index) const;                 // SubMenu1
-    QAction* FileMenuItem(int index) const;                 // SubMenu0
-    QAction* ViewMenuItem(int index) const;                 // SubMenu2
+    QAction* FileMenuItem(FileItem item) const;             // SubMenu0
+    QAction* ViewMenuItem(ViewItem item) const;             // SubMenu2
     QAction* BrowseMenuItem(bool forward, int index) const; // SubMenu21 / SubMenu20
 
     // Runs one command key, as menus, toolbar and keys do.
@@ -129,9 +133,9 @@ private:
     // What each field shows, in the session's CR LF form, so a field is rewritten only when it changes.
     std::array<QString, EditorTextCount> shownText;
     std::array<QString, EditorComboCount> shownCombo;
-    std::array<QAction*, 7> fileItems{};
+    MenuItemArray<FileItem> fileItems;
     std::array<QAction*, 15> editItems{};
-    std::array<QAction*, 9> viewItems{};
+    MenuItemArray<ViewItem> viewItems;
     std::array<QAction*, BrowseMenuItemCount> backItems{};
     std::array<QAction*, BrowseMenuItemCount> forwardItems{};
     QList<QAction*> toolbarButtons;

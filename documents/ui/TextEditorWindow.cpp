@@ -28,7 +28,6 @@ using platform::TwipsToPixels;
 
 namespace {
 
-const QString UnchangedMark = project::UnchangedMark;
 const QString FirstDocument = QStringLiteral("Rakennussuunnitelmaselostus");
 const QString LockedMessage = QStringLiteral("Olet muokkaamassa suojattua kenttää tekstieditorissa.\r\n"
                                              "Tietojen tuonti takaisin tekstieditorista on estetty.");
@@ -97,7 +96,7 @@ QFont SummaryFont() {
 Form9::Form9(TextEditorHost& h, TextEditorSource s, QWidget* parent)
     : QDialog(parent), host(h), source(std::move(s)) {
     setModal(true);
-    setWindowTitle(QStringLiteral("Tekstieditori"));
+    setWindowTitle(caption);
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -270,14 +269,15 @@ void Form9::Form9_Form_Load() {
     // The heading commands read the requirement list of the active detailed-information window.
     SubMenu1[EditHeadings]->setEnabled(host.headingsAvailable && host.showIndex);
 
-    const int mode = source.mode;
+    const TextEditorMode mode = source.mode;
     const QString documentName = source.project ? source.project->ShownDocumentName() : QString();
-    setWindowTitle(TextEditorCaption(mode, documentName));
+    caption = TextEditorCaption(mode, documentName);
+    setWindowTitle(project::MarkedCaption(caption, unchanged));
     const QString updateCaption = UpdateCommandCaption(mode, documentName);
     if (!updateCaption.isEmpty())
         update->setText(updateCaption);
 
-    if (mode == EditShownDocument && source.project) {
+    if (mode == TextEditorMode::ShownDocument && source.project) {
         if (documentName == FirstDocument && host.headingsAvailable && host.showIndex) {
             goTo->setEnabled(true);
             find->setEnabled(true);
@@ -290,15 +290,15 @@ void Form9::Form9_Form_Load() {
             caret.setPosition(
                 std::min(source.documentBox->textCursor().position(), copy->characterCount() - 1));
         RichTextBox1->setTextCursor(caret);
-    } else if (IsFieldMode(mode)) {
+    } else if (mode == TextEditorMode::RowEditorField) {
         SetPlainParagraphs(*RichTextBox1->document(), source.fieldText);
         RichTextBox1->setTextCursor(QTextCursor(RichTextBox1->document()));
-    } else if (mode == EditQualityPlanTemplate && source.project) {
+    } else if (mode == TextEditorMode::QualityPlanTemplate && source.project) {
         // The template is shown in the document's own font.
         RichTextBox1->document()->setDefaultFont(source.project->ShownDocument().defaultFont());
         documentCaret = QTextCursor(&source.project->ShownDocument());
         InsertFromFile(host.templateFile);
-    } else if (mode == ShowRequirementSummary) {
+    } else if (mode == TextEditorMode::RequirementSummary) {
         RichTextBox1->clear();
         QFont font = SummaryFont();
         font.setPointSizeF(RichTextBox1->document()->defaultFont().pointSizeF());
@@ -307,17 +307,18 @@ void Form9::Form9_Form_Load() {
         RichTextBox1->setTextCursor(QTextCursor(RichTextBox1->document()));
     }
     // Only the shown document, a field and the template go back anywhere.
-    const bool writesBack = (mode == EditShownDocument || mode == EditQualityPlanTemplate)
-                                ? source.project != nullptr
-                                : IsFieldMode(mode) && bool(source.writeField);
+    const bool ofProject =
+        mode == TextEditorMode::ShownDocument || mode == TextEditorMode::QualityPlanTemplate;
+    const bool writesBack = ofProject ? source.project != nullptr
+                                      : mode == TextEditorMode::RowEditorField && bool(source.writeField);
     update->setEnabled(writesBack);
     updateButton->setEnabled(writesBack);
 
     FormUntouch();
 
-    if (mode == EditShownDocument || mode == EditQualityPlanTemplate)
+    if (ofProject)
         locked = source.project && source.project->ShownDocumentLocked();
-    else if (IsFieldMode(mode))
+    else if (mode == TextEditorMode::RowEditorField)
         locked = source.fieldLocked;
     if (locked)
         ReportLocked();
@@ -348,18 +349,17 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form9::Unchanged() const {
-    return windowTitle().endsWith(UnchangedMark);
+    return unchanged;
 }
 
 void Form9::FormTouch() {
-    const QString caption = windowTitle();
-    if (caption.endsWith(UnchangedMark))
-        setWindowTitle(caption.left(caption.size() - UnchangedMark.size()));
+    unchanged = false;
+    setWindowTitle(project::MarkedCaption(caption, unchanged));
 }
 
 void Form9::FormUntouch() {
-    if (!Unchanged())
-        setWindowTitle(windowTitle() + UnchangedMark);
+    unchanged = true;
+    setWindowTitle(project::MarkedCaption(caption, unchanged));
 }
 
 bool Form9::QueryUnload() {
@@ -382,18 +382,18 @@ void Form9::reject() {
 }
 
 void Form9::UpdateFromEditor() {
-    // A locked source, the summary and an unknown mode are never written back.
+    // A locked source and the summary are never written back.
     if (!SubMenu0[FileUpdate]->isEnabled())
         return;
     FormUntouch();
-    const int mode = source.mode;
+    const TextEditorMode mode = source.mode;
     QTextDocument& text = *RichTextBox1->document();
-    if (mode == EditShownDocument) {
+    if (mode == TextEditorMode::ShownDocument) {
         ReplaceDocumentContent(source.project->ShownDocument(), text);
         source.project->Touch();
-    } else if (IsFieldMode(mode)) {
+    } else if (mode == TextEditorMode::RowEditorField) {
         source.writeField(platform::DocumentPlainText(text));
-    } else if (mode == EditQualityPlanTemplate) {
+    } else if (mode == TextEditorMode::QualityPlanTemplate) {
         const QTextCursor selection = RichTextBox1->textCursor();
         const QString inserted = selection.hasSelection() ? selection.selection().toPlainText()
                                                           : platform::DocumentPlainText(text);
@@ -498,7 +498,8 @@ void Form9::TextAction(int mode) {
 }
 
 void Form9::ImportFile() {
-    const QString name = host.showCommonDialog ? host.showCommonDialog(1) : QString();
+    const QString name =
+        host.showCommonDialog ? host.showCommonDialog(platform::FileDialogKind::Open) : QString();
     if (name.isEmpty())
         return;
     QString error;
@@ -507,7 +508,8 @@ void Form9::ImportFile() {
 }
 
 void Form9::ExportFile() {
-    const QString name = host.showCommonDialog ? host.showCommonDialog(2) : QString();
+    const QString name =
+        host.showCommonDialog ? host.showCommonDialog(platform::FileDialogKind::Save) : QString();
     if (name.isEmpty())
         return;
     QString error;
@@ -516,7 +518,8 @@ void Form9::ExportFile() {
 }
 
 void Form9::InsertFile() {
-    const QString name = host.showCommonDialog ? host.showCommonDialog(1) : QString();
+    const QString name =
+        host.showCommonDialog ? host.showCommonDialog(platform::FileDialogKind::Open) : QString();
     if (!name.isEmpty())
         InsertFromFile(name);
 }
@@ -539,11 +542,11 @@ void Form9::ShowHeadingIndex(const QString& kind) {
         host.showIndex(kind, *RichTextBox1);
 }
 
-std::optional<QString> EditFieldText(TextEditorHost& host, QWidget& parent, int editorMode,
-                                     const QString& text, bool locked) {
+std::optional<QString> EditFieldText(TextEditorHost& host, QWidget& parent, const QString& text,
+                                     bool locked) {
     std::optional<QString> result;
     TextEditorSource source;
-    source.mode = IsFieldMode(editorMode) ? editorMode : EditFirstField;
+    source.mode = TextEditorMode::RowEditorField;
     source.fieldText = text;
     source.fieldLocked = locked;
     source.writeField = [&result](const QString& edited) { result = edited; };

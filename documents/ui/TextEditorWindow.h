@@ -5,6 +5,7 @@
 // it comes with its host.
 
 #include "documents/TextEditorText.h"
+#include "platform/Services.h"
 #include "project/TextDocuments.h"
 
 #include <QDialog>
@@ -40,8 +41,8 @@ struct TextEditorHost {
     platform::Clipboard& clipboard;
     bool* richTextKeyHandled = nullptr;
     // The file dialog of the program with the text filter: 1 open, 2 save; "" when cancelled.
-    std::function<QString(int kind)> showCommonDialog;
-    // The template of the contract quality plan (mode 8).
+    std::function<QString(platform::FileDialogKind kind)> showCommonDialog;
+    // The template of the contract quality plan.
     QString templateFile;
     // Whether the active child window is a detailed-information window, whose requirement list the
     // heading commands read.
@@ -62,17 +63,17 @@ struct TextEditorHost {
 
 // What the window edits.
 struct TextEditorSource {
-    int mode = 0;
-    // Modes 1 and 8: the project whose shown text document is edited, and the box that shows it (its
-    // caret and selection; without one the caret starts at the beginning).
+    TextEditorMode mode = TextEditorMode::ShownDocument;
+    // The shown document and the template: the project whose shown text document is edited, and the box that
+    // shows it (its caret and selection; without one the caret starts at the beginning).
     project::ProjectData* project = nullptr;
     QTextEdit* documentBox = nullptr;
-    // Modes 2 to 7: the row editor's field text (CR LF between lines), whether the field is locked,
+    // A row editor field: its text (CR LF between lines), whether the field is locked,
     // and where each write-back goes.
     QString fieldText;
     bool fieldLocked = false;
     std::function<void(const QString&)> writeField;
-    // Mode 100: the requirement summary.
+    // The requirement summary.
     QString summary;
 };
 
@@ -139,15 +140,17 @@ private:
     QWidget* client;
     QMenu* styleMenu;
     QVector<QAction*> toolbarButtons;
-    // Where mode 8 inserts when the source has no box.
+    // Where the template inserts when the source has no box.
     QTextCursor documentCaret;
     bool locked = false;
+    // The caption without the unchanged mark, and whether the text is as it was loaded or written back.
+    QString caption = QStringLiteral("Tekstieditori");
+    bool unchanged = false;
     bool positionStored = false;
 };
 
-// The text editor on a row editor field (mode 2 to 7), modal: the text of the last write-back, or
-// nullopt when nothing was written back. A locked field is shown but never written back.
-std::optional<QString> EditFieldText(TextEditorHost& host, QWidget& parent, int editorMode,
-                                     const QString& text, bool locked);
+// The text editor on a row editor field, modal: the text of the last write-back, or nullopt when
+// nothing was written back. A locked field is shown but never written back.
+std::optional<QString> EditFieldText(TextEditorHost& host, QWidget& parent, const QString& text, bool locked);
 
 } // namespace documents

@@ -103,12 +103,12 @@ bool QtShell::OpenDocument(const QString& pathOrAddress, QString* error,
     return true;
 }
 
-QUrl HelpPageAddress(const QString& helpFile, int contextId) {
+QUrl HelpPageAddress(const QString& helpFile, HelpContext context) {
     QString page = helpFile;
     if (page.endsWith(QLatin1String(".hlp"), Qt::CaseInsensitive))
         page = page.left(page.size() - 4) + QStringLiteral(".html");
     QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
-    url.setFragment(QString::number(contextId == 0 ? 200 : contextId));
+    url.setFragment(QString::number(int(context)));
     return url;
 }
 
@@ -117,8 +117,8 @@ QString QtHelp::FailureText(const QUrl& page, const QString& reason) {
            reason;
 }
 
-void QtHelp::ShowHelp(const QString& helpFile, int contextId) {
-    const QUrl page = HelpPageAddress(helpFile, contextId);
+void QtHelp::ShowHelp(const QString& helpFile, HelpContext context) {
+    const QUrl page = HelpPageAddress(helpFile, context);
     Messages* to = messages;
     const auto lateFailure = [to, page] {
         if (to)

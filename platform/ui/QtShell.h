@@ -24,14 +24,14 @@ public:
 
 // The help page that stands for a help file: the same name with ".html" in place of ".hlp", at the
 // context id as its anchor (0 is the user's guide, 200).
-QUrl HelpPageAddress(const QString& helpFile, int contextId);
+QUrl HelpPageAddress(const QString& helpFile, HelpContext context);
 
 // Opens the help page through the shell; a failure, also one the opener finds only after it started,
 // is reported in Finnish through messages when given.
 class QtHelp : public Help {
 public:
     QtHelp(Shell& shell, Messages* messages) : shell(shell), messages(messages) {}
-    void ShowHelp(const QString& helpFile, int contextId) override;
+    void ShowHelp(const QString& helpFile, HelpContext context) override;
 
     static QString FailureText(const QUrl& page, const QString& reason);
 

@@ -21,8 +21,6 @@ namespace printing {
 
 namespace {
 
-constexpr int PreviewHelpContext = 2400;
-
 // A toolbar image with a sign of its own where the style has none.
 QIcon SignIcon(const QString& sign) {
     QPixmap pixmap(16, 16);
@@ -190,7 +188,7 @@ void Form12::CreateMenus() {
     QAction* help = menuBar->addAction(QStringLiteral("&Ohjeet"));
     connect(help, &QAction::triggered, this, [this] {
         if (env.help)
-            env.help(PreviewHelpContext);
+            env.help(platform::HelpContext::Printing);
     });
     MenuBarItems = {cancel, view->menuAction(), print, help};
 }

@@ -34,8 +34,6 @@ bool ParseRunWorkPhase(const lists::ListView& requirements, int kind, const QStr
 
 namespace {
 
-constexpr int SelectionHelpContext = 2400;
-
 QRect TwipsRect(int left, int top, int width, int height) {
     using platform::TwipsToPixels;
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
@@ -59,12 +57,12 @@ int WorkPhaseKindOf(int index) {
 
 } // namespace
 
-Form11::Form11(PrintWindowEnv environment, project::ProjectData& projectData, const PrintRunServices& services,
-               const PrintSettings& settings, PrintSelectionHooks selectionHooks, QWidget* parent)
+Form11::Form11(PrintWindowEnv environment, project::ProjectData& projectData,
+               const PrintRunServices& services, const PrintSettings& settings,
+               PrintSelectionHooks selectionHooks, QWidget* parent)
     : QDialog(parent), env(std::move(environment)), project(projectData), hooks(std::move(selectionHooks)),
       run(std::make_unique<PrintRun>(services, projectData, settings)),
-      selection(
-          std::make_unique<PrintSelection>(*run, services.messages, settings.ProgramMode)) {
+      selection(std::make_unique<PrintSelection>(*run, services.messages, settings.ProgramMode)) {
     BuildLayout();
     // The busy cursor and the progress while the table is being laid out.
     run->progress = [this](const QString& text) {
@@ -229,7 +227,7 @@ void Form11::Command1_Click(int index) {
         break;
     case 4:
         if (env.help)
-            env.help(SelectionHelpContext);
+            env.help(platform::HelpContext::Printing);
         break;
     case 5:
         StorePrintSelection();
@@ -288,10 +286,8 @@ void Form11::ChooseWorkPhase(int kind) {
     if (!requirements)
         return;
     run->Table().NeedsPagination = true;
-    const bool limited =
-        hooks.parseQualityCaption
-            ? hooks.parseQualityCaption(*requirements, kind, key, *run)
-            : ParseRunWorkPhase(*requirements, kind, key, *run);
+    const bool limited = hooks.parseQualityCaption ? hooks.parseQualityCaption(*requirements, kind, key, *run)
+                                                   : ParseRunWorkPhase(*requirements, kind, key, *run);
     if (limited)
         selection->ShowWorkPhase(kind);
     ShowSelection();

@@ -3,6 +3,7 @@
 #include "support/TestContext.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -113,9 +114,29 @@ TEST_F(WorkspaceFixture, IdentityChangesAreSignalledOnce) {
     p.Touch();
     p.Touch();
     EXPECT_EQ(changed.count(), 1);
-    Workspace::ChangeFormCaptions(p, "/home/u/Silta.rq (Perustiedot)", 1);
+    Workspace::ChangeFormCaptions(p, "/home/u/Silta.rq (Perustiedot)", true);
     EXPECT_EQ(p.CaptionBase(), "/home/u/Silta.rq");
     EXPECT_TRUE(p.Unchanged());
     EXPECT_TRUE(p.HasFile());
     EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(WorkspaceFixture, AFileOperationRunsFromItsStartUntilItsEnd) {
+    ProjectData& p = workspace.NewProject();
+    QStringList seen;
+    const auto record = [&](const QString& what) {
+        seen.append(what + (workspace.FileOperationRunning() ? " running" : " idle"));
+    };
+    QObject::connect(&workspace, &Workspace::FileOperationStarted, [&] { record("start"); });
+    QObject::connect(&workspace, &Workspace::FileOperationProgress,
+                     [&](int percent, const QString&) { record(QString::number(percent)); });
+    QObject::connect(&workspace, &Workspace::FileOperationFinished, [&] { record("end"); });
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Silta.rq");
+    ASSERT_TRUE(workspace.WriteRqFile(p, file).saved);
+    ASSERT_TRUE(workspace.ReadRqFile(p, file, false));
+    EXPECT_FALSE(workspace.FileOperationRunning());
+    ASSERT_EQ(seen.count("start running"), 2);
+    EXPECT_EQ(seen.count("end idle"), 2);
+    EXPECT_EQ(seen.filter("idle").size(), 2) << seen.join(", ").toStdString();
 }

@@ -47,19 +47,19 @@ void FillStyled(QTextDocument& doc) {
 
 TEST(TextEditorText, CaptionsByMode) {
     struct Case {
-        int mode;
+        TextEditorMode mode;
         const char* caption;
         const char* update;
     } cases[] = {
-        {1, "ORIVEK 2006 (Koodaussuunnitelma)", "Päivitä Koodaussuunnitelma"},
-        {2, "ORIVEK 2006 (Tekstieditori)", "Päivitä teksti"},
-        {7, "ORIVEK 2006 (Tekstieditori)", "Päivitä teksti"},
-        {8, "ORIVEK 2006 (Koodaussuunnitelma)", "Lisää asiakirjaan"},
-        {100, "ORIVEK 2006 (Laatuvaatimusten yhteenveto)", ""},
+        {TextEditorMode::ShownDocument, "ORIVEK 2006 (Koodaussuunnitelma)", "Päivitä Koodaussuunnitelma"},
+        {TextEditorMode::RowEditorField, "ORIVEK 2006 (Tekstieditori)", "Päivitä teksti"},
+        {TextEditorMode::QualityPlanTemplate, "ORIVEK 2006 (Koodaussuunnitelma)", "Lisää asiakirjaan"},
+        {TextEditorMode::RequirementSummary, "ORIVEK 2006 (Laatuvaatimusten yhteenveto)", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TextEditorCaption(c.mode, "Koodaussuunnitelma"), QString::fromUtf8(c.caption)) << c.mode;
-        EXPECT_EQ(UpdateCommandCaption(c.mode, "Koodaussuunnitelma"), QString::fromUtf8(c.update)) << c.mode;
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(TextEditorCaption(c.mode, "Koodaussuunnitelma"), QString::fromUtf8(c.caption));
+        EXPECT_EQ(UpdateCommandCaption(c.mode, "Koodaussuunnitelma"), QString::fromUtf8(c.update));
     }
 }
 

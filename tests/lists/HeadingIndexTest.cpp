@@ -130,26 +130,26 @@ TEST(HeadingIndex, HeadingLineRangeInAText) {
 
 TEST(HeadingIndex, ShowIndexKindsByTheFocusedControl) {
     struct Case {
-        int mode;
+        ShowIndexMode mode;
         QString tag;
         std::optional<QString> kind;
     };
+    using enum ShowIndexMode;
     const Case cases[] = {
-        {0, "Määräluettelo ja kustannusarvio", "0"},
-        {1, "No edit", "0"},
-        {0, "Laatuvaatimukset", "1"},
-        {0, "Rakennussuunnitelmaselostus", "2"},
-        {1, "Rakennussuunnitelmaselostus", "3"},
-        {0, "Koodaussuunnitelma", std::nullopt},
-        {1, "Urakan laatusuunnitelma", std::nullopt},
-        {0, "laatuvaatimukset", std::nullopt},
-        {0, "", std::nullopt},
-        {2, "", "8"},
-        {3, "Muutokset", "9"},
-        {4, "Laatuvaatimukset", std::nullopt},
+        {GoTo, "Määräluettelo ja kustannusarvio", "0"},
+        {InsertHeadings, "No edit", "0"},
+        {GoTo, "Laatuvaatimukset", "1"},
+        {GoTo, "Rakennussuunnitelmaselostus", "2"},
+        {InsertHeadings, "Rakennussuunnitelmaselostus", "3"},
+        {GoTo, "Koodaussuunnitelma", std::nullopt},
+        {InsertHeadings, "Urakan laatusuunnitelma", std::nullopt},
+        {GoTo, "laatuvaatimukset", std::nullopt},
+        {GoTo, "", std::nullopt},
+        {WorkPhase, "", "8"},
+        {RowEditorFind, "Muutokset", "9"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShowIndexKind(c.mode, c.tag), c.kind) << c.mode << " " << c.tag.toStdString();
+        EXPECT_EQ(ShowIndexKind(c.mode, c.tag), c.kind) << int(c.mode) << " " << c.tag.toStdString();
 }
 
 TEST(HeadingIndex, WindowSetupPerKind) {

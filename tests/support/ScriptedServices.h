@@ -81,7 +81,9 @@ public:
 
 class ScriptedHelp : public platform::Help {
 public:
-    void ShowHelp(const QString& helpFile, int contextId) override { calls.append({helpFile, contextId}); }
+    void ShowHelp(const QString& helpFile, platform::HelpContext context) override {
+        calls.append({helpFile, int(context)});
+    }
     QList<QPair<QString, int>> calls;
 };
 

@@ -63,7 +63,7 @@ TEST(BaseListWindows, LoadHiddenShowAgainAsTheyWereClosed) {
     EXPECT_TRUE(s.window->MDIForm1_MDIForm_QueryUnload());
     EXPECT_EQ(s.ctx->testMessages->Texts().value(0), "Perusluettelotiedostoa: " + prices->windowTitle() +
                                                          "\non muutettu. Jatka tallentamatta tiedostoa?");
-    EXPECT_TRUE(s.window->Tag.isEmpty());
+    EXPECT_FALSE(s.window->Exiting());
     EXPECT_FALSE(prices->isVisible());
 }
 
@@ -247,7 +247,7 @@ TEST(BaseListWindows, StatusBarFollowsTheClickedRow) {
         QTest::keyClick(w->ListView1, Qt::Key_Down);
         EXPECT_EQ(panels()[2], c.below);
         // The main window's panels belong to the project lists.
-        EXPECT_NE(s.window->StatusBarPanels[4]->text(), c.below);
+        EXPECT_NE(s.window->StatusTexts().Text(4), c.below);
     }
 }
 

@@ -72,8 +72,7 @@ struct Started : testsupport::StartedProgram {
         list.SetAllRows(cells);
     }
     QStringList Panels() const {
-        return {window->StatusBarPanels[0]->text(), window->StatusBarPanels[2]->text(),
-                window->StatusBarPanels[4]->text()};
+        return {window->StatusTexts().Text(0), window->StatusTexts().Text(2), window->StatusTexts().Text(4)};
     }
 };
 
@@ -218,10 +217,24 @@ TEST(EditMenu, FindOpensTheIndexAndJumps) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(captions, QStringList({"BETONI", "RAKENTEET", "Muotit", "Raudoitus"}));
     EXPECT_EQ(s.Requirements().SelectedRows(), QVector<int>{2});
-    EXPECT_EQ(s.ctx->editing.IndexSelection, lists::RowNumberText(3));
     EXPECT_FALSE(s.Data().Unchanged()); // the Edit menu marks the project before every item but two
     // The jump tells where the row sits.
     EXPECT_EQ(s.Panels(), QStringList({"21 BETONIRAKENTEET ", "2110 Muotit ", "  "}));
+}
+
+TEST(EditMenu, TheIndexGivesBackTheChosenKeyOrNone) {
+    Started s;
+    s.FocusRequirements(0);
+    for (const bool choose : {true, false}) {
+        QString chosen;
+        const bool shown = WithIndexWindow([&] { chosen = s.window->ShowIndex(lists::ShowIndexMode::GoTo); },
+                                           [&](Form10& index) {
+                                               index.Index.SelectOnly(2); // "Muotit"
+                                               index.Command1[choose ? 0 : 2]->click();
+                                           });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(chosen, choose ? lists::RowNumberText(3) : lists::NoIndexChoice);
+    }
 }
 
 // Ctrl+F in the row editor opens the heading index of the edited list, and the chosen heading is the
@@ -419,12 +432,11 @@ TEST(HeadingIndexWindow, WorkPhaseChoiceSortingAndLayout) {
         {{"22", "", "TERÄS", "00003"}, {"21", "", "BETONI", "00001"}, {"23", "", "PUU", "00002"}});
     HeadingIndexTargets targets;
     targets.requirementList = &requirements;
-    ctx->editing.IndexSelection = "8";
     {
-        Form10 index(*ctx, targets);
+        Form10 index(*ctx, "8", targets);
         EXPECT_EQ(index.windowTitle(), "ORIVEK 2006 (Työvaiheluettelo)");
         EXPECT_EQ(index.Tag, "8");
-        EXPECT_EQ(ctx->editing.IndexSelection, "-1");
+        EXPECT_EQ(index.Chosen(), "-1");
         EXPECT_EQ(index.Command1[0]->text(), "&Valitse");
         EXPECT_EQ(index.ListView1->selectionMode(), QAbstractItemView::SingleSelection);
         // The code column sorts on the source rows' keys, without asking.
@@ -443,18 +455,17 @@ TEST(HeadingIndexWindow, WorkPhaseChoiceSortingAndLayout) {
         index.Index.SelectOnly(1);
         index.Command1[0]->click();
         EXPECT_FALSE(index.isVisible());
-        EXPECT_EQ(ctx->editing.IndexSelection, "00002");
+        EXPECT_EQ(index.Chosen(), "00002");
     }
     const WindowPosition stored = ctx->settings.WindowPositionTable[SlotHeadingIndex];
     EXPECT_EQ(stored.width, platform::PixelsToTwips(500));
-    ctx->editing.IndexSelection = "8";
-    Form10 again(*ctx, targets);
+    Form10 again(*ctx, "8", targets);
     EXPECT_EQ(again.width(), 500);
+    again.Index.SelectOnly(1);
     again.Command1[2]->click();
-    EXPECT_EQ(ctx->editing.IndexSelection, "-1");
+    EXPECT_EQ(again.Chosen(), "-1");
     // An unknown kind leaves the list empty and both buttons enabled.
-    ctx->editing.IndexSelection = "x";
-    Form10 other(*ctx, targets);
+    Form10 other(*ctx, "x", targets);
     EXPECT_EQ(other.Index.RowCount(), 0);
     EXPECT_TRUE(other.Command1[0]->isEnabled() && other.Command1[1]->isEnabled());
 }

@@ -122,12 +122,9 @@ TEST(Startup, PagesAndUnknownKeys) {
     EXPECT_EQ(s.window->ActiveProject()->data->form4.Text(1), "Oulu");
     EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Panostilakortti)");
     s.window->MDIForm1_SubMenu4_Click(app::HelpUserGuide);
-    app::OrivekHelp(*s.ctx, 0); // 0 is the user's guide too
-    ASSERT_EQ(s.ctx->testHelp->calls.size(), 2);
-    for (const auto& call : s.ctx->testHelp->calls) {
-        EXPECT_EQ(call.second, 200);
-        EXPECT_TRUE(call.first.endsWith("/Orivek2006.hlp"));
-    }
+    ASSERT_EQ(s.ctx->testHelp->calls.size(), 1);
+    EXPECT_EQ(s.ctx->testHelp->calls[0].second, 200);
+    EXPECT_TRUE(s.ctx->testHelp->calls[0].first.endsWith("/Orivek2006.hlp"));
 }
 
 TEST(Exit, UnchangedAsksNothingAndWritesSettings) {
@@ -136,7 +133,7 @@ TEST(Exit, UnchangedAsksNothingAndWritesSettings) {
     EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty());
     EXPECT_EQ(s.window->ProjectCount(), 0);
     EXPECT_EQ(s.ctx->testStore->GetSetting("General", "ProgramMode", "?"), "3");
-    EXPECT_EQ(s.window->Tag, HardEndTag);
+    EXPECT_TRUE(s.window->Exiting());
 }
 
 TEST(Exit, ChangedProjectQuestion) {
@@ -156,7 +153,7 @@ TEST(Exit, ChangedProjectQuestion) {
     EXPECT_EQ(asked.icon, MsgIcon::Exclamation);
     EXPECT_EQ(asked.defaultButton, 1);
     EXPECT_EQ(s.window->ProjectCount(), 2);
-    EXPECT_TRUE(s.window->Tag.isEmpty());
+    EXPECT_FALSE(s.window->Exiting());
     EXPECT_TRUE(s.ctx->testStore->Contains("General", "MoneyUnit"));
 
     // No to both closes without saving, the active project first.
@@ -182,7 +179,7 @@ TEST(Exit, YesWithCancelledSaveDialogStopsTheExit) {
 
 TEST(Exit, DuringAFileOperation) {
     Started s;
-    s.window->BeginFileOperation();
+    s.window->Projects().BeginFileOperation();
     s.ctx->testMessages->Queue(MsgAnswer::No);
     EXPECT_FALSE(s.window->close());
     ASSERT_EQ(s.ctx->testMessages->asked.size(), 1);
@@ -196,7 +193,7 @@ TEST(Exit, DuringAFileOperation) {
     s.ctx->testMessages->Queue(MsgAnswer::Yes);
     EXPECT_FALSE(s.window->close());
     EXPECT_EQ(s.window->ProjectCount(), 1);
-    s.window->EndFileOperation();
+    s.window->Projects().EndFileOperation();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.window->ProjectCount(), 0);
     EXPECT_FALSE(s.window->isVisible());
@@ -243,21 +240,23 @@ TEST(Captions, TouchAndTheChangedBaseListQuestion) {
     s.window->Touch();
     s.window->Touch();
     EXPECT_EQ(set->Window(ProjectWindowKind::Form3)->windowTitle(), "Projekti1 (Ominaistietokortti)");
-    QWidget w;
-    w.setWindowTitle("/a/b.rq1 (Yksikköhintaluettelo) Ei muutettu");
+    // The base list question asks the list, not a window title.
+    BaseList list(BaseListKind::UnitPriceList);
+    list.SetIdentity("/a/b.rq1", true);
     bool cancel = true;
-    s.window->FormTouched(w, cancel);
+    s.window->FormTouched(list, cancel);
     EXPECT_FALSE(cancel);
     EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty());
-    w.setWindowTitle("/a/b.rq1 (Yksikköhintaluettelo)");
-    s.window->Tag = HardEndTag;
+    list.Touch();
     s.ctx->testMessages->Queue(MsgAnswer::No);
-    s.window->FormTouched(w, cancel);
+    s.window->FormTouched(list, cancel);
     EXPECT_TRUE(cancel);
-    EXPECT_TRUE(s.window->Tag.isEmpty());
     EXPECT_EQ(s.ctx->testMessages->asked.last().text,
               "Perusluettelotiedostoa: /a/b.rq1 (Yksikköhintaluettelo)\non muutettu. Jatka tallentamatta "
               "tiedostoa?");
+    s.ctx->testMessages->Queue(MsgAnswer::Yes);
+    s.window->FormTouched(list, cancel);
+    EXPECT_FALSE(cancel);
 }
 
 TEST(HelpFiles, TwentyItemsAndPathRules) {
@@ -290,11 +289,11 @@ TEST(Exit, ProjectWindowCloseBoxWaitsForARunningFileOperation) {
     ProjectWindowSet* set = s.window->ActiveProject();
     ASSERT_NE(set, nullptr);
     // The reader or writer is filling this project's data: closing it now would pull the data away.
-    s.window->BeginFileOperation();
+    s.window->Projects().BeginFileOperation();
     set->Window(ProjectWindowKind::Form1)->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.window->ProjectCount(), 1);
-    s.window->EndFileOperation();
+    s.window->Projects().EndFileOperation();
     set->Window(ProjectWindowKind::Form1)->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(s.window->ProjectCount(), 0);

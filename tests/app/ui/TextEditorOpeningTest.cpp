@@ -131,7 +131,7 @@ TEST(TextEditorOpening, RowEditorFieldGetsTheLastWriteBack) {
     Started s;
     QWidget rowEditor;
     std::optional<QString> edited;
-    WithModal<Form9>([&] { edited = EditFieldInTextEditor(*s.window, rowEditor, 3, "a\r\nb", false); },
+    WithModal<Form9>([&] { edited = EditFieldInTextEditor(*s.window, rowEditor, "a\r\nb", false); },
                      [&](Form9& w) {
                          EXPECT_EQ(w.windowTitle(), "ORIVEK 2006 (Tekstieditori) Ei muutettu");
                          w.RichTextBox1->moveCursor(QTextCursor::End);
@@ -143,10 +143,10 @@ TEST(TextEditorOpening, RowEditorFieldGetsTheLastWriteBack) {
                      });
     EXPECT_EQ(edited, QString("a\r\nbc"));
     // Nothing written back, or a locked field: nothing comes back.
-    WithModal<Form9>([&] { edited = EditFieldInTextEditor(*s.window, rowEditor, 3, "a", false); },
+    WithModal<Form9>([&] { edited = EditFieldInTextEditor(*s.window, rowEditor, "a", false); },
                      [](Form9& w) { w.close(); });
     EXPECT_EQ(edited, std::nullopt);
-    WithModal<Form9>([&] { edited = EditFieldInTextEditor(*s.window, rowEditor, 3, "a", true); },
+    WithModal<Form9>([&] { edited = EditFieldInTextEditor(*s.window, rowEditor, "a", true); },
                      [](Form9& w) {
                          QTest::keyClicks(w.RichTextBox1, "x");
                          w.UpdateFromEditor();

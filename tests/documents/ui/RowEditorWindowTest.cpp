@@ -142,7 +142,7 @@ TEST(RowEditorWindow, UnusedFieldsHiddenOrLockedAndClosingAsksWhenChanged) {
     EXPECT_TRUE(ControlLocked(*editor.Text1(2)));
     EXPECT_EQ(editor.Label2(2)->text(), "");
     EXPECT_EQ(editor.EditMenuItem(3)->text(), "Lisää uusi työvaihe");
-    EXPECT_FALSE(editor.ViewMenuItem(3)->isEnabled());
+    EXPECT_FALSE(editor.ViewMenuItem(Form5::ViewItem::BackMenu)->isEnabled());
     // An item chosen from the list is typed nowhere, yet it marks the editor changed.
     QComboBox* unit = editor.Combo1(3);
     unit->setCurrentIndex(unit->findText("kg"));

@@ -58,14 +58,14 @@ struct Editor {
         documentBox.setDocument(&project.ShownDocument());
         host.richTextKeyHandled = &ctx->editing.RichTextKeyHandled;
         host.headingsAvailable = true;
-        host.showCommonDialog = [this](int kind) {
-            dialogs.append(QString::number(kind));
+        host.showCommonDialog = [this](platform::FileDialogKind kind) {
+            dialogs.append(kind == platform::FileDialogKind::Open ? "1" : "2");
             return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
         };
         host.showIndex = [this](const QString& kind, QTextEdit&) { indexKinds.append(kind); };
         host.help = [this] { ++helps; };
     }
-    std::unique_ptr<Form9> Open(int mode) {
+    std::unique_ptr<Form9> Open(TextEditorMode mode) {
         TextEditorSource source;
         source.mode = mode;
         source.project = &project;
@@ -91,7 +91,7 @@ void Type(Form9& w, const QString& text) {
 TEST(TextEditorWindow, ShownDocumentCopiedWithItsCaretAndWrittenBackOnUpdate) {
     Editor e;
     e.SetCaret(3);
-    auto w = e.Open(1);
+    auto w = e.Open(TextEditorMode::ShownDocument);
     EXPECT_EQ(w->windowTitle(), "ORIVEK 2006 (Koodaussuunnitelma) Ei muutettu");
     EXPECT_EQ(w->SubMenu0[0]->text(), "Päivitä Koodaussuunnitelma");
     EXPECT_FALSE(w->SubMenu1[7]->isEnabled());
@@ -106,6 +106,9 @@ TEST(TextEditorWindow, ShownDocumentCopiedWithItsCaretAndWrittenBackOnUpdate) {
     EXPECT_EQ(w->windowTitle(), "ORIVEK 2006 (Koodaussuunnitelma)");
     EXPECT_EQ(e.project.ShownDocument().toPlainText(), "Koodaus");
     EXPECT_TRUE(e.project.Unchanged());
+    // The window knows its own state; a title set from outside does not change it.
+    w->setWindowTitle("ORIVEK 2006 (Koodaussuunnitelma) Ei muutettu");
+    EXPECT_FALSE(w->Unchanged());
 
     // Closing a changed window asks; No keeps it with its text.
     e.ctx->testMessages->Queue(MsgAnswer::No);
@@ -142,7 +145,7 @@ TEST(TextEditorWindow, HeadingCommandsByDocumentAndActiveWindow) {
     for (const Case& c : cases) {
         Editor e(c.slot, "teksti");
         e.host.headingsAvailable = c.headingsAvailable;
-        auto w = e.Open(1);
+        auto w = e.Open(TextEditorMode::ShownDocument);
         EXPECT_EQ(w->SubMenu1[7]->isEnabled(), c.goTo) << c.slot;
         EXPECT_EQ(w->ToolbarButton("Find")->isEnabled(), c.goTo) << c.slot;
         EXPECT_EQ(w->SubMenu1[0]->isEnabled(), c.insert) << c.slot;
@@ -166,7 +169,7 @@ TEST(TextEditorWindow, TemplateInsertedAtTheDocumentsCaretAgainAndAgain) {
     Editor e(3, "XY");
     e.host.templateFile = plan;
     e.SetCaret(1);
-    auto w = e.Open(8);
+    auto w = e.Open(TextEditorMode::QualityPlanTemplate);
     EXPECT_EQ(w->windowTitle(), "ORIVEK 2006 (Urakan laatusuunnitelma) Ei muutettu");
     EXPECT_EQ(w->SubMenu0[0]->text(), "Lisää asiakirjaan");
     EXPECT_EQ(Paragraphs(*w->RichTextBox1->document()), QStringList({"AB", "CD"}));
@@ -197,7 +200,7 @@ TEST(TextEditorWindow, TemplateInsertedAtTheDocumentsCaretAgainAndAgain) {
 TEST(TextEditorWindow, MissingTemplateIsReportedAndTheWindowOpensEmpty) {
     Editor e(3, "XY");
     e.host.templateFile = "/nonexistent/Urakan laatusuunnitelma.txt";
-    auto w = e.Open(8);
+    auto w = e.Open(TextEditorMode::QualityPlanTemplate);
     ASSERT_EQ(e.ctx->testMessages->asked.size(), 1);
     EXPECT_TRUE(w->RichTextBox1->document()->isEmpty());
     EXPECT_TRUE(w->Unchanged());
@@ -207,9 +210,12 @@ TEST(TextEditorWindow, MissingTemplateIsReportedAndTheWindowOpensEmpty) {
 }
 
 TEST(TextEditorWindow, LockedSourceIsShownButNeverWrittenBack) {
-    for (int mode : {1, 8, 4}) {
+    for (TextEditorMode mode : {TextEditorMode::ShownDocument, TextEditorMode::QualityPlanTemplate,
+                                TextEditorMode::RowEditorField}) {
+        SCOPED_TRACE(int(mode));
+        const bool fieldMode = mode == TextEditorMode::RowEditorField;
         Editor e(3, "Suojattu");
-        e.project.SetShownDocumentLocked(mode != 4);
+        e.project.SetShownDocumentLocked(!fieldMode);
         e.host.templateFile = "/nonexistent";
         QString field;
         TextEditorSource source;
@@ -217,24 +223,24 @@ TEST(TextEditorWindow, LockedSourceIsShownButNeverWrittenBack) {
         source.project = &e.project;
         source.documentBox = &e.documentBox;
         source.fieldText = "kenttä";
-        source.fieldLocked = mode == 4;
+        source.fieldLocked = fieldMode;
         source.writeField = [&](const QString& t) { field = t; };
         Form9 w(e.host, source);
         ShowActive(w);
-        ASSERT_FALSE(e.ctx->testMessages->asked.isEmpty()) << mode;
-        EXPECT_EQ(e.ctx->testMessages->asked.last().text, Locked) << mode;
+        ASSERT_FALSE(e.ctx->testMessages->asked.isEmpty());
+        EXPECT_EQ(e.ctx->testMessages->asked.last().text, Locked);
         EXPECT_EQ(e.ctx->testMessages->asked.last().icon, platform::MsgIcon::Information);
-        EXPECT_FALSE(w.SubMenu0[0]->isEnabled()) << mode;
-        EXPECT_FALSE(w.ToolbarButton("Update")->isEnabled()) << mode;
+        EXPECT_FALSE(w.SubMenu0[0]->isEnabled());
+        EXPECT_FALSE(w.ToolbarButton("Update")->isEnabled());
         // Editing stays possible; writing back does not.
         Type(w, "x");
         EXPECT_FALSE(w.Unchanged());
         w.UpdateFromEditor();
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-        EXPECT_FALSE(w.Unchanged()) << mode;
-        EXPECT_EQ(e.project.ShownDocument().toPlainText(), "Suojattu") << mode;
-        EXPECT_TRUE(field.isEmpty()) << mode;
-        EXPECT_TRUE(e.project.Unchanged()) << mode;
+        EXPECT_FALSE(w.Unchanged());
+        EXPECT_EQ(e.project.ShownDocument().toPlainText(), "Suojattu");
+        EXPECT_TRUE(field.isEmpty());
+        EXPECT_TRUE(e.project.Unchanged());
     }
 }
 
@@ -242,7 +248,7 @@ TEST(TextEditorWindow, FieldTextEditedAndWrittenBackWithCrLf) {
     Editor e;
     QStringList written;
     TextEditorSource source;
-    source.mode = 5;
+    source.mode = TextEditorMode::RowEditorField;
     source.fieldText = "eka\r\ntoka";
     source.writeField = [&](const QString& t) { written.append(t); };
     Form9 w(e.host, source);
@@ -262,7 +268,7 @@ TEST(TextEditorWindow, FieldTextEditedAndWrittenBackWithCrLf) {
 TEST(TextEditorWindow, SummaryInFixedPitchWithNothingToWriteBack) {
     Editor e(1, "Selostus");
     TextEditorSource source;
-    source.mode = 100;
+    source.mode = TextEditorMode::RequirementSummary;
     source.project = &e.project;
     source.summary = "LAATULUKU\r\n  1,00";
     Form9 w(e.host, source);
@@ -285,7 +291,7 @@ TEST(TextEditorWindow, SummaryInFixedPitchWithNothingToWriteBack) {
 TEST(TextEditorWindow, ImportAndExportByTheFileNamesEnding) {
     QTemporaryDir dir;
     Editor e;
-    auto w = e.Open(1);
+    auto w = e.Open(TextEditorMode::ShownDocument);
     QTextCursor all(w->RichTextBox1->document());
     all.select(QTextCursor::Document);
     project::FormatRichText(all, "Header1");
@@ -341,7 +347,7 @@ TEST(TextEditorWindow, ImportAndExportByTheFileNamesEnding) {
 
 TEST(TextEditorWindow, ClipboardKeysActOnceInTheBoxAndMenusGoThroughTheService) {
     Editor e(2, "abc");
-    auto w = e.Open(1);
+    auto w = e.Open(TextEditorMode::ShownDocument);
     QApplication::clipboard()->setText("Q");
     e.ctx->testClipboard->SetText("Q");
     w->RichTextBox1->setFocus();
@@ -361,7 +367,7 @@ TEST(TextEditorWindow, ClipboardKeysActOnceInTheBoxAndMenusGoThroughTheService) 
 
 TEST(TextEditorWindow, StylesFromTheMenuAndTheStyleButton) {
     Editor e(2, "abc");
-    auto w = e.Open(1);
+    auto w = e.Open(TextEditorMode::ShownDocument);
     w->Form9_SubMenu1_Click(9);
     QTest::keyClick(w->RichTextBox1, Qt::Key_B, Qt::ControlModifier);
     QTextCursor at(w->RichTextBox1->document());
@@ -399,7 +405,7 @@ TEST(TextEditorWindow, StylesFromTheMenuAndTheStyleButton) {
 
 TEST(TextEditorWindow, ResizeBelowTheBarsLeavesTheBox) {
     Editor e;
-    auto w = e.Open(1);
+    auto w = e.Open(TextEditorMode::ShownDocument);
     const QRect before = w->RichTextBox1->geometry();
     EXPECT_GT(before.height(), 0);
     EXPECT_EQ(before.top(), w->Toolbar1->geometry().bottom() + 1);
@@ -414,7 +420,7 @@ TEST(TextEditorWindow, HelpAndThePositionSlot) {
     int applied = 0, stored = 0;
     e.host.getWinPos = [&](QWidget&) { ++applied; };
     e.host.updateWinPos = [&](const QWidget&) { ++stored; };
-    auto w = e.Open(1);
+    auto w = e.Open(TextEditorMode::ShownDocument);
     EXPECT_EQ(applied, 1);
     w->helpCommand->trigger();
     EXPECT_EQ(e.helps, 1);

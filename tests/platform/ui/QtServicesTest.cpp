@@ -1,9 +1,9 @@
-#include "support/ScriptedServices.h"
-#include "support/TestSupport.h"
+#include "platform/ui/QtServices.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/QtMessages.h"
-#include "platform/ui/QtServices.h"
 #include "platform/ui/QtShell.h"
+#include "support/ScriptedServices.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -130,38 +130,36 @@ TEST(QtShell, OpensOnlyDocumentsAndWebAddresses) {
 }
 
 TEST(QtHelp, OpensTheHtmlPageAtTheContextAnchor) {
-    const QUrl page = HelpPageAddress("/opt/orivek/Orivek2006.hlp", 2600);
+    const QUrl page = HelpPageAddress("/opt/orivek/Orivek2006.hlp", HelpContext::TextEditor);
     EXPECT_EQ(page.toLocalFile(), "/opt/orivek/Orivek2006.html");
     EXPECT_EQ(page.fragment(), "2600");
-    EXPECT_EQ(HelpPageAddress("/opt/orivek/Orivek2006.hlp", 0).fragment(), "200");
 
     testsupport::ScriptedShell shell;
     testsupport::ScriptedMessages messages;
     QtHelp help(shell, &messages);
-    help.ShowHelp("/opt/orivek/Orivek2006.hlp", 2200);
+    help.ShowHelp("/opt/orivek/Orivek2006.hlp", HelpContext::Settings);
     EXPECT_EQ(shell.opened, QStringList({"file:///opt/orivek/Orivek2006.html#2200"}));
     EXPECT_TRUE(messages.asked.isEmpty());
     // Whether the opener can't start or starts and finds no program, the user is told in Finnish.
     shell.failLate = true;
-    help.ShowHelp("/opt/orivek/Orivek2006.hlp", 2200);
+    help.ShowHelp("/opt/orivek/Orivek2006.hlp", HelpContext::Settings);
     shell.failLate = false;
     shell.succeed = false;
     shell.failText = "No association for file extension";
-    help.ShowHelp("/opt/orivek/Orivek2006.hlp", 2200);
+    help.ShowHelp("/opt/orivek/Orivek2006.hlp", HelpContext::Settings);
     shell.failText = "File not found";
-    help.ShowHelp("/opt/orivek/Orivek2006.hlp", 2200);
-    EXPECT_EQ(messages.Texts(),
-              QStringList({"Käyttäjän opasta ei voitu avata.\n/opt/orivek/Orivek2006.html\n"
-                           "Ohjesivun näyttävää ohjelmaa ei löytynyt.",
-                           "Käyttäjän opasta ei voitu avata.\n/opt/orivek/Orivek2006.html\n"
-                           "Ohjesivun näyttävää ohjelmaa ei voitu käynnistää.",
-                           "Käyttäjän opasta ei voitu avata.\n/opt/orivek/Orivek2006.html\n"
-                           "Ohjesivua ei löytynyt."}));
+    help.ShowHelp("/opt/orivek/Orivek2006.hlp", HelpContext::Settings);
+    EXPECT_EQ(messages.Texts(), QStringList({"Käyttäjän opasta ei voitu avata.\n/opt/orivek/Orivek2006.html\n"
+                                             "Ohjesivun näyttävää ohjelmaa ei löytynyt.",
+                                             "Käyttäjän opasta ei voitu avata.\n/opt/orivek/Orivek2006.html\n"
+                                             "Ohjesivun näyttävää ohjelmaa ei voitu käynnistää.",
+                                             "Käyttäjän opasta ei voitu avata.\n/opt/orivek/Orivek2006.html\n"
+                                             "Ohjesivua ei löytynyt."}));
 
     // The shipped page exists beside the program and holds every context the program asks for.
     QUrl url;
     QString error;
-    const QUrl shipped = HelpPageAddress(testsupport::BinFolder() + "Orivek2006.hlp", 2700);
+    const QUrl shipped = HelpPageAddress(testsupport::BinFolder() + "Orivek2006.hlp", HelpContext::BaseList);
     EXPECT_TRUE(ResolveOpenTarget(shipped.toString(), url, &error)) << error.toStdString();
     const QByteArray html = testsupport::ReadBytes(shipped.toLocalFile());
     for (const char* id : {"200", "2200", "2300", "2400", "2500", "2600", "2700"})

@@ -1,5 +1,7 @@
 #include "app/ui/MainWindow.h"
 
+// The e-mail command of the main window: the dialog gets a copy of the active project written for mail.
+
 #include "app/ui/MailDialog.h"
 
 namespace app {
