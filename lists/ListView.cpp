@@ -498,8 +498,12 @@ void ListView::CopyRowsFrom(const ListView& other) {
         return;
     BeginReset();
     rows = other.rows; // the buffers are shared until either side writes
-    for (Row& r : rows)
-        r.selected = false;
+    // Clearing a selection nobody made would copy every row record.
+    if (std::any_of(std::as_const(rows).begin(), std::as_const(rows).end(),
+                    [](const Row& r) { return r.selected; })) {
+        for (Row& r : rows)
+            r.selected = false;
+    }
     currentRow = -1;
     NoteFilled();
     NoteReset();
