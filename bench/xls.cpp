@@ -1,9 +1,8 @@
 // Importing a unit price worksheet of 20,000 rows (seven columns: code, text, unit, quantity, price,
-// date, note), against a plain baseline in the same run: reading the same cells from a ";"-separated
-// text file and splitting it with no list.
+// date, note), against its floor in the same run: the same .xls cells read into a plain vector.
 
+#include "BenchSupport.h"
 #include "lists/XlsImport.h"
-#include "platform/AnsiText.h"
 #include "tests/lists/TinyXls.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +11,10 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -31,16 +34,10 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
         qFatal("can't write the benchmark file");
 }
 
-struct Files {
-    QString xls;
-    QString text;
-};
-
-const Files& SourceFiles() {
-    static const Files files = [] {
+const QString& SourceFile() {
+    static const QString path = [] {
         QRandomGenerator random(5);
         Workbook book;
-        QByteArray text;
         for (int r = 0; r < Rows; ++r) {
             const quint16 row = quint16(r);
             const QString code = QString::number(7000 + r % 150);
@@ -52,41 +49,136 @@ const Files& SourceFiles() {
             book.sheets[0].cells.append({TextCell(row, 0, code), TextCell(row, 1, caption),
                                          TextCell(row, 2, unit), NumberCell(row, 3, quantity, Cell::Rk),
                                          NumberCell(row, 4, price), NumberCell(row, 5, date, Cell::Date)});
-            QStringList cells{code,
-                              caption,
-                              unit,
-                              lists::WorksheetNumberText(quantity),
-                              lists::WorksheetNumberText(price),
-                              QStringLiteral("7.3.2006"),
-                              QString()};
-            text += platform::ToAnsi(cells.join(u';')) + "\r\n";
         }
-        Files out{Folder().filePath(QStringLiteral("iso.xls")), Folder().filePath(QStringLiteral("iso.csv"))};
-        WriteFile(out.xls, WriteXls(book));
-        WriteFile(out.text, text);
-        return out;
+        const QString file = Folder().filePath(QStringLiteral("iso.xls"));
+        WriteFile(file, WriteXls(book));
+        return file;
     }();
-    return files;
+    return path;
 }
 
-void BM_XlsBaseline_ReadAndSplitText(benchmark::State& state) {
-    const QString path = SourceFiles().text;
+// The floor: the .xls file read, its workbook stream gathered along the sector chain, and its shared
+// strings and cells read into a plain vector, with no checks, formats or list rows.
+struct FloorCell {
+    quint16 row;
+    quint16 col;
+    QString text;
+    double number;
+};
+
+quint16 U16(const char* p) {
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 U32(const char* p) {
+    return qFromLittleEndian<quint32>(p);
+}
+
+QByteArray FloorStream(const QByteArray& file) {
+    const char* f = file.constData();
+    const qsizetype sector = qsizetype(1) << U16(f + 30);
+    const auto at = [&](quint32 s) { return f + sector + qsizetype(s) * sector; };
+    std::vector<quint32> fat;
+    for (quint32 i = 0; i < U32(f + 44) && i < 109; ++i) {
+        const char* p = at(U32(f + 76 + i * 4));
+        for (qsizetype k = 0; k < sector / 4; ++k)
+            fat.push_back(U32(p + k * 4));
+    }
+    const char* entry = at(U32(f + 48)) + 128; // the stream after the root entry
+    const quint32 size = U32(entry + 120);
+    QByteArray stream;
+    stream.reserve(size);
+    for (quint32 s = U32(entry + 116); s < fat.size() && stream.size() < size; s = fat[s])
+        stream.append(at(s), qMin<qsizetype>(sector, size - stream.size()));
+    return stream;
+}
+
+void FloorChars(const char*& p, const char*& end, std::vector<std::pair<const char*, const char*>>& parts,
+                size_t& part, quint32 count, bool wide, QString& out) {
+    while (count > 0) {
+        if (p == end) {
+            ++part;
+            p = parts[part].first;
+            end = parts[part].second;
+            wide = *p++ & 1;
+        }
+        const quint32 take = qMin<quint32>(count, quint32(wide ? (end - p) / 2 : end - p));
+        for (quint32 i = 0; i < take; ++i)
+            out.append(QChar(char16_t(wide ? U16(p + i * 2) : quint8(p[i]))));
+        p += wide ? take * 2 : take;
+        count -= take;
+    }
+}
+
+std::vector<FloorCell> FloorCells(const QByteArray& stream) {
+    std::vector<QString> strings;
+    std::vector<FloorCell> cells;
+    const char* s = stream.constData();
+    for (qsizetype pos = 0; pos + 4 <= stream.size();) {
+        const quint16 type = U16(s + pos);
+        const quint16 size = U16(s + pos + 2);
+        const char* body = s + pos + 4;
+        pos += 4 + size;
+        if (type == 0x00FC) { // SST and its CONTINUE records
+            std::vector<std::pair<const char*, const char*>> parts{{body + 8, body + size}};
+            while (pos + 4 <= stream.size() && U16(s + pos) == 0x003C) {
+                const quint16 more = U16(s + pos + 2);
+                parts.push_back({s + pos + 4, s + pos + 4 + more});
+                pos += 4 + more;
+            }
+            size_t part = 0;
+            const char* p = parts[0].first;
+            const char* end = parts[0].second;
+            for (quint32 i = 0; i < U32(body + 4); ++i) {
+                if (p == end) {
+                    ++part;
+                    p = parts[part].first;
+                    end = parts[part].second;
+                }
+                const quint16 count = U16(p);
+                const bool wide = p[2] & 1;
+                p += 3;
+                QString text;
+                text.reserve(count);
+                FloorChars(p, end, parts, part, count, wide, text);
+                strings.push_back(std::move(text));
+            }
+        } else if (type == 0x00FD) {
+            cells.push_back({U16(body), U16(body + 2), strings[U32(body + 6)], 0});
+        } else if (type == 0x0203) {
+            double v;
+            std::memcpy(&v, body + 6, 8);
+            cells.push_back({U16(body), U16(body + 2), {}, v});
+        } else if (type == 0x027E) {
+            const quint32 rk = U32(body + 6);
+            double v;
+            if (rk & 2) {
+                v = double(qint32(rk) >> 2);
+            } else {
+                const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
+                std::memcpy(&v, &bits, 8);
+            }
+            cells.push_back({U16(body), U16(body + 2), {}, rk & 1 ? v / 100 : v});
+        }
+    }
+    return cells;
+}
+
+void BM_XlsFloor_ReadCellsIntoVector(benchmark::State& state) {
+    const QString path = SourceFile();
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             state.SkipWithError("open");
-        const QStringList lines = platform::SplitLines(platform::FromAnsi(file.readAll()));
-        QVector<QStringList> rows;
-        rows.reserve(lines.size());
-        for (const QString& line : lines)
-            rows.append(line.split(u';'));
-        benchmark::DoNotOptimize(rows.data());
+        const std::vector<FloorCell> cells = FloorCells(FloorStream(file.readAll()));
+        if (cells.size() != size_t(Rows) * 6)
+            state.SkipWithError("cells");
+        benchmark::DoNotOptimize(cells.data());
     }
 }
-BENCHMARK(BM_XlsBaseline_ReadAndSplitText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsFloor_ReadCellsIntoVector)->Unit(benchmark::kMillisecond);
 
 void BM_ReadXlsRows(benchmark::State& state) {
-    const QString path = SourceFiles().xls;
+    const QString path = SourceFile();
     for (auto _ : state) {
         QVector<QStringList> rows;
         lists::ListFileError error;
@@ -100,9 +192,5 @@ BENCHMARK(BM_ReadXlsRows)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::RunBenchmarks<QGuiApplication>(argc, argv);
 }

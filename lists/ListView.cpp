@@ -224,13 +224,13 @@ void ListView::ReplaceCell(Row& r, int col, const QString& text) {
 
 void RowBatch::Append(const QAnyStringView* cells, int count, const QString& tag) {
     PackedRow r = ListView::PackRow(cells, count);
-    r.tag = tag;
+    r.tag.Set(tag);
     rows.append(std::move(r));
 }
 
 void RowBatch::Append(const QStringList& cells, const QString& tag) {
     PackedRow r = ListView::PackRow(cells);
-    r.tag = tag;
+    r.tag.Set(tag);
     rows.append(std::move(r));
 }
 
@@ -411,12 +411,12 @@ int ListView::RowCellCount(int row) const {
 }
 
 QString ListView::RowTag(int row) const {
-    return row >= 0 && row < rows.size() ? rows[row].tag : QString();
+    return row >= 0 && row < rows.size() ? rows[row].tag.Text() : QString();
 }
 
 void ListView::SetRowTag(int row, const QString& tag) {
     if (row >= 0 && row < rows.size())
-        rows[row].tag = tag;
+        rows[row].tag.Set(tag);
 }
 
 // --- rows ------------------------------------------------------------------------------------------
@@ -473,7 +473,7 @@ void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags
     for (qsizetype i = 0; i < newRows.size(); ++i) {
         Row r = PackRow(newRows[i]);
         if (i < newTags.size())
-            r.tag = std::move(newTags[i]);
+            r.tag.Set(newTags[i]);
         rows.append(std::move(r));
         newRows[i] = QStringList(); // frees the loaded text as we go
     }
@@ -498,8 +498,12 @@ void ListView::CopyRowsFrom(const ListView& other) {
         return;
     BeginReset();
     rows = other.rows; // the buffers are shared until either side writes
-    for (Row& r : rows)
-        r.selected = false;
+    // Clearing a selection nobody made would copy every row record.
+    if (std::any_of(std::as_const(rows).begin(), std::as_const(rows).end(),
+                    [](const Row& r) { return r.selected; })) {
+        for (Row& r : rows)
+            r.selected = false;
+    }
     currentRow = -1;
     NoteFilled();
     NoteReset();
@@ -639,8 +643,8 @@ qsizetype ListView::StorageBytes() const {
     for (const Row& r : rows) {
         if (r.data.capacity() > 0)
             bytes += r.data.capacity() + blockOverhead;
-        if (r.tag.capacity() > 0)
-            bytes += r.tag.capacity() * 2 + blockOverhead;
+        if (r.tag.HeapBytes() > 0)
+            bytes += r.tag.HeapBytes() + 2 * blockOverhead;
     }
     return bytes;
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace lists {
 
@@ -26,11 +27,46 @@ struct ColumnHeader {
 
 inline const QString NoEditTag = QStringLiteral("No edit");
 
+// A row's tag. Rows rarely carry one, so a row without costs a pointer instead of a whole string.
+class PackedTag {
+public:
+    PackedTag() = default;
+    PackedTag(const PackedTag& other) : text(other.text ? new QString(*other.text) : nullptr) {}
+    PackedTag(PackedTag&& other) noexcept : text(std::exchange(other.text, nullptr)) {}
+    PackedTag& operator=(const PackedTag& other) {
+        if (this != &other)
+            Set(other.Text());
+        return *this;
+    }
+    PackedTag& operator=(PackedTag&& other) noexcept {
+        std::swap(text, other.text);
+        return *this;
+    }
+    ~PackedTag() { delete text; }
+
+    QString Text() const { return text ? *text : QString(); }
+    void Set(const QString& value) {
+        if (value.isEmpty()) {
+            delete text;
+            text = nullptr;
+        } else if (text) {
+            *text = value;
+        } else {
+            text = new QString(value);
+        }
+    }
+    // Bytes it holds on the heap beyond the pointer.
+    qsizetype HeapBytes() const { return text ? qsizetype(sizeof(QString)) + text->capacity() * 2 : 0; }
+
+private:
+    QString* text = nullptr;
+};
+
 // One row's cells packed into one buffer: cellCount end offsets (endBytes each, in characters) followed
 // by the characters (Latin-1 bytes or UTF-16 units).
 struct PackedRow {
     QByteArray data;
-    QString tag;
+    PackedTag tag;
     quint16 cellCount = 0;
     quint8 endBytes = 1;
     bool wide = false; // characters are UTF-16

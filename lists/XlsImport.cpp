@@ -9,8 +9,12 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace lists {
 
@@ -60,13 +64,61 @@ QString SerialIso(double serial, XlsValue::Kind kind, bool date1904) {
     }
 }
 
+char* WriteNumber(char* out, int value, int minDigits) {
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n < minDigits)
+        digits[n++] = '0';
+    while (n > 0)
+        *out++ = digits[--n];
+    return out;
+}
+
+// A serial as WorksheetDateText shows its ISO form, written straight into one buffer; the worksheet's
+// own days (0 and its leap day) and a serial rounding past the last year go the long way.
+QString SerialText(double serial, XlsValue::Kind kind, bool date1904) {
+    qint64 seconds = std::llround(serial * 86400.0);
+    const qint64 day = seconds / 86400;
+    seconds %= 86400;
+    char buffer[32];
+    char* out = buffer;
+    if (kind != XlsValue::Kind::Time) {
+        if (!date1904 && (day == 0 || day == 60))
+            return WorksheetDateText(SerialIso(serial, kind, date1904));
+        const QDate d =
+            date1904 ? QDate(1904, 1, 1).addDays(day) : QDate(1899, 12, day < 60 ? 31 : 30).addDays(day);
+        if (d.year() > 9999)
+            return WorksheetDateText(SerialIso(serial, kind, date1904));
+        out = WriteNumber(out, d.day(), 1);
+        *out++ = '.';
+        out = WriteNumber(out, d.month(), 1);
+        *out++ = '.';
+        out = WriteNumber(out, d.year(), 1);
+        if (kind == XlsValue::Kind::Date)
+            return QString::fromLatin1(buffer, out - buffer);
+        *out++ = ' ';
+    }
+    out = WriteNumber(out, int(seconds / 3600), 1);
+    *out++ = ':';
+    out = WriteNumber(out, int(seconds / 60 % 60), 2);
+    *out++ = ':';
+    out = WriteNumber(out, int(seconds % 60), 2);
+    return QString::fromLatin1(buffer, out - buffer);
+}
+
 } // namespace
 
-QVector<QStringList> WorksheetRows(int lastRow, int listColumns,
-                                   const std::function<QString(int, int)>& cell) {
+namespace {
+
+template <class CellText> QVector<QStringList> RowsOf(int lastRow, int listColumns, CellText&& cell) {
     QVector<QStringList> rows;
     if (listColumns <= 0)
         return rows;
+    rows.reserve(qBound(0, lastRow, MaxWorksheetRows));
     int run = 0;
     for (int r = 1; r <= lastRow; ++r) {
         QStringList cells;
@@ -87,11 +139,40 @@ QVector<QStringList> WorksheetRows(int lastRow, int listColumns,
     return rows;
 }
 
+} // namespace
+
+QVector<QStringList> WorksheetRows(int lastRow, int listColumns,
+                                   const std::function<QString(int, int)>& cell) {
+    return RowsOf(lastRow, listColumns, cell);
+}
+
 QString WorksheetNumberText(double value) {
     if (!std::isfinite(value))
         return QString();
     if (value == 0)
         return QStringLiteral("0"); // also -0
+    // A number shown without an exponent whose shortest exact form has at most 15 significant digits
+    // is written straight into one buffer: rounding it to 15 digits gives those same digits (a double
+    // is closer to them than half a unit of the 15th digit). Longer ones take Qt's rounding, which
+    // sends a tie away from zero.
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        char buffer[48];
+        const auto [end, failed] =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        int significant = 0;
+        bool leading = true;
+        for (const char* p = buffer; failed == std::errc() && p < end; ++p) {
+            if (*p >= '1' || (*p == '0' && !leading)) {
+                leading = false;
+                ++significant;
+            }
+        }
+        if (failed == std::errc() && significant <= 15) {
+            std::replace(buffer, end, '.', ',');
+            return QString::fromLatin1(buffer, end - buffer);
+        }
+    }
     QString text = QString::number(value, 'g', 15).toUpper();
     text.replace(u'.', u',');
     return text;
@@ -112,7 +193,7 @@ QString WorksheetValueText(const XlsValue& value, bool date1904) {
         if (!std::isfinite(value.number) || value.number < 0 ||
             value.number >= (date1904 ? 2957004.0 : 2958466.0))
             return WorksheetNumberText(value.number);
-        return WorksheetDateText(SerialIso(value.number, value.kind, date1904));
+        return SerialText(value.number, value.kind, date1904);
     case XlsValue::Kind::Boolean:
         return value.number != 0 ? QStringLiteral("TOSI") : QStringLiteral("EPÄTOSI");
     case XlsValue::Kind::Error:
@@ -222,8 +303,18 @@ bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& row
                             .arg(QStringLiteral("65 536"), path)));
         return false;
     }
-    rows = WorksheetRows(qMin(sheet.rowCount, MaxWorksheetRows), listColumns, [&](int r, int c) {
-        return WorksheetValueText(sheet.Cell(r - 1, c - 1), sheet.date1904);
+    // Worksheets repeat their dates: each date text is made once and shared by the cells that show it.
+    QHash<qint64, QString> dateTexts;
+    rows = RowsOf(qMin(sheet.rowCount, MaxWorksheetRows), listColumns, [&](int r, int c) {
+        const XlsValue& value = sheet.Cell(r - 1, c - 1);
+        const int dateKind = int(value.kind) - int(XlsValue::Kind::Date);
+        if (dateKind < 0 || dateKind > 2 || !(value.number >= 0 && value.number < 2957004.0))
+            return WorksheetValueText(value, sheet.date1904);
+        const qint64 key = std::llround(value.number * 86400.0) * 4 + dateKind;
+        auto found = dateTexts.constFind(key);
+        if (found == dateTexts.constEnd())
+            found = dateTexts.insert(key, WorksheetValueText(value, sheet.date1904));
+        return *found;
     });
     return true;
 }

@@ -215,16 +215,12 @@ private:
     qsizetype pos = 0;
 };
 
-// The shared strings, kept in one buffer.
+// The shared strings; each cell that shows one shares its text instead of copying it.
 struct SharedStrings {
-    QString pool;
-    std::vector<qsizetype> ends;
+    std::vector<QString> texts;
 
-    qsizetype Count() const { return qsizetype(ends.size()); }
-    QString At(qsizetype i) const {
-        const qsizetype start = i == 0 ? 0 : ends[size_t(i - 1)];
-        return pool.mid(start, ends[size_t(i)] - start);
-    }
+    qsizetype Count() const { return qsizetype(texts.size()); }
+    const QString& At(qsizetype i) const { return texts[size_t(i)]; }
 };
 
 double RkValue(quint32 rk) {
@@ -374,9 +370,10 @@ private:
             // Fewer strings than counted: the cells will tell whether any is missing.
             if (s.AtEnd())
                 break;
-            if (!s.UnicodeString(true, strings.pool))
+            QString text;
+            if (!s.UnicodeString(true, text))
                 return false;
-            strings.ends.push_back(strings.pool.size());
+            strings.texts.push_back(std::move(text));
         }
         return true;
     }
@@ -448,6 +445,10 @@ private:
         if (column >= columns)
             return false;
         sheet.rowCount = qMax(sheet.rowCount, int(row) + 1);
+        if (row >= sheet.rows.size())
+            sheet.rows.resize(size_t(row) + 1);
+        if (sheet.rows[row].empty())
+            sheet.rows[row].reserve(size_t(columns)); // a row's cells come one by one
         sheet.Set(row, column, std::move(value));
         return true;
     }

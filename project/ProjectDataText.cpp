@@ -9,7 +9,10 @@
 #include <QVector>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace project {
 
@@ -114,6 +117,53 @@ void DataTextWriter::Counted(const QString& value) {
     Line(text);
 }
 
+char* DataTextWriter::Grow(qsizetype n) {
+    const qsizetype at = out.size();
+    if (out.capacity() < at + n)
+        out.reserve(std::max(at + n, out.capacity() * 2));
+    out.resize(at + n);
+    return out.data() + at;
+}
+
+void DataTextWriter::Counted(QAnyStringView value) {
+    if (value.isEmpty()) {
+        std::copy_n("0\r\n", 3, Grow(3));
+        return;
+    }
+    value.visit([this](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QUtf8StringView>) {
+            Counted(view.toString());
+        } else {
+            // Lines end at CR LF; a lone CR goes the long way, which makes it CR LF.
+            int lines = 1;
+            const qsizetype n = view.size();
+            for (qsizetype i = 0; i < n; ++i) {
+                if (view[i] != u'\r')
+                    continue;
+                if (i + 1 >= n || view[i + 1] != u'\n') {
+                    Counted(view.toString());
+                    return;
+                }
+                ++lines;
+                ++i;
+            }
+            char digits[12];
+            const int digitCount = int(std::to_chars(digits, digits + sizeof digits, lines).ptr - digits);
+            char* p = std::copy_n(digits, digitCount, Grow(digitCount + 2 + n + 2));
+            *p++ = '\r';
+            *p++ = '\n';
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t c = char16_t(view[i].unicode());
+                p[i] = c < 0x80 ? char(c) : platform::ToAnsiChar(QChar(c));
+            }
+            p += n;
+            *p++ = '\r';
+            *p = '\n';
+        }
+    });
+}
+
 QString PathForMail(const QString& value) {
     // Paths of Windows files use "\", ours "/".
     const qsizetype slash =
@@ -141,14 +191,16 @@ void WriteFormToFile(DataTextWriter& out, const FormData& form, bool forMail) {
         const lists::ListView& list = *form.List(j);
         const int cols = list.ColumnCount() - 1;
         out.Pair(list.RowCount(), cols);
+        std::vector<QAnyStringView> cells(size_t(std::max(cols, 1)));
         for (int r = 0; r < list.RowCount(); ++r) {
-            out.Counted(list.Cell(r, 0));
+            list.RowCellViews(r, cells.data(), std::max(cols, 1));
+            out.Counted(cells[0]);
             for (int c = 1; c < cols; ++c) {
-                QString value = list.Cell(r, c);
                 // The line count is the written value's, so that a reader stays in step.
                 if (forMail && IsPathColumn(form, j, c))
-                    value = PathForMail(value);
-                out.Counted(value);
+                    out.Counted(PathForMail(cells[size_t(c)].toString()));
+                else
+                    out.Counted(cells[size_t(c)]);
             }
         }
     }

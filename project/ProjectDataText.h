@@ -5,6 +5,7 @@
 
 #include "project/ProjectData.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -31,10 +32,15 @@ public:
     void Printed(qint64 value);
     // The line count, then the value's lines.
     void Counted(const QString& value);
+    // The same for a cell seen in its list (Latin-1 or UTF-16), encoded straight into the text.
+    void Counted(QAnyStringView value);
     void Raw(const QByteArray& bytes) { out.append(bytes); }
     QByteArray& Bytes() { return out; }
 
 private:
+    // n more bytes at the end, growing the text geometrically; the caller fills them.
+    char* Grow(qsizetype n);
+
     QByteArray out;
 };
 

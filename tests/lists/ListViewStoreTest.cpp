@@ -94,6 +94,25 @@ TEST(ListViewStore, SignalsComeBeforeAndAfterEachChange) {
     EXPECT_EQ(reset.count(), 1);
 }
 
+TEST(ListViewStore, CopiedRowsKeepTagsOfTheirOwnAndCopyingClearsTheSelection) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"a"}, {"b"}});
+    list->SetRowTag(0, "merkki");
+    list->SetSelected(0, true);
+    ListView copy;
+    copy.SetColumns(list->Columns());
+    copy.CopyRowsFrom(*list);
+    EXPECT_FALSE(copy.IsSelected(0));
+    EXPECT_TRUE(list->IsSelected(0));
+    copy.SetRowTag(0, "toinen");
+    copy.SetRowTag(1, "uusi");
+    EXPECT_EQ(list->RowTag(0), "merkki");
+    EXPECT_EQ(list->RowTag(1), "");
+    EXPECT_EQ(copy.RowTag(0), "toinen");
+    copy.SetRowTag(0, "");
+    EXPECT_EQ(copy.RowTag(0), "");
+    EXPECT_EQ(copy.RowTag(1), "uusi");
+}
+
 TEST(ListViewStore, RearrangeKeepsRowsAndSelection) {
     auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"a"}, {"b"}, {"c"}});
     list->SetSelected(2, true);

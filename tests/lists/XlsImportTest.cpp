@@ -5,10 +5,13 @@
 #include "support/ScriptedServices.h"
 #include "support/TestSupport.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace lists;
 using namespace liststest;
@@ -212,6 +215,20 @@ TEST(XlsCellText, NumbersAndDatesAsAFinnishUserSeesThem) {
     };
     for (const auto& [value, text] : numbers)
         EXPECT_EQ(WorksheetNumberText(value), QString::fromUtf8(text)) << value;
+    // Every magnitude, at the edges of the exponent form and of 15 significant digits, reads as Qt's
+    // 15-digit form of the number with a decimal comma.
+    QRandomGenerator random(3);
+    QList<double> values{1e-4, 1.2345e-4,         9.99999999999999e-5, 999999999999999, 999999999999999.9,
+                         1e15, 123456789012345.6, 0.1 + 0.7,           2.675,           1.0 / 3};
+    for (int i = 0; i < 4000; ++i) {
+        const double mantissa = random.generateDouble() * (i % 2 ? 1 : -1);
+        values.append(mantissa * std::pow(10.0, i % 24 - 6));
+        values.append(std::round(mantissa * 1e6) / std::pow(10.0, i % 7));
+    }
+    for (double value : values) {
+        const QString qt = QString::number(value, 'g', 15).toUpper().replace(u'.', u',');
+        EXPECT_EQ(WorksheetNumberText(value), value == 0 ? QStringLiteral("0") : qt) << value;
+    }
     const std::pair<const char*, const char*> dates[] = {
         {"2006-03-07", "7.3.2006"},   {"2006-12-31 23:59:01", "31.12.2006 23:59:01"},
         {"09:05:00", "9:05:00"},      {"1900-01-01 00:00:00", "1.1.1900 0:00:00"},

@@ -2,6 +2,7 @@
 #include "project/ProjectFile.h"
 
 #include "ProjectSamples.h"
+#include "lists/ListView.h"
 #include "platform/AnsiText.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,22 @@ TEST(ProjectDataText, CountedValuesAsLines) {
         {"a\nb", "1\r\na\nb\r\n", "a\nb"},
         // A lone CR would end a line and shift every value after it; it is stored as CR LF.
         {"a\rb", "2\r\na\r\nb\r\n", "a\r\nb"},
+        {"a\r", "2\r\na\r\n\r\n", "a\r\n"},
+        // Characters the code page lacks, a Latin-1 control among them, are written as "?".
+        {QString::fromUtf16(u"\u0085x\u015D"), "1\r\n?x?\r\n", "?x?"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Counted(c.value), c.written) << c.value.toStdString();
         EXPECT_EQ(ReadCounted(c.written), c.readBack) << c.value.toStdString();
+        // A list cell is written from the store as it is held, in one-byte and in two-byte rows.
+        for (const QString& neighbour : {QString(), QStringLiteral("\u20AC")}) {
+            lists::ListView list;
+            list.SetColumns({{"A", 1}, {"B", 1}});
+            list.AppendRow({c.value, neighbour});
+            DataTextWriter out;
+            out.Counted(list.CellView(0, 0));
+            EXPECT_EQ(out.Bytes(), c.written) << c.value.toStdString();
+        }
     }
 }
 
