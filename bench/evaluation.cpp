@@ -1,5 +1,5 @@
-// Quality number on a list of 50,000 rows and cost estimate on lists of 10,000 and 50,000 rows, each against one plain pass that reads the
-// same cells and does nothing with them.
+// Quality number on a list of 50,000 rows and cost estimate on lists of 10,000 and 50,000 rows, each against
+// one plain pass that reads the same cells and does nothing with them.
 
 #include "evaluation/CostEstimate.h"
 #include "evaluation/QualityIndex.h"

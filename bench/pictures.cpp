@@ -1,5 +1,6 @@
 // Drawing pictures: the default logo played into a 1000 × 700 image, against the same primitives drawn
-// with QPainter straight from a recording made once beforehand (no metafile to read) in the same run; and a generated metafile of 10,000 polygons and 10,000 texts.
+// with QPainter straight from a recording made once beforehand (no metafile to read) in the same run; and a
+// generated metafile of 10,000 polygons and 10,000 texts.
 
 #include "platform/Metafile.h"
 #include "support/MetafileBuilder.h"

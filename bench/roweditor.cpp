@@ -129,7 +129,8 @@ void BM_Baseline_20RowsInOneBatchAndNumbered(benchmark::State& state) {
             numbers[size_t(r)] = RowNumberValue(f.list->CellView(r, R::Rivi));
         const qint64 first = numbers[size_t(at - 1)] + 1;
         for (int r = at; r < f.list->RowCount(); ++r)
-            f.list->SetCell(r, R::Rivi, RowNumberText(r < at + 20 ? first + (r - at) : numbers[size_t(r)] + 20));
+            f.list->SetCell(r, R::Rivi,
+                            RowNumberText(r < at + 20 ? first + (r - at) : numbers[size_t(r)] + 20));
         f.list->EndBatch();
         state.PauseTiming();
         f.list->RemoveRows(f.last + 2, 20);

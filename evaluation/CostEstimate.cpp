@@ -48,7 +48,8 @@ bool NamesRoadWorks(QAnyStringView caption) {
         if constexpr (std::is_same_v<View, QLatin1StringView>) {
             return HoldsLatin1O(view);
         } else if constexpr (std::is_same_v<View, QStringView>) {
-            return std::any_of(view.begin(), view.end(), [](QChar c) { return (c.unicode() | 0x20) == 0xF6; });
+            return std::any_of(view.begin(), view.end(),
+                               [](QChar c) { return (c.unicode() | 0x20) == 0xF6; });
         } else {
             return view.toString().contains(QChar(u'ö')) || view.toString().contains(QChar(u'Ö'));
         }

@@ -47,8 +47,9 @@ std::vector<QPoint> TextTops(const CardLayoutFile& layout) {
         tops.emplace_back(label.x, label.y);
     for (const CardField& field : layout.fields)
         tops.emplace_back(field.x, field.y);
-    std::sort(tops.begin(), tops.end(),
-              [](const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    std::sort(tops.begin(), tops.end(), [](const QPoint& a, const QPoint& b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
     return tops;
 }
 

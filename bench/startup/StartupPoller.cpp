@@ -7,9 +7,9 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>

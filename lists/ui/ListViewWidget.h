@@ -1,8 +1,8 @@
 #pragma once
 // The report view of a list: a flat table view over a ListView store, laid out by the rows it shows
-// (a tree view would lay out every row of a 400,000-row list on each fill). Column widths come from the store in
-// twips, "Rivi" stays hidden, the selection follows the store both ways, a header click sorts. Events
-// the list windows wire to the in-place editor, dragging and menus are passed on as signals.
+// (a tree view would lay out every row of a 400,000-row list on each fill). Column widths come from the store
+// in twips, "Rivi" stays hidden, the selection follows the store both ways, a header click sorts. Events the
+// list windows wire to the in-place editor, dragging and menus are passed on as signals.
 
 #include "lists/ListView.h"
 #include "platform/Twips.h"
