@@ -1,5 +1,5 @@
-// Quality number and cost estimate on lists of 50,000 rows, each against one plain pass that reads the
-// same cells and does nothing with them.
+// Quality number on a list of 50,000 rows and cost estimate on lists of 10,000 and 50,000 rows, each against
+// one plain pass that reads the same cells and does nothing with them.
 
 #include "evaluation/CostEstimate.h"
 #include "evaluation/QualityIndex.h"
@@ -11,6 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -64,17 +67,20 @@ lists::ListView& RequirementList() {
 }
 
 // Headings every 25 rows, priced items, remarks and unpriced rows, the road works at 80 %.
-lists::ListView& QuantityList() {
-    static lists::ListView list;
-    if (list.RowCount() > 0)
-        return list;
+lists::ListView& QuantityList(int count) {
+    static std::map<int, std::unique_ptr<lists::ListView>> lists;
+    std::unique_ptr<lists::ListView>& made = lists[count];
+    if (made)
+        return *made;
+    made = std::make_unique<lists::ListView>();
+    lists::ListView& list = *made;
     list.SetColumns(Columns(7));
     list.SetKindTag(QStringLiteral("Määräluettelo ja kustannusarvio"));
     QVector<QStringList> rows;
-    rows.reserve(Rows);
-    for (int i = 0; i < Rows; ++i) {
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
         QStringList cells(8);
-        if (i == Rows * 4 / 5) {
+        if (i == count * 4 / 5) {
             cells[1] = QStringLiteral("TIETYÖT SILTAPAIKALLA");
         } else if (i % 25 == 0) {
             cells[0] = QString::number(7100 + i / 25 % 200);
@@ -128,7 +134,7 @@ void BM_QualityIndexBaselineRead(benchmark::State& state) {
 }
 
 void BM_CostEstimate(benchmark::State& state) {
-    lists::ListView& list = QuantityList();
+    lists::ListView& list = QuantityList(int(state.range(0)));
     project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
     form1.SetComboText(project::Form1Combo::Rahayksikko, QStringLiteral("€"));
     form1.SetComboText(project::Form1Combo::YksikkohintojenIndeksi, QStringLiteral("104"));
@@ -143,14 +149,16 @@ void BM_CostEstimate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * list.RowCount());
 }
 
-// The cells the cost estimate reads: code, text, quantity and unit price of every row.
+// The cells the cost estimate reads: code, text, quantity and unit price of every row, each row's
+// cells taken in one walk.
 void BM_CostEstimateBaselineRead(benchmark::State& state) {
-    const lists::ListView& list = QuantityList();
+    const lists::ListView& list = QuantityList(int(state.range(0)));
+    QAnyStringView cells[6];
     for (auto _ : state) {
         qsizetype sum = 0;
         for (int row = 0; row < list.RowCount(); ++row) {
-            sum += Touch(list.CellView(row, 0)) + Touch(list.CellView(row, 1)) +
-                   Touch(list.CellView(row, 3)) + Touch(list.CellView(row, 5));
+            list.RowCellViews(row, cells, 6);
+            sum += Touch(cells[0]) + Touch(cells[1]) + Touch(cells[3]) + Touch(cells[5]);
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -171,8 +179,8 @@ void BM_SummaryText(benchmark::State& state) {
 
 BENCHMARK(BM_QualityIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QualityIndexBaselineRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CostEstimate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CostEstimateBaselineRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CostEstimate)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CostEstimateBaselineRead)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SummaryText)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

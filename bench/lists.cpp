@@ -1,7 +1,8 @@
 // The list engine on lists of 10,000, 50,000 and 400,000 rows, each figure against its floor in the same
 // run: sorting on the row numbers against making the keys, sorting row indices by them and gathering the
 // rows in that order; formatting against one copy-free read of every cell;
-// showing a list against showing an empty one, and the store's memory against the bytes of its text.
+// showing a list against showing one screen of its rows, and the store's memory against the bytes of
+// its text.
 
 #include "BenchSupport.h"
 #include "lists/ListFormatting.h"
@@ -209,34 +210,35 @@ void BM_FormatListView(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatListView)->Apply(Sizes);
 
-// Showing: from the model reset to the first paint of the view, offscreen.
-void ShowList(benchmark::State& state, bool full) {
-    ListView empty;
-    empty.SetColumns(Columns(24));
-    ListView& list = RequirementList();
+// Showing: from the model reset to the first paint of the view, offscreen, against the same list cut
+// to one screen of rows (what the view has to lay out and paint whatever the length).
+constexpr int ScreenRows = 40;
+
+void ShowList(benchmark::State& state, ListView& list) {
     ListViewWidget widget;
     widget.resize(1000, 700);
     widget.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        widget.SetListView(full ? &list : &empty);
+        widget.SetListView(&list);
         widget.viewport()->repaint();
         state.PauseTiming();
         widget.SetListView(nullptr);
         widget.viewport()->repaint();
         state.ResumeTiming();
     }
+    state.counters["rows"] = list.RowCount();
 }
 
-void BM_ShowBaseline_EmptyList(benchmark::State& state) {
-    ShowList(state, false);
+void BM_ShowFloor_OneScreenOfRows(benchmark::State& state) {
+    ShowList(state, RequirementList(ScreenRows));
 }
-BENCHMARK(BM_ShowBaseline_EmptyList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowFloor_OneScreenOfRows)->Unit(benchmark::kMillisecond);
 
-void BM_Show50000RowList(benchmark::State& state) {
-    ShowList(state, true);
+void BM_ShowList(benchmark::State& state) {
+    ShowList(state, RequirementList(int(state.range(0))));
 }
-BENCHMARK(BM_Show50000RowList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowList)->Apply(Sizes);
 
 // Memory: heap bytes the store holds for 50,000 x 25 short cells (allocator's count before and after),
 // against the bytes of the text as QString holds it (2 per character) and as one byte per character.

@@ -1,5 +1,6 @@
-// Drawing pictures: the default logo played into a 1000 × 700 image, against drawing a decoded bitmap
-// of that size in the same run; and a generated metafile of 10,000 polygons and 10,000 texts.
+// Drawing pictures: the default logo played into a 1000 × 700 image, against the same primitives drawn
+// with QPainter straight from a recording made once beforehand (no metafile to read) in the same run; and a
+// generated metafile of 10,000 polygons and 10,000 texts.
 
 #include "platform/Metafile.h"
 #include "support/MetafileBuilder.h"
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <benchmark/benchmark.h>
 
@@ -36,18 +38,27 @@ void BM_DefaultLogo(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultLogo)->Unit(benchmark::kMillisecond);
 
-// Baseline: a bitmap of the canvas' size, already decoded, drawn over it.
-void BM_BaselineBitmap(benchmark::State& state) {
-    QImage bitmap(Canvas, QImage::Format_RGB32);
-    bitmap.fill(QColor(40, 80, 160));
+// Floor: the logo's primitives, recorded once from a play of it at the canvas' size, drawn again with
+// QPainter into the same image.
+void BM_LogoFloor_SamePrimitivesDrawn(benchmark::State& state) {
+    const platform::Picture logo = Logo();
+    if (logo.IsEmpty()) {
+        state.SkipWithError("no logo beside the program");
+        return;
+    }
     QImage image(Canvas, QImage::Format_ARGB32_Premultiplied);
+    QPicture primitives;
+    {
+        QPainter recorder(&primitives);
+        platform::DrawPicture(logo, recorder, QRectF(QPointF(0, 0), QSizeF(Canvas)));
+    }
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(Canvas)), bitmap);
+        painter.drawPicture(0, 0, primitives);
     }
 }
-BENCHMARK(BM_BaselineBitmap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogoFloor_SamePrimitivesDrawn)->Unit(benchmark::kMillisecond);
 
 QByteArray ManyFigures() {
     testsupport::WmfBuilder w(QRect(0, 0, 10000, 7000), 1440, 8);

@@ -31,7 +31,13 @@ template <class F> decltype(auto) WithUtf16(QAnyStringView cell, F&& f) {
 }
 
 inline double Value(QAnyStringView cell) {
-    return WithUtf16(cell, [](QStringView s) { return CustomVal(s); });
+    return cell.visit([](auto view) {
+        using View = std::decay_t<decltype(view)>;
+        if constexpr (std::is_same_v<View, QStringView> || std::is_same_v<View, QLatin1StringView>)
+            return CustomVal(view);
+        else
+            return CustomVal(view.toString());
+    });
 }
 
 // Whether a cell holds a character, without widening Latin-1 cells (c must be Latin-1).

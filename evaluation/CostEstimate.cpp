@@ -6,6 +6,10 @@
 #include "lists/RowKinds.h"
 #include "project/ProjectData.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace evaluation {
 
 namespace {
@@ -16,9 +20,41 @@ void Add(float& sum, float amount) {
     sum = ToSingle(double(sum) + double(amount));
 }
 
+// Whether Latin-1 text holds "ö" or "Ö" (0xF6, 0xD6: equal once bit 5 is set), eight bytes at a time.
+bool HoldsLatin1O(QLatin1StringView text) {
+    constexpr quint64 ones = 0x0101010101010101ull;
+    const char* d = text.data();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, d + i, 8);
+        const quint64 x = (word | 0x20 * ones) ^ (0xF6 * ones);
+        if ((x - ones) & ~x & (0x80 * ones))
+            return true;
+    }
+    for (; i < n; ++i) {
+        if ((uchar(d[i]) | 0x20) == 0xF6)
+            return true;
+    }
+    return false;
+}
+
 // The phrase holds an "Ö", which only "ö" and "Ö" upper-case to; other texts need no upper-casing.
 bool NamesRoadWorks(QAnyStringView caption) {
-    if (!detail::HoldsLatin1(caption, u'ö') && !detail::HoldsLatin1(caption, u'Ö'))
+    // One pass for both cases: this runs on every row before the road works.
+    const bool holdsO = caption.visit([](auto view) {
+        using View = std::decay_t<decltype(view)>;
+        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            return HoldsLatin1O(view);
+        } else if constexpr (std::is_same_v<View, QStringView>) {
+            return std::any_of(view.begin(), view.end(),
+                               [](QChar c) { return (c.unicode() | 0x20) == 0xF6; });
+        } else {
+            return view.toString().contains(QChar(u'ö')) || view.toString().contains(QChar(u'Ö'));
+        }
+    });
+    if (!holdsO)
         return false;
     return caption.toString().toUpper().contains(lists::SiteWorksCaption);
 }
@@ -150,8 +186,12 @@ void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostE
         partEnded = true;
     };
 
+    // The row's cells up to the unit price, read in one walk.
+    constexpr int viewCount = std::max({Code, Text, Quantity, UnitPrice}) + 1;
+    std::array<QAnyStringView, viewCount> cells;
     for (int row = 0; row < rowCount; ++row) {
-        const QAnyStringView caption = list.CellView(row, Text);
+        list.RowCellViews(row, cells.data(), viewCount);
+        const QAnyStringView caption = cells[Text];
         // The first row naming the road works ends the bridge part, before its own cost; a group
         // still open there closes on the part's last cost row.
         if (!partEnded && NamesRoadWorks(caption)) {
@@ -159,7 +199,7 @@ void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostE
             endBridgePart(row);
         }
 
-        const QAnyStringView code = list.CellView(row, Code);
+        const QAnyStringView code = cells[Code];
         if (!code.isEmpty()) {
             detail::WithUtf16(code, [&](QStringView text) {
                 const QStringView code4 = text.left(4);
@@ -168,8 +208,8 @@ void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostE
             });
         }
 
-        const QAnyStringView quantity = list.CellView(row, Quantity);
-        const QAnyStringView price = list.CellView(row, UnitPrice);
+        const QAnyStringView quantity = cells[Quantity];
+        const QAnyStringView price = cells[UnitPrice];
         if (IsCostRow(quantity, price)) {
             const float cost = RowCost(quantity, price);
             Add(groupSum, cost);

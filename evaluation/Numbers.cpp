@@ -236,20 +236,39 @@ static double CustomValExact(QStringView Text) {
     return negative ? -value : value;
 }
 
-double CustomVal(QStringView Text) {
+namespace {
+
+// The fast path over UTF-16 or Latin-1 characters alike; exact() takes the rare cells it can't read.
+template <class Char, class Exact> double CustomValFast(const Char* Text, qsizetype n, Exact exact) {
     // Fast path for the usual cells: up to 15 significant digits and no exponent are exact in double
     // arithmetic (an integer below 2^53 divided by an exact power of ten rounds correctly).
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    auto digit = [Text](qsizetype at) { return unsigned(Text[at]) - '0' <= 9u; };
+    {
+        // The usual cell: digits, perhaps a decimal comma or point and more digits, nothing else.
+        quint64 mantissa = 0;
+        qsizetype i = 0;
+        for (; i < n && digit(i); ++i)
+            mantissa = mantissa * 10 + quint64(unsigned(Text[i]) - '0');
+        qsizetype digits = i;
+        int fracCount = 0;
+        if (i < n && (Text[i] == ',' || Text[i] == '.')) {
+            for (++i; i < n && digit(i); ++i, ++fracCount)
+                mantissa = mantissa * 10 + quint64(unsigned(Text[i]) - '0');
+            digits += fracCount;
+        }
+        if (i == n && digits > 0 && digits <= 15)
+            return double(mantissa) / powers[fracCount];
+    }
     auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
-    const qsizetype n = Text.size();
     qsizetype i = 0;
-    while (i < n && blank(Text[i].unicode()))
+    while (i < n && blank(char16_t(Text[i])))
         ++i;
     bool negative = false;
-    if (i < n && (Text[i] == u'-' || Text[i] == u'+')) {
-        negative = Text[i] == u'-';
+    if (i < n && (Text[i] == '-' || Text[i] == '+')) {
+        negative = Text[i] == '-';
         ++i;
     }
     quint64 mantissa = 0;
@@ -258,7 +277,7 @@ double CustomVal(QStringView Text) {
     bool point = false;
     bool anyDigit = false;
     for (; i < n; ++i) {
-        const char16_t c = Text[i].unicode();
+        const char16_t c = char16_t(Text[i]);
         if (c >= u'0' && c <= u'9') {
             anyDigit = true;
             if (point)
@@ -266,7 +285,7 @@ double CustomVal(QStringView Text) {
             if (mantissa == 0 && c == u'0')
                 continue;
             if (++significant > 15)
-                return CustomValExact(Text);
+                return exact();
             mantissa = mantissa * 10 + quint64(c - u'0');
         } else if (!point && (c == u'.' || c == u',')) {
             point = true;
@@ -278,10 +297,21 @@ double CustomVal(QStringView Text) {
         // An exponent after zero digits still gives zero; without digits there is no number.
         return 0.0;
     }
-    if ((i < n && (Text[i] == u'E' || Text[i] == u'e')) || fracCount > 22)
-        return CustomValExact(Text);
+    if ((i < n && (Text[i] == 'E' || Text[i] == 'e')) || fracCount > 22)
+        return exact();
     const double value = double(mantissa) / powers[fracCount];
     return negative ? -value : value;
+}
+
+} // namespace
+
+double CustomVal(QStringView Text) {
+    return CustomValFast(Text.utf16(), Text.size(), [Text] { return CustomValExact(Text); });
+}
+
+double CustomVal(QLatin1StringView Text) {
+    const auto* bytes = reinterpret_cast<const uchar*>(Text.data());
+    return CustomValFast(bytes, Text.size(), [Text] { return CustomValExact(QString(Text)); });
 }
 
 float CustomRound(float Value) {

@@ -24,6 +24,7 @@ QString DecimalS(float Value, int Decimals);
 // skipped anywhere, an optional exponent; whatever follows is ignored; no number gives 0. Never fails:
 // an exponent beyond the double range gives the largest double (or 0 for a tiny one).
 double CustomVal(QStringView Text);
+double CustomVal(QLatin1StringView Text);
 inline double CustomVal(const QString& Text) {
     return CustomVal(QStringView(Text));
 }

@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
+
+#include <QPoint>
 
 namespace printing {
 
@@ -35,28 +38,43 @@ void PrintText(Surface& target, const QString& text) {
 
 // Where a left-aligned text at design (x, y) must end: before the next label or field to its right on
 // its line, and inside the card's border.
-double RoomRight(const CardGeometry& g, const CardLayoutFile& layout, int x0, int y0) {
+// The tops of the layout's texts (labels and fields), ordered by height then left edge, so the texts
+// of one line are found without going over the whole layout for each.
+std::vector<QPoint> TextTops(const CardLayoutFile& layout) {
+    std::vector<QPoint> tops;
+    tops.reserve(size_t(layout.labels.size() + layout.fields.size()));
+    for (const CardLabel& label : layout.labels)
+        tops.emplace_back(label.x, label.y);
+    for (const CardField& field : layout.fields)
+        tops.emplace_back(field.x, field.y);
+    std::sort(tops.begin(), tops.end(), [](const QPoint& a, const QPoint& b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    return tops;
+}
+
+double RoomRight(const CardGeometry& g, const CardLayoutFile& layout, const std::vector<QPoint>& tops, int x0,
+                 int y0) {
     constexpr int sameLine = 200; // design twips between the tops of texts of one line
     constexpr int gap = 60;
     double right = layout.width - gap;
-    const auto consider = [&](int x, int y) {
-        if (x > x0 && std::abs(y - y0) < sameLine)
-            right = std::min(right, double(x - gap));
-    };
-    for (const CardLabel& label : layout.labels)
-        consider(label.x, label.y);
-    for (const CardField& other : layout.fields)
-        consider(other.x, other.y);
+    auto it = std::lower_bound(tops.begin(), tops.end(), y0 - sameLine + 1,
+                               [](const QPoint& p, int y) { return p.y() < y; });
+    for (; it != tops.end() && it->y() < y0 + sameLine; ++it) {
+        if (it->x() > x0)
+            right = std::min(right, double(it->x() - gap));
+    }
     return g.OffX + g.Sx * right;
 }
 
 void DrawLabels(Surface& target, const CardGeometry& g, const CardLayoutFile& layout) {
+    const std::vector<QPoint> tops = TextTops(layout);
     for (const CardLabel& label : layout.labels) {
         target.MoveTo(g.Sx * label.x + g.OffX, g.Sy * label.y + g.OffY);
         target.SetFontBold(label.size < 0);
         target.SetFontSize(g.Sy * std::abs(label.size));
         // A label set smaller rather than run into the text beside it.
-        const double room = RoomRight(g, layout, label.x, label.y) - target.CurrentX();
+        const double room = RoomRight(g, layout, tops, label.x, label.y) - target.CurrentX();
         while (target.TextWidth(label.text) > room && target.Font().size > SmallestFitSize)
             target.SetFontSize(std::max(SmallestFitSize, target.Font().size - 0.5));
         PrintText(target, label.text);
@@ -78,6 +96,7 @@ void DrawLines(Surface& target, const PrintContext& context, const CardGeometry&
 void DrawFields(Surface& target, const CardGeometry& g, CardKind kind, const CardLayoutFile& layout,
                 const CardValues& values, const QString& currency) {
     const int multiLine = MultiLineRecord(kind);
+    const std::vector<QPoint> tops = TextTops(layout);
     for (qsizetype k = 0; k < layout.fields.size(); ++k) {
         const int record = int(k) + 1;
         const CardField& field = layout.fields[k];
@@ -125,7 +144,7 @@ void DrawFields(Surface& target, const CardGeometry& g, CardKind kind, const Car
         if (scaled && (field.align == CardFieldAlign::Left || field.align == CardFieldAlign::LeftBold) &&
             !IsCurrencyRecord(kind, record)) {
             // A long value is set smaller rather than run into the text beside it or over the border.
-            const double room = RoomRight(g, layout, field.x, field.y) - target.CurrentX();
+            const double room = RoomRight(g, layout, tops, field.x, field.y) - target.CurrentX();
             while (target.TextWidth(value) > room && target.Font().size > SmallestFitSize)
                 target.SetFontSize(std::max(SmallestFitSize, target.Font().size - 0.5));
         }

@@ -46,7 +46,7 @@ void ListViewWidget::FitColumnsToContents() {
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
 
     const int first = rows > 0 ? std::max(0, indexAt(QPoint(0, 0)).row()) : 0;
-    const int rowHeight = std::max(1, rows > 0 ? sizeHintForRow(first) : cellMetrics.height());
+    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
     const int shown = std::clamp(viewport()->height() / rowHeight + 1, MinSampleRows, MaxSampleRows);
     const int last = std::min(rows, first + shown);
 
@@ -113,7 +113,7 @@ void ListViewWidget::SpreadMainColumn() {
 }
 
 void ListViewWidget::showEvent(QShowEvent* event) {
-    QTreeView::showEvent(event);
+    QTableView::showEvent(event);
     if (refitOnShow && list) {
         refitOnShow = false;
         FitColumnsToContents();
@@ -122,7 +122,7 @@ void ListViewWidget::showEvent(QShowEvent* event) {
 }
 
 void ListViewWidget::resizeEvent(QResizeEvent* event) {
-    QTreeView::resizeEvent(event);
+    QTableView::resizeEvent(event);
     SpreadMainColumn();
 }
 

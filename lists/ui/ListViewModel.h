@@ -1,5 +1,5 @@
 #pragma once
-// Item model over a ListView store, so a QTreeView can show it. Follows the store's signals; row and
+// Item model over a ListView store, so a table view can show it. Follows the store's signals; row and
 // column counts are cached so every begin/end pair reports the counts the views expect.
 
 #include "lists/ListView.h"

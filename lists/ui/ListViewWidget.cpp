@@ -13,15 +13,43 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace lists {
+namespace {
 
-ListViewWidget::ListViewWidget(QWidget* parent) : QTreeView(parent), adapter(new ListViewModel(this)) {
+// Paints the row a drag of rows points at as selected.
+class DropHighlightDelegate : public QStyledItemDelegate {
+public:
+    explicit DropHighlightDelegate(ListViewWidget* view) : QStyledItemDelegate(view), view(view) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() == view->DropHighlightRow())
+            option->state |= QStyle::State_Selected | QStyle::State_Active;
+    }
+
+private:
+    ListViewWidget* view;
+};
+
+} // namespace
+
+ListViewWidget::ListViewWidget(QWidget* parent) : QTableView(parent), adapter(new ListViewModel(this)) {
     setModel(adapter);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    setItemDelegate(new DropHighlightDelegate(this));
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    ApplyRowHeight();
+    header()->setHighlightSections(false);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers); // cells are edited by the list's own edit box
@@ -98,6 +126,45 @@ void ListViewWidget::ApplyColumnWidths() {
     syncing = wasSyncing;
 }
 
+void ListViewWidget::ApplyRowHeight() {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = QStringLiteral("Åg");
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const int height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    verticalHeader()->setDefaultSectionSize(std::max(1, height));
+}
+
+void ListViewWidget::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        ApplyRowHeight();
+}
+
+QModelIndex ListViewWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    // Keys move between rows; left and right scroll the columns, Home and End go to the first and last
+    // row, as in a report list.
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    switch (cursorAction) {
+    case MoveLeft:
+    case MoveRight: {
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setValue(bar->value() + (cursorAction == MoveLeft ? -1 : 1) * bar->singleStep());
+        return current;
+    }
+    case MoveHome:
+        return adapter->rowCount() > 0 ? adapter->index(0, column) : QModelIndex();
+    case MoveEnd:
+        return adapter->rowCount() > 0 ? adapter->index(adapter->rowCount() - 1, column) : QModelIndex();
+    case MoveNext:
+    case MovePrevious:
+        return current;
+    default:
+        return QTableView::moveCursor(cursorAction, modifiers);
+    }
+}
+
 void ListViewWidget::SelectionFromStore() {
     if (syncing || !list || !selectionModel())
         return;
@@ -132,7 +199,7 @@ void ListViewWidget::CurrentFromStore() {
 }
 
 void ListViewWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-    QTreeView::selectionChanged(selected, deselected);
+    QTableView::selectionChanged(selected, deselected);
     if (syncing || !list)
         return;
     syncing = true;
@@ -150,7 +217,7 @@ void ListViewWidget::selectionChanged(const QItemSelection& selected, const QIte
 }
 
 void ListViewWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTreeView::currentChanged(current, previous);
+    QTableView::currentChanged(current, previous);
     if (syncing || !list)
         return;
     syncing = true;
@@ -162,7 +229,7 @@ void ListViewWidget::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     emit KeyPressed(event);
     if (!event->isAccepted())
-        QTreeView::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
 }
 
 void ListViewWidget::mousePressEvent(QMouseEvent* event) {
@@ -170,7 +237,7 @@ void ListViewWidget::mousePressEvent(QMouseEvent* event) {
     downX = at.x() * TwipsPerPixel;
     downY = at.y() * TwipsPerPixel;
     emit MousePressed(event->button(), event->modifiers(), downX, downY);
-    QTreeView::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void ListViewWidget::SetRowDragEnabled(bool value) {
@@ -193,7 +260,7 @@ void ListViewWidget::mouseMoveEvent(QMouseEvent* event) {
         if (event->buttons() & Qt::LeftButton)
             return; // below the threshold nothing moves, not even the selection
     }
-    QTreeView::mouseMoveEvent(event);
+    QTableView::mouseMoveEvent(event);
 }
 
 void ListViewWidget::startDrag(Qt::DropActions) {
@@ -277,24 +344,13 @@ void ListViewWidget::SetDropHighlight(int row) {
     viewport()->update();
 }
 
-void ListViewWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
-    if (index.row() != dropHighlight) {
-        QTreeView::drawRow(painter, option, index);
-        return;
-    }
-    QStyleOptionViewItem highlighted = option;
-    highlighted.state |= QStyle::State_Selected | QStyle::State_Active;
-    QTreeView::drawRow(painter, highlighted, index);
-}
-
 void ListViewWidget::focusInEvent(QFocusEvent* event) {
-    QTreeView::focusInEvent(event);
+    QTableView::focusInEvent(event);
     UpdateSelectionPalette();
 }
 
 void ListViewWidget::focusOutEvent(QFocusEvent* event) {
-    QTreeView::focusOutEvent(event);
+    QTableView::focusOutEvent(event);
     UpdateSelectionPalette();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// The report view of a list: a QTreeView over a ListView store. Column widths come from the store in
-// twips, "Rivi" stays hidden, the selection follows the store both ways, a header click sorts. Events
-// the list windows wire to the in-place editor, dragging and menus are passed on as signals.
+// The report view of a list: a flat table view over a ListView store, laid out by the rows it shows
+// (a tree view would lay out every row of a 400,000-row list on each fill). Column widths come from the store
+// in twips, "Rivi" stays hidden, the selection follows the store both ways, a header click sorts. Events the
+// list windows wire to the in-place editor, dragging and menus are passed on as signals.
 
 #include "lists/ListView.h"
 #include "platform/Twips.h"
 
 #include <QPointer>
-#include <QTreeView>
+#include <QTableView>
 
 namespace platform {
 class Messages;
@@ -19,7 +20,7 @@ class ListViewModel;
 
 using platform::TwipsPerPixel;
 
-class ListViewWidget : public QTreeView {
+class ListViewWidget : public QTableView {
     Q_OBJECT
 public:
     explicit ListViewWidget(QWidget* parent = nullptr);
@@ -28,6 +29,7 @@ public:
     void SetListView(ListView* list);
     ListView* List() const { return list; }
     ListViewModel* Model() const { return adapter; }
+    QHeaderView* header() const { return horizontalHeader(); }
     // With messages set, a header click sorts the list (asking first for every column but the first).
     void SetMessages(platform::Messages* value) { messages = value; }
 
@@ -70,10 +72,10 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                 const QModelIndex& index) const override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -81,6 +83,8 @@ protected:
 
 private:
     void ApplyColumnWidths();
+    // Every row is as high as a line of text in the list's font, as rows have no pictures.
+    void ApplyRowHeight();
     // After a fill, every shown column takes the width its header and the rows shown need, and the
     // main text column the width that is left. A user's own sizing stands until the next fill.
     void FitColumnsAfterFill();

@@ -171,9 +171,13 @@ TEST(Numbers, CustomVal) {
         {u"0,00000000000000000000001", 1e-23},
         {u"000120,50", 120.5},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CustomVal(QString::fromUtf16(c.text)), c.expected)
-            << QString::fromUtf16(c.text).toStdString();
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(CustomVal(text), c.expected) << text.toStdString();
+        // List cells are often held as Latin-1 and read as such.
+        const QByteArray latin1 = text.toLatin1();
+        EXPECT_EQ(CustomVal(QLatin1StringView(latin1)), c.expected) << text.toStdString();
+    }
     // A long run of digits stays finite.
     EXPECT_EQ(CustomVal(QString(500, QLatin1Char('9'))), DBL_MAX);
     EXPECT_DOUBLE_EQ(CustomVal(QStringLiteral("0,") + QString(50, QLatin1Char('0')) + "1"), 1e-51);

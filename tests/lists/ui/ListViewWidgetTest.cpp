@@ -49,7 +49,9 @@ TEST_F(ListViewWidgetTest, ShowsTheStoreWithWidthsInTwips) {
     EXPECT_FALSE(widget.isColumnHidden(1));
     // The fill sized the column; the store holds what the view shows.
     EXPECT_EQ(list->ColumnWidth(1), widget.columnWidth(1) * TwipsPerPixel);
-    EXPECT_TRUE(widget.uniformRowHeights());
+    // Rows are a line of text high, every one alike.
+    EXPECT_GE(widget.rowHeight(0), widget.fontMetrics().height());
+    EXPECT_EQ(widget.rowHeight(4), widget.rowHeight(0));
     list->SetColumnWidth(2, 1500);
     EXPECT_EQ(widget.columnWidth(2), 100);
     // Every change of the store reaches the model in order (the tester checks each step).
