@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,13 +35,20 @@ void KeepWithinReach(QWidget& window) {
         return;
     if (window.width() > area.width() || window.height() > area.height())
         window.resize(std::min(window.width(), area.width()), std::min(window.height(), area.height()));
-    const QPoint pos = window.pos();
-    // Enough of the title bar stays on the desktop to take hold of it.
+    // Enough of the title bar stays on the desktop to take hold of it. The place is the window's inside,
+    // so its title bar lies above it: the frame's own height once it is shown, else the style's.
+    const QRect inside = window.geometry();
     const int grip = std::min(100, std::max(window.width(), 1));
-    const QPoint reachable(std::clamp(pos.x(), area.left(), area.right() + 1 - grip),
-                           std::clamp(pos.y(), area.top(), area.bottom()));
-    if (reachable != pos)
-        window.move(reachable);
+    int titleBar = 0;
+    if (window.isWindow()) {
+        titleBar = window.isVisible() ? inside.top() - window.frameGeometry().top()
+                                      : window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    }
+    const int top = area.top() + std::max(titleBar, 0);
+    const QPoint reachable(std::clamp(inside.x(), area.left(), area.right() + 1 - grip),
+                           std::clamp(inside.y(), top, std::max(top, area.bottom())));
+    if (reachable != inside.topLeft())
+        window.move(window.pos() + (reachable - inside.topLeft()));
 }
 
 } // namespace

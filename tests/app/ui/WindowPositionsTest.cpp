@@ -75,6 +75,20 @@ TEST(WindowPositions, DamagedValuesKeepTheWindowWithinReach) {
     }
 }
 
+TEST(WindowPositions, AStoredPlaceAtTheScreensTopKeepsTheTitleBarOnIt) {
+    // The place is the inside: stored at the very top, the title bar above it would be off the screen.
+    const QRect area = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    ProgramSettings settings;
+    settings.WindowPositionTable[SlotRequirementBaseList] = {(area.top() + 1) * 15, (area.left() + 1) * 15,
+                                                             3000, 3000};
+    QWidget window;
+    GetWinPos(settings, SlotRequirementBaseList, window);
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    ASSERT_GT(titleBar, 1);
+    EXPECT_EQ(window.geometry().top(), area.top() + titleBar);
+    EXPECT_EQ(window.geometry().left(), area.left() + 1);
+}
+
 TEST(WindowPositions, FirstStartSizeHoldsTheDesignWithinTheAvailableArea) {
     const QSize designed(633, 566);
     const QSize chrome(12, 130);
