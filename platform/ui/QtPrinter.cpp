@@ -2,6 +2,7 @@
 
 #include "platform/ui/PrinterGeometryOfPrinter.h"
 #include "platform/ui/PrinterSetupDialog.h"
+#include "platform/FileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 namespace platform {
 
@@ -30,12 +37,24 @@ public:
                 *error = QStringLiteral("PDF-tiedostoa ei ole valittu.");
             return nullptr;
         }
-        if (!painter.begin(&printer)) {
+        // A PDF is written beside its target under a name of its own and replaces the target only when
+        // it was written whole: a full disk leaves an earlier file of that name as it was.
+        if (pdf) {
+            target = printer.outputFileName();
+            QTemporaryFile part(target + QStringLiteral(".~XXXXXX"));
+            part.setAutoRemove(false);
+            // The private file's owner-only rights would stay with the document it becomes.
+            if (part.open() && part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther))
+                partPath = part.fileName();
+            if (!partPath.isEmpty())
+                printer.setOutputFileName(partPath);
+        }
+        if ((pdf && partPath.isEmpty()) || !painter.begin(&printer)) {
+            RestoreTarget();
             if (error)
-                *error =
-                    pdf ? QStringLiteral("Tiedostoon \"%1\" ei voi kirjoittaa.")
-                              .arg(QFileInfo(printer.outputFileName()).fileName())
-                        : QStringLiteral("Kirjoitin \"%1\" ei ole käytettävissä.").arg(printer.printerName());
+                *error = pdf ? QStringLiteral("Tiedostoon \"%1\" ei voi kirjoittaa.").arg(QFileInfo(target).fileName())
+                             : QStringLiteral("Kirjoitin \"%1\" ei ole käytettävissä.").arg(printer.printerName());
             return nullptr;
         }
         begun = true;
@@ -49,17 +68,29 @@ public:
     bool End(QString* error) override {
         const bool ended = painter.isActive() && painter.end();
         bool ok = ended && printer.printerState() != QPrinter::Error;
+        QString reason;
         if (ok && pdf) {
-            const QFileInfo file(printer.outputFileName());
-            ok = file.exists() && file.size() > 0;
+            // The printer tells no write error: a PDF written whole ends with its end-of-file marker.
+            ok = EndsWithEofMarker(partPath);
+            if (!ok && QStorageInfo(QFileInfo(partPath).absolutePath()).bytesAvailable() == 0)
+                reason = FileErrorReason(QFileDevice::WriteError, ENOSPC);
+            if (ok && std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) != 0) {
+                reason = FileErrorReason(QFileDevice::RenameError, errno);
+                ok = false;
+            }
+            if (ok)
+                partPath.clear();
         }
         if (!ok) {
-            if (error)
-                *error = pdf ? QStringLiteral("Tiedostoa \"%1\" ei voitu kirjoittaa loppuun.")
-                                   .arg(QFileInfo(printer.outputFileName()).fileName())
+            if (error) {
+                *error = pdf ? QStringLiteral("Tiedostoa \"%1\" ei voitu kirjoittaa loppuun.").arg(QFileInfo(target).fileName())
                              : QStringLiteral("Kirjoitin ei ottanut tulostetta vastaan.");
+                if (!reason.isEmpty())
+                    *error += QLatin1Char(' ') + ReasonSentence(reason);
+            }
             Abort();
         }
+        RestoreTarget();
         return ok;
     }
 
@@ -68,13 +99,31 @@ public:
             printer.abort();
         if (painter.isActive())
             painter.end();
-        // A half-written PDF is no document; only the file this job began is removed.
-        if (pdf && begun && !printer.outputFileName().isEmpty())
-            QFile::remove(printer.outputFileName());
+        // A half-written PDF is no document; the target keeps what it held.
+        if (!partPath.isEmpty())
+            QFile::remove(partPath);
+        partPath.clear();
+        RestoreTarget();
         begun = false;
     }
 
 private:
+    void RestoreTarget() {
+        if (pdf && !target.isEmpty())
+            printer.setOutputFileName(target);
+    }
+
+    static bool EndsWithEofMarker(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() < 5)
+            return false;
+        const qint64 tail = std::min<qint64>(file.size(), 64);
+        file.seek(file.size() - tail);
+        return file.read(tail).trimmed().endsWith("%%EOF");
+    }
+
+    QString target;
+    QString partPath;
     QPrinter& printer;
     bool pdf;
     bool begun = false;
