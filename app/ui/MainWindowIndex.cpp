@@ -45,7 +45,7 @@ QString MDIForm1::ShowIndex(lists::ShowIndexMode mode, lists::ListView* editorLi
     QString tag;
     if (mode == lists::ShowIndexMode::GoTo || mode == lists::ShowIndexMode::InsertHeadings) {
         QMdiSubWindow* sub = mdiArea->currentSubWindow();
-        ProjectWindowSet* set = ProjectOf(sub);
+        ProjectWindowSet* set = windowSets.ProjectOf(sub);
         if (!set || set->Window(ProjectWindowKind::Form2) != sub)
             return lists::NoIndexChoice;
         QWidget* control = ActiveProjectControl();
@@ -65,7 +65,7 @@ QString MDIForm1::ShowIndexWindow(const QString& kind, QTextEdit* editorBox, lis
     HeadingIndexTargets targets;
     // Every kind reads the active project's own detailed-information window, whichever window is
     // active.
-    if (ProjectWindowSet* set = ActiveProject()) {
+    if (ProjectWindowSet* set = windowSets.ActiveProject()) {
         project::ProjectData& data = *set->data;
         targets.quantityList = data.form2.List(project::Form2List::Maaraluettelo);
         targets.requirementList = data.form2.List(project::Form2List::Laatuvaatimukset);

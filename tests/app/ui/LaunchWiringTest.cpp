@@ -43,7 +43,7 @@ bool StatusBarShows(MDIForm1& main, const QString& text) {
 }
 
 lists::ListView& Requirements(testsupport::StartedProgram& s) {
-    return *s.window->ActiveProject()->data->form2.List(project::Form2List::Laatuvaatimukset);
+    return *s.window->WindowSets().ActiveProject()->data->form2.List(project::Form2List::Laatuvaatimukset);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ TEST(LaunchWiring, DragTransfersTakeTheFormattingAndOnlyBasicAndDetailedListsDra
         EXPECT_EQ(options.programMode, s.ctx->settings.ProgramMode);
     }
     testsupport::StartedProgram s;
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     ASSERT_NE(set, nullptr);
     int dragging = 0;
     for (int k = 1; k <= 4; ++k) {

@@ -32,9 +32,9 @@ struct Started {
         QApplication::setActiveWindow(window.get());
         window->MDIForm1_Submenu3_Click(ViewDetailedInformation);
     }
-    ProjectData& Data() { return *window->ActiveProject()->data; }
+    ProjectData& Data() { return *window->WindowSets().ActiveProject()->data; }
     QTextEdit* DocumentBox() {
-        return window->ActiveProject()->Form(ProjectWindowKind::Form2)->TextDocumentBox();
+        return window->WindowSets().ActiveProject()->Form(ProjectWindowKind::Form2)->TextDocumentBox();
     }
 };
 
