@@ -372,9 +372,9 @@ void BaseListWindow::CopyToProject(int mode) {
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
-    ProjectWindowSet* set = main.ActiveProject();
+    ProjectWindowSet* set = main.WindowSets().ActiveProject();
     // Rows go only into the detailed-information window that is the active child window.
-    if (set && main.mdiArea->currentSubWindow() == set->Window(project::ProjectWindowKind::Form2)) {
+    if (set && main.CurrentWindow() == set->Window(project::ProjectWindowKind::Form2)) {
         const int target =
             lists::ExportTargetList(baseList.List().Tag(), main.Context().settings.ProgramMode);
         lists::ListView* list = target >= 0 ? set->data->form2.List(target) : nullptr;

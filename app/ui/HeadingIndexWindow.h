@@ -37,6 +37,13 @@ struct HeadingIndexTargets {
     lists::ListView* editorList = nullptr;          // kind "9": the list the row editor edits
 };
 
+class MDIForm1;
+
+// What the index reads when the main window opens it: the active project's lists, text box and shown
+// document, the base list windows' lists, and the text editor's box and the row editor's list given.
+HeadingIndexTargets HeadingIndexTargetsOf(const MDIForm1& main, QTextEdit* editorBox = nullptr,
+                                          lists::ListView* editorList = nullptr);
+
 class Form10 : public QDialog {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@ lists::TransferOptions CurrentTransferOptions(MDIForm1& main) {
     const ProgramSettings& s = main.Context().settings;
     options.programMode = s.ProgramMode;
     options.format = s;
-    if (auto* window = qobject_cast<BaseListWindow*>(main.unitPriceListWindow))
+    if (auto* window = qobject_cast<BaseListWindow*>(main.UnitPriceListWindow()))
         options.siteCondition = window->SiteCondition();
     return options;
 }

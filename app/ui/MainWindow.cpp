@@ -30,9 +30,10 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 MDIForm1::MDIForm1(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), ctx(context), workspace(context) {
+    : QMainWindow(parent), ctx(context), workspace(context), mdiArea(new QMdiArea(this)),
+      windowSets(workspace, *mdiArea) {
     setWindowTitle(QStringLiteral("ORIVEK"));
-    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
@@ -42,8 +43,7 @@ MDIForm1::MDIForm1(AppContext& context, QWidget* parent)
     new MenuAccessKeys(*this, *mdiArea);
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // Focusing a window outside the frame activates no child window; the active project stays.
-        if (ProjectWindowSet* set = ProjectOf(window)) {
-            set->lastActive = window;
+        if (ProjectWindowSet* set = windowSets.Activated(window)) {
             workspace.SetActive(set->data);
             // The property card shows figures of the current bill and parameters when it comes to front.
             if (window == set->Window(project::ProjectWindowKind::Form3) && !ctx.editing.FileLoading)
@@ -68,7 +68,7 @@ MDIForm1::MDIForm1(AppContext& context, QWidget* parent)
     connect(&workspace, &Workspace::AboutToSave, this,
             [](project::ProjectData* project) { project::StoreRichTextDocument(*project); });
     connect(&workspace, &Workspace::ProjectRead, this, [this](project::ProjectData* project) {
-        if (ProjectWindowSet* set = WindowsOf(project)) {
+        if (ProjectWindowSet* set = windowSets.WindowsOf(project)) {
             // The read project's shown box takes document 1, then the ticked document.
             project::LoadShownDocument(*project, 1);
             UpdateTextDocuments(set, 0);
@@ -82,8 +82,8 @@ MDIForm1::~MDIForm1() {
     // Nothing may react to the child windows going away while the frame itself is half destroyed.
     disconnect(mdiArea, nullptr, this, nullptr);
     disconnect(&workspace, nullptr, this, nullptr);
-    while (!windowSets.empty())
-        RemoveProjectWindows(windowSets.back()->data);
+    while (!windowSets.Sets().empty())
+        RemoveProjectWindows(windowSets.Sets().back()->data);
 }
 
 void MDIForm1::SplashProgress(int value) {
@@ -244,13 +244,13 @@ bool MDIForm1::MDIForm1_MDIForm_QueryUnload() {
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close) {
-        if (auto* window = qobject_cast<QMdiSubWindow*>(watched); window && ProjectOf(window)) {
+        if (auto* window = qobject_cast<QMdiSubWindow*>(watched); window && windowSets.ProjectOf(window)) {
             // A project window's close box closes its whole project, with the save question; never
             // while a read or write fills or takes the project's data.
             event->ignore();
             if (workspace.FileOperationRunning())
                 return true;
-            const QPointer<project::ProjectData> target = ProjectOf(window)->data;
+            const QPointer<project::ProjectData> target = windowSets.ProjectOf(window)->data;
             QTimer::singleShot(0, this, [this, target] {
                 if (workspace.FileOperationRunning() || !target)
                     return;

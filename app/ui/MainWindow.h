@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/MenuItems.h"
 #include "app/Workspace.h"
+#include "app/ui/ProjectWindowRegistry.h"
 #include "app/ui/StatusBarTexts.h"
 #include "documents/ui/ProjectForms.h"
 #include "lists/HeadingIndex.h"
@@ -36,20 +37,6 @@ class ListView;
 namespace app {
 
 class frmSplash;
-
-// A project's four child windows, index kind - 1.
-struct ProjectWindowSet {
-    project::ProjectData* data = nullptr;
-    std::array<QMdiSubWindow*, 4> windows{};
-    std::array<documents::ProjectForm*, 4> forms{};
-    // The window of the set that was last at front: it comes back when the project becomes active again.
-    QMdiSubWindow* lastActive = nullptr;
-
-    QMdiSubWindow* Window(project::ProjectWindowKind kind) const { return windows[int(kind) - 1]; }
-    documents::ProjectForm* Form(project::ProjectWindowKind kind) const { return forms[int(kind) - 1]; }
-    // Gives the four windows the captions of the data's base and mark.
-    void UpdateCaptions() const;
-};
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
@@ -85,9 +72,9 @@ public:
 
     // The project window set.
     QString NewProject();
-    ProjectWindowSet* ActiveProject() const;
-    ProjectWindowSet* ProjectOf(const QWidget* window) const;
-    ProjectWindowSet* WindowsOf(const project::ProjectData* project) const;
+    const ProjectWindowRegistry& WindowSets() const { return windowSets; }
+    // The child window at front, of whichever project; nullptr when none is.
+    QMdiSubWindow* CurrentWindow() const;
     int ProjectCount() const { return workspace.ProjectCount(); }
     void ChangeFormCaptions(const QString& newBase, bool markUnchanged);
     void Touch();
@@ -143,21 +130,14 @@ public:
     bool Exiting() const { return exiting; }
 
     // The base list windows; they live until exit, closing only hides them.
-    QWidget* unitPriceListWindow = nullptr;
-    QWidget* requirementBaseListWindow = nullptr;
-
-    // Controls by their names.
-    QMdiArea* mdiArea;
-    QToolBar* Toolbar1;
-    QLabel* Image1;
-    QProgressBar* ProgressBar1;
-    QLabel* ProgressText;
-    QVector<QMenu*> MainMenu;
-    QVector<QAction*> SubMenu0, SubMenu1, Submenu10, SubMenu2, Submenu3, Submenu30, SubMenu4, SubMenu41;
-    QVector<QString> HelpFiles;
-    QPointer<frmSplash> splash;
+    QWidget* UnitPriceListWindow() const { return unitPriceListWindow; }
+    QWidget* RequirementBaseListWindow() const { return requirementBaseListWindow; }
+    // An item of the Edit menu by its index (app/MenuItems.h); nullptr past the last.
+    QAction* EditMenuItem(int index) const { return SubMenu2.value(index); }
+    // The files and addresses of the help-file menu, by item.
+    const QVector<QString>& HelpFiles() const { return helpFiles; }
     // Every progress value the last start-up showed.
-    QVector<int> startupProgress;
+    const QVector<int>& StartupProgress() const { return startupProgress; }
 
     void ApplyRecentFilesMenu();
     // Shows the logo picture of the settings in Image1.
@@ -201,7 +181,25 @@ private:
 
     AppContext& ctx;
     Workspace workspace;
-    std::vector<std::unique_ptr<ProjectWindowSet>> windowSets;
+    QMdiArea* mdiArea;
+    ProjectWindowRegistry windowSets;
+
+    // The base list windows; they live until exit, closing only hides them.
+    QWidget* unitPriceListWindow = nullptr;
+    QWidget* requirementBaseListWindow = nullptr;
+
+    // Controls by their names; tests find them by their object names.
+    QToolBar* Toolbar1;
+    QLabel* Image1;
+    QProgressBar* ProgressBar1;
+    QLabel* ProgressText;
+    QVector<QMenu*> MainMenu;
+    QVector<QAction*> SubMenu0, SubMenu1, Submenu10, SubMenu2, Submenu3, Submenu30, SubMenu4, SubMenu41;
+    QVector<QString> helpFiles;
+    QPointer<frmSplash> splash;
+    // Every progress value the last start-up showed.
+    QVector<int> startupProgress;
+
     bool exitAfterFileOperation = false;
     std::unique_ptr<StatusBarTexts> statusTexts;
     bool exiting = false;

@@ -93,7 +93,7 @@ void MDIForm1::MDIForm1_Submenu10_Click(int index) {
     if (auto* window = qobject_cast<BaseListWindow*>(unitPriceListWindow))
         window->ApplyModeRule();
     // Every window of every project takes the new mode's rule, in the order the windows were made.
-    for (const auto& set : windowSets) {
+    for (const auto& set : windowSets.Sets()) {
         for (int k = 1; k <= 4; ++k) {
             set->forms[size_t(k - 1)]->SetProgramMode(ctx.settings.ProgramMode);
             EnableControlsPage(*set, project::ProjectWindowKind(k));
@@ -112,7 +112,7 @@ void MDIForm1::MDIForm1_Submenu3_Click(int index) {
     if (index >= ViewBasicInformation && index <= ViewChargeChamberCard)
         ShowDocumentPage(index + 1);
     QMdiSubWindow* active = mdiArea->currentSubWindow();
-    ProjectWindowSet* set = ProjectOf(active);
+    ProjectWindowSet* set = windowSets.ProjectOf(active);
     if (index == ViewTextEditor && set && set->Window(project::ProjectWindowKind::Form2) == active)
         ShowTextEditor(*this, documents::TextEditorMode::ShownDocument);
     else if (index == ViewRequirementSummary && set)
@@ -126,7 +126,7 @@ void MDIForm1::MDIForm1_Submenu3_Click(int index) {
 
 void MDIForm1::MDIForm1_Submenu30_Click(int index) {
     // Qt has already toggled the clicked item; the ticks are set again from the shown slot.
-    if (!ActiveProject() || index < 0 || index > 2) {
+    if (!windowSets.ActiveProject() || index < 0 || index > 2) {
         ApplyMenuTicks();
         return;
     }
@@ -137,7 +137,7 @@ void MDIForm1::MDIForm1_Submenu30_Click(int index) {
         UpdateTextDocuments(nullptr, shown);
     // The detailed-information page comes to the front with the focus in its text box.
     ShowDocumentPage(int(project::ProjectWindowKind::Form2));
-    if (ProjectWindowSet* set = ActiveProject()) {
+    if (ProjectWindowSet* set = windowSets.ActiveProject()) {
         if (QWidget* box = set->Form(project::ProjectWindowKind::Form2)->TextDocumentBox())
             box->setFocus();
     }
@@ -151,8 +151,8 @@ void MDIForm1::MDIForm1_SubMenu4_Click(int index) {
 }
 
 void MDIForm1::MDIForm1_SubMenu41_Click(int index) {
-    if (index >= 0 && index < HelpFiles.size() && !HelpFiles[index].isEmpty())
-        OpenDocument(HelpFiles[index]);
+    if (index >= 0 && index < helpFiles.size() && !helpFiles[index].isEmpty())
+        OpenDocument(helpFiles[index]);
 }
 
 void MDIForm1::ToolbarMenuActions(const QString& key) {

@@ -91,7 +91,7 @@ private:
 
 QWidget* MDIForm1::ActiveProjectControl() const {
     QMdiSubWindow* sub = mdiArea->currentSubWindow();
-    if (!sub || !ProjectOf(sub) || !sub->widget())
+    if (!sub || !windowSets.ProjectOf(sub) || !sub->widget())
         return nullptr;
     QWidget* focus = sub->widget()->focusWidget();
     if (!focus || !sub->widget()->isAncestorOf(focus))
@@ -111,7 +111,7 @@ QWidget* MDIForm1::FocusedControl() const {
 project::ProjectData* MDIForm1::ProjectOfList(const lists::ListView* list) const {
     if (!list)
         return nullptr;
-    for (const auto& set : windowSets) {
+    for (const auto& set : windowSets.Sets()) {
         for (int k = 1; k <= 4; ++k) {
             const project::FormData& form = set->data->Form(ProjectWindowKind(k));
             for (int i = 0; i < form.ListCount(); ++i) {
@@ -129,7 +129,7 @@ void MDIForm1::EditMenuActions(int index) {
     EditFocus focus;
     focus.focused = KindOf(focused);
     focus.active = KindOf(active);
-    if (ProjectWindowSet* set = ProjectOf(mdiArea->currentSubWindow())) {
+    if (ProjectWindowSet* set = windowSets.ProjectOf(mdiArea->currentSubWindow())) {
         const documents::ProjectForm* form =
             qobject_cast<documents::ProjectForm*>(mdiArea->currentSubWindow()->widget());
         for (int i = 0; form && i < 3; ++i) {

@@ -18,6 +18,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <utility>
+
 // The frame of the main window: its menus, toolbar and status bar, and what they show.
 
 namespace app {
@@ -143,20 +145,32 @@ void MDIForm1::CreateMenus() {
     QMenu* help = addMenu(QStringLiteral("&Ohjeet"));
     AddItem(help, SubMenu4, QStringLiteral("Käyttäjän opas"), {},
             [this](int i) { MDIForm1_SubMenu4_Click(i); });
-    QMenu* helpFiles = help->addMenu(QStringLiteral("Erilliset ohjetiedostot"));
-    SubMenu4.append(helpFiles->menuAction());
+    QMenu* helpFilesMenu = help->addMenu(QStringLiteral("Erilliset ohjetiedostot"));
+    SubMenu4.append(helpFilesMenu->menuAction());
     for (int i = 0; i < HelpFileItemCount; ++i) {
-        QAction* a = AddItem(helpFiles, SubMenu41, QStringLiteral(" "), {},
+        QAction* a = AddItem(helpFilesMenu, SubMenu41, QStringLiteral(" "), {},
                              [this](int k) { MDIForm1_SubMenu41_Click(k); });
         a->setVisible(i == 0);
     }
     // Until the help-file list is read, the first item stands for no files.
     SubMenu41[0]->setText(QStringLiteral("(ei ohjetiedostoja)"));
     SubMenu41[0]->setEnabled(false);
-    HelpFiles = QVector<QString>(HelpFileItemCount);
+    helpFiles = QVector<QString>(HelpFileItemCount);
     AddItem(help, SubMenu4, QStringLiteral("-"), {}, [this](int i) { MDIForm1_SubMenu4_Click(i); });
     AddItem(help, SubMenu4, QStringLiteral("&Tietoja ohjelmasta..."), {},
             [this](int i) { MDIForm1_SubMenu4_Click(i); });
+
+    // Each menu and item is named for its group and index, as the handlers know it.
+    for (int i = 0; i < MainMenu.size(); ++i)
+        MainMenu[i]->setObjectName(QStringLiteral("MainMenu_%1").arg(i));
+    const std::pair<const char*, const QVector<QAction*>*> groups[] = {
+        {"SubMenu0", &SubMenu0}, {"SubMenu1", &SubMenu1},  {"Submenu10", &Submenu10},
+        {"SubMenu2", &SubMenu2}, {"Submenu3", &Submenu3},  {"Submenu30", &Submenu30},
+        {"SubMenu4", &SubMenu4}, {"SubMenu41", &SubMenu41}};
+    for (const auto& [name, items] : groups) {
+        for (int i = 0; i < items->size(); ++i)
+            (*items)[i]->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+    }
 }
 
 void MDIForm1::CreateToolbar() {
@@ -216,7 +230,9 @@ void MDIForm1::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     statusTexts = std::make_unique<StatusBarTexts>(*bar);
     ProgressText = new QLabel(bar);
+    ProgressText->setObjectName(QStringLiteral("ProgressText"));
     ProgressBar1 = new QProgressBar(bar);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setFixedSize(TwipsToPixels(2715), TwipsToPixels(180));
     ProgressBar1->setTextVisible(false);
@@ -286,7 +302,7 @@ void MDIForm1::LoadHelpFilesMenu() {
         const QString target = lists::ParseString(line, 2, QStringLiteral(";"));
         const bool asWritten = line.contains(QLatin1Char('\\')) || line.contains(QStringLiteral("//")) ||
                                target.startsWith(QLatin1Char('/'));
-        HelpFiles[i] = asWritten ? target : ctx.settings.AppPath + target;
+        helpFiles[i] = asWritten ? target : ctx.settings.AppPath + target;
     }
 }
 

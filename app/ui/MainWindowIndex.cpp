@@ -41,11 +41,31 @@ void WriteBaseListPanels(QWidget* window, const lists::CaptionPanelTexts& texts)
 
 } // namespace
 
+HeadingIndexTargets HeadingIndexTargetsOf(const MDIForm1& main, QTextEdit* editorBox,
+                                          lists::ListView* editorList) {
+    HeadingIndexTargets targets;
+    // Every kind reads the active project's own detailed-information window, whichever window is
+    // active.
+    if (ProjectWindowSet* set = main.WindowSets().ActiveProject()) {
+        project::ProjectData& data = *set->data;
+        targets.quantityList = data.form2.List(project::Form2List::Maaraluettelo);
+        targets.requirementList = data.form2.List(project::Form2List::Laatuvaatimukset);
+        targets.documentBox = set->Form(ProjectWindowKind::Form2)->TextDocumentBox();
+        targets.shownDocument = &data.ShownDocument();
+        targets.documentLocked = data.ShownDocumentLocked();
+    }
+    targets.editorBox = editorBox;
+    targets.unitPriceList = BaseListOf(main.UnitPriceListWindow());
+    targets.requirementBaseList = BaseListOf(main.RequirementBaseListWindow());
+    targets.editorList = editorList;
+    return targets;
+}
+
 QString MDIForm1::ShowIndex(lists::ShowIndexMode mode, lists::ListView* editorList) {
     QString tag;
     if (mode == lists::ShowIndexMode::GoTo || mode == lists::ShowIndexMode::InsertHeadings) {
         QMdiSubWindow* sub = mdiArea->currentSubWindow();
-        ProjectWindowSet* set = ProjectOf(sub);
+        ProjectWindowSet* set = windowSets.ProjectOf(sub);
         if (!set || set->Window(ProjectWindowKind::Form2) != sub)
             return lists::NoIndexChoice;
         QWidget* control = ActiveProjectControl();
@@ -62,22 +82,7 @@ QString MDIForm1::ShowIndex(lists::ShowIndexMode mode, lists::ListView* editorLi
 }
 
 QString MDIForm1::ShowIndexWindow(const QString& kind, QTextEdit* editorBox, lists::ListView* editorList) {
-    HeadingIndexTargets targets;
-    // Every kind reads the active project's own detailed-information window, whichever window is
-    // active.
-    if (ProjectWindowSet* set = ActiveProject()) {
-        project::ProjectData& data = *set->data;
-        targets.quantityList = data.form2.List(project::Form2List::Maaraluettelo);
-        targets.requirementList = data.form2.List(project::Form2List::Laatuvaatimukset);
-        targets.documentBox = set->Form(ProjectWindowKind::Form2)->TextDocumentBox();
-        targets.shownDocument = &data.ShownDocument();
-        targets.documentLocked = data.ShownDocumentLocked();
-    }
-    targets.editorBox = editorBox;
-    targets.unitPriceList = BaseListOf(unitPriceListWindow);
-    targets.requirementBaseList = BaseListOf(requirementBaseListWindow);
-    targets.editorList = editorList;
-    Form10 window(ctx, kind, targets, this);
+    Form10 window(ctx, kind, HeadingIndexTargetsOf(*this, editorBox, editorList), this);
     window.exec();
     return window.Chosen();
 }

@@ -24,7 +24,7 @@ printing::PrintSettings PrintSettingsOf(const ProgramSettings& settings) {
 } // namespace
 
 void MDIForm1::ShowPrintSelection() {
-    ProjectWindowSet* set = ActiveProject();
+    ProjectWindowSet* set = windowSets.ActiveProject();
     if (!set || !set->data)
         return;
     // One printer for the whole run: made at first use, it then keeps the user's choice.

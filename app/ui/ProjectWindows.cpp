@@ -29,17 +29,10 @@ using platform::MsgIcon;
 using project::ProjectData;
 using project::ProjectWindowKind;
 
-void ProjectWindowSet::UpdateCaptions() const {
-    for (int i = 0; i < 4; ++i) {
-        if (windows[i])
-            windows[i]->setWindowTitle(data->Caption(ProjectWindowKind(i + 1)));
-    }
-}
-
 QString MDIForm1::NewProject() {
     ctx.editing.FileLoading = true;
     ProjectData& project = workspace.NewProject();
-    ProjectWindowSet& set = *WindowsOf(&project);
+    ProjectWindowSet& set = *windowSets.WindowsOf(&project);
     if (ctx.settings.ProgramMode != Contractor)
         ShowForm(set, ProjectWindowKind::Form4);
     ShowForm(set, ProjectWindowKind::Form3);
@@ -51,10 +44,7 @@ QString MDIForm1::NewProject() {
 }
 
 void MDIForm1::CreateProjectWindows(ProjectData& project) {
-    auto owned = std::make_unique<ProjectWindowSet>();
-    ProjectWindowSet& set = *owned;
-    set.data = &project;
-    windowSets.push_back(std::move(owned));
+    ProjectWindowSet& set = windowSets.Add(project);
     static const char* icons[] = {"Bridge", "Rulers", "Card", "Dynamite"};
     for (int k = 1; k <= 4; ++k) {
         const auto kind = ProjectWindowKind(k);
@@ -72,7 +62,7 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
             ShowPictureEditor(ctx, pictureKind, &project, this, [this] { ShowLogo(); });
         };
         hooks.computeCardFigures = [this, &project] {
-            if (ProjectWindowSet* s = WindowsOf(&project))
+            if (ProjectWindowSet* s = windowSets.WindowsOf(&project))
                 UpdateCardText(*s);
         };
         hooks.setUpdateMode = [this](int list, bool on) {
@@ -98,7 +88,7 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
     }
     set.UpdateCaptions();
     connect(&project, &ProjectData::IdentityChanged, this, [this, &project] {
-        if (ProjectWindowSet* s = WindowsOf(&project))
+        if (ProjectWindowSet* s = windowSets.WindowsOf(&project))
             s->UpdateCaptions();
     });
     for (int k = 1; k <= 4; ++k)
@@ -110,37 +100,8 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
 }
 
 void MDIForm1::RemoveProjectWindows(ProjectData* project) {
-    auto it = std::find_if(windowSets.begin(), windowSets.end(),
-                           [project](const auto& s) { return s->data == project; });
-    if (it == windowSets.end())
-        return;
-    std::unique_ptr<ProjectWindowSet> owned = std::move(*it);
-    windowSets.erase(it);
     disconnect(project, nullptr, this, nullptr);
-    // The windows shown maximised stay so: a maximised window that goes hands its state on.
-    QMdiSubWindow* current = mdiArea->currentSubWindow();
-    const bool maximized = current && current->isMaximized() &&
-                           std::find(owned->windows.begin(), owned->windows.end(), current) != owned->windows.end();
-    // The area activates some other window as each one goes; that is no choice of the user's.
-    std::vector<std::pair<ProjectWindowSet*, QMdiSubWindow*>> fronts;
-    for (const auto& set : windowSets)
-        fronts.emplace_back(set.get(), set->lastActive);
-    for (int i = 3; i >= 0; --i) {
-        if (QMdiSubWindow* w = owned->windows[i]) {
-            w->removeEventFilter(this);
-            mdiArea->removeSubWindow(w);
-            delete w;
-        }
-    }
-    for (auto& [set, front] : fronts)
-        set->lastActive = front;
-    ProjectWindowSet* next = ProjectOf(mdiArea->currentSubWindow());
-    if (!next || !next->lastActive)
-        return;
-    if (mdiArea->currentSubWindow() != next->lastActive)
-        mdiArea->setActiveSubWindow(next->lastActive);
-    if (maximized)
-        next->lastActive->showMaximized();
+    windowSets.Remove(project, *this);
 }
 
 void MDIForm1::FollowActiveProject(ProjectData* project) {
@@ -150,7 +111,7 @@ void MDIForm1::FollowActiveProject(ProjectData* project) {
         EnableControlsMDI();
         return;
     }
-    ProjectWindowSet* set = WindowsOf(project);
+    ProjectWindowSet* set = windowSets.WindowsOf(project);
     if (!set)
         return;
     // The workspace chose another project (at exit, one after the other, or when a project's windows
@@ -160,7 +121,7 @@ void MDIForm1::FollowActiveProject(ProjectData* project) {
             mdiArea->setActiveSubWindow(set->lastActive);
         return;
     }
-    if (ProjectOf(mdiArea->currentSubWindow()) == set)
+    if (windowSets.ProjectOf(mdiArea->currentSubWindow()) == set)
         return;
     for (QMdiSubWindow* w : set->windows) {
         if (w->isVisible()) {
@@ -245,7 +206,7 @@ int MDIForm1::TickedTextDocument() const {
 
 void MDIForm1::UpdateTextDocuments(ProjectWindowSet* only, int previous) {
     const int shown = TickedTextDocument();
-    for (const auto& set : windowSets) {
+    for (const auto& set : windowSets.Sets()) {
         if (only && set.get() != only)
             continue;
         project::UpdateTextDocuments(*set->data, previous, shown);
@@ -325,28 +286,8 @@ void MDIForm1::ApplyCommands(const project::ControlStates& states) {
     }
 }
 
-ProjectWindowSet* MDIForm1::WindowsOf(const ProjectData* project) const {
-    for (const auto& set : windowSets) {
-        if (set->data == project)
-            return set.get();
-    }
-    return nullptr;
-}
-
-ProjectWindowSet* MDIForm1::ProjectOf(const QWidget* window) const {
-    if (!window)
-        return nullptr;
-    for (const auto& set : windowSets) {
-        for (int i = 0; i < 4; ++i) {
-            if (set->windows[i] == window || set->forms[i] == window)
-                return set.get();
-        }
-    }
-    return nullptr;
-}
-
-ProjectWindowSet* MDIForm1::ActiveProject() const {
-    return WindowsOf(workspace.Active());
+QMdiSubWindow* MDIForm1::CurrentWindow() const {
+    return mdiArea->currentSubWindow();
 }
 
 void MDIForm1::ChangeFormCaptions(const QString& newBase, bool markUnchanged) {
@@ -379,7 +320,7 @@ void MDIForm1::ShowForm(ProjectWindowSet& set, ProjectWindowKind kind) {
 
 void MDIForm1::ShowDocumentPage(int page) {
     QMdiSubWindow* active = mdiArea->currentSubWindow();
-    ProjectWindowSet* set = ProjectOf(active);
+    ProjectWindowSet* set = windowSets.ProjectOf(active);
     if (!active || !set || page < 1 || page > 4)
         return;
     if (set->Window(ProjectWindowKind(page)) == active)

@@ -14,7 +14,7 @@ namespace app {
 
 documents::RowEditorHost RowEditorHostOf(MDIForm1& main) {
     AppContext& ctx = main.Context();
-    QAction* addFromList = main.SubMenu2.value(EditAddFromList);
+    QAction* addFromList = main.EditMenuItem(EditAddFromList);
     documents::RowEditorHost host{
         .env = {.messages = ctx.Messages(),
                 .fileDialogs = *ctx.services.fileDialogs,

@@ -30,8 +30,8 @@ documents::TextEditorHost MakeTextEditorHost(MDIForm1& main) {
         return main.Projects().ShowCommonDialog(kind, ".rtf");
     };
     host.templateFile = ctx.settings.QualityPlanTemplateFile;
-    const ProjectWindowSet* set = main.ActiveProject();
-    host.headingsAvailable = set && set->Window(ProjectWindowKind::Form2) == main.mdiArea->currentSubWindow();
+    const ProjectWindowSet* set = main.WindowSets().ActiveProject();
+    host.headingsAvailable = set && set->Window(ProjectWindowKind::Form2) == main.CurrentWindow();
     host.showIndex = [&main](const QString& kind, QTextEdit& box) { main.ShowIndexWindow(kind, &box); };
     host.getWinPos = [&ctx](QWidget& window) { GetWinPos(ctx.settings, SlotTextEditor, window); };
     host.updateWinPos = [&ctx](const QWidget& window) {
@@ -55,7 +55,7 @@ documents::TextEditorHost MakeTextEditorHost(MDIForm1& main) {
 } // namespace
 
 void ShowTextEditor(MDIForm1& main, documents::TextEditorMode editorMode) {
-    ProjectWindowSet* set = main.ActiveProject();
+    ProjectWindowSet* set = main.WindowSets().ActiveProject();
     if (!set)
         return;
     AppContext& ctx = main.Context();

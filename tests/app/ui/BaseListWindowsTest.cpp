@@ -27,9 +27,9 @@ namespace {
 
 struct Started : testsupport::StartedProgram {
     using StartedProgram::StartedProgram;
-    BaseListWindow* Prices() const { return qobject_cast<BaseListWindow*>(window->unitPriceListWindow); }
+    BaseListWindow* Prices() const { return qobject_cast<BaseListWindow*>(window->UnitPriceListWindow()); }
     BaseListWindow* Requirements() const {
-        return qobject_cast<BaseListWindow*>(window->requirementBaseListWindow);
+        return qobject_cast<BaseListWindow*>(window->RequirementBaseListWindow());
     }
 };
 
@@ -85,7 +85,7 @@ TEST(BaseListWindows, TheContractorsUnitPriceListCopiesNothing) {
 
 TEST(BaseListWindows, CopyGoesIntoTheActiveDetailedInformationWindowOnly) {
     Started s;
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     ASSERT_NE(set, nullptr);
     lists::ListView& bill = *set->data->form2.List(0);
     const int before = bill.RowCount();
@@ -105,9 +105,9 @@ TEST(BaseListWindows, CopyGoesIntoTheActiveDetailedInformationWindowOnly) {
 
 TEST(BaseListWindows, DroppedRowsMarkTheProjectThatOwnsTheList) {
     Started s;
-    ProjectWindowSet* first = s.window->ActiveProject();
+    ProjectWindowSet* first = s.window->WindowSets().ActiveProject();
     s.window->NewProject();
-    ProjectWindowSet* second = s.window->ActiveProject();
+    ProjectWindowSet* second = s.window->WindowSets().ActiveProject();
     ASSERT_NE(first, second);
     lists::ListViewWidget* target = first->Form(ProjectWindowKind::Form2)->ListWidget(0);
     ASSERT_NE(target, nullptr);
@@ -174,7 +174,7 @@ TEST(BaseListWindows, AMenuTakingTheFocusNeitherEndsNorLosesAnEdit) {
 
 TEST(BaseListWindows, RowCommandsMarkTheActiveProjectToo) {
     Started s;
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     ASSERT_NE(set, nullptr);
     BaseListWindow* prices = s.Prices();
     lists::ListView& list = prices->Model().List();

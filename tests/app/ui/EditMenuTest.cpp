@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 
 using namespace app;
+using testsupport::MainMenu;
+using testsupport::MenuItem;
 using namespace project;
 
 namespace {
@@ -37,8 +39,10 @@ struct Started : testsupport::StartedProgram {
         QApplication::setActiveWindow(window.get());
         window->MDIForm1_Submenu3_Click(ViewDetailedInformation);
     }
-    ProjectData& Data() { return *window->ActiveProject()->data; }
-    documents::ProjectForm* Form(ProjectWindowKind kind) { return window->ActiveProject()->Form(kind); }
+    ProjectData& Data() { return *window->WindowSets().ActiveProject()->data; }
+    documents::ProjectForm* Form(ProjectWindowKind kind) {
+        return window->WindowSets().ActiveProject()->Form(kind);
+    }
     lists::ListView& Requirements() { return *Data().form2.List(Form2List::Laatuvaatimukset); }
     lists::ListViewWidget* RequirementWidget() {
         return Form(ProjectWindowKind::Form2)->ListWidget(Form2List::Laatuvaatimukset);
@@ -242,8 +246,8 @@ TEST(EditMenu, TheIndexGivesBackTheChosenKeyOrNone) {
 TEST(RowEditor, FindOpensTheIndexOfTheEditedListAndMovesThere) {
     Started s;
     s.FocusRequirements(0);
-    auto* prices = qobject_cast<BaseListWindow*>(s.window->unitPriceListWindow);
-    auto* requirementBase = qobject_cast<BaseListWindow*>(s.window->requirementBaseListWindow);
+    auto* prices = qobject_cast<BaseListWindow*>(s.window->UnitPriceListWindow());
+    auto* requirementBase = qobject_cast<BaseListWindow*>(s.window->RequirementBaseListWindow());
     ASSERT_TRUE(prices && requirementBase);
     const struct {
         const char* name;
@@ -370,16 +374,15 @@ TEST(EditMenu, AddFromListInsertsHeadingsOrShowsTheBaseList) {
     EXPECT_EQ(box->textCursor().selectedText(), "2110\tMuotit");
 
     // With a list active the item shows the base list window of that list.
-    QWidget unitPrices;
-    QWidget requirementBase;
-    s.window->unitPriceListWindow = &unitPrices;
-    s.window->requirementBaseListWindow = &requirementBase;
+    QWidget* unitPrices = s.window->UnitPriceListWindow();
+    QWidget* requirementBase = s.window->RequirementBaseListWindow();
+    ASSERT_TRUE(unitPrices && requirementBase);
+    unitPrices->hide();
+    requirementBase->hide();
     s.RequirementWidget()->setFocus();
     s.window->MDIForm1_SubMenu2_Click(EditAddFromList);
-    EXPECT_TRUE(requirementBase.isVisible());
-    EXPECT_FALSE(unitPrices.isVisible());
-    s.window->unitPriceListWindow = nullptr;
-    s.window->requirementBaseListWindow = nullptr;
+    EXPECT_TRUE(requirementBase->isVisible());
+    EXPECT_FALSE(unitPrices->isVisible());
 }
 
 TEST(EditMenu, IndexOfAnotherDocumentAndOfNoProjectDoNothing) {
@@ -413,14 +416,14 @@ TEST(EditMenu, StatusBarFollowsTheClickedRow) {
 TEST(EditMenu, ContextMenuOfTheTextDocument) {
     Started s;
     s.window->ShowMenu2(1);
-    QMenu* edit = s.window->MainMenu[2];
+    QMenu* edit = &MainMenu(*s.window, 2);
     EXPECT_TRUE(edit->isVisible());
     for (int i : {EditInsertRow, EditAppendRow, EditDeleteRow, EditFormatList})
-        EXPECT_FALSE(s.window->SubMenu2[i]->isEnabled()) << i;
-    EXPECT_TRUE(s.window->SubMenu2[EditCut]->isEnabled());
+        EXPECT_FALSE(MenuItem(*s.window, "SubMenu2", i).isEnabled()) << i;
+    EXPECT_TRUE(MenuItem(*s.window, "SubMenu2", EditCut).isEnabled());
     edit->close();
     s.window->ShowMenu2(0);
-    EXPECT_TRUE(s.window->SubMenu2[EditFormatList]->isEnabled());
+    EXPECT_TRUE(MenuItem(*s.window, "SubMenu2", EditFormatList).isEnabled());
     edit->close();
 }
 

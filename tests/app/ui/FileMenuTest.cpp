@@ -17,6 +17,11 @@
 #include <gtest/gtest.h>
 
 using namespace app;
+using testsupport::MainMenu;
+using testsupport::MdiArea;
+using testsupport::MenuItem;
+using testsupport::ProgressBar1;
+using testsupport::Toolbar1;
 using namespace project;
 
 namespace {
@@ -43,22 +48,22 @@ TEST(FileMenu, SaveThenOpenRenamesTheWindowsAndFillsTheRecentItems) {
     QObject::connect(
         &s.window->Projects(), &Workspace::FileOperationProgress, [&](int percent, const QString&) {
             if (percent < 100)
-                disabledWhileRunning = disabledWhileRunning && !s.window->Toolbar1->isEnabled() &&
-                                       !s.window->MainMenu[0]->menuAction()->isEnabled();
+                disabledWhileRunning = disabledWhileRunning && !Toolbar1(*s.window).isEnabled() &&
+                                       !MainMenu(*s.window, 0).menuAction()->isEnabled();
         });
     s.ctx->testFileDialogs->Queue({s.Path("Koski.rq")});
     s.window->ToolbarMenuActions("Save");
     EXPECT_TRUE(disabledWhileRunning);
-    EXPECT_TRUE(s.window->Toolbar1->isEnabled());
-    EXPECT_FALSE(s.window->ProgressBar1->isVisible());
+    EXPECT_TRUE(Toolbar1(*s.window).isEnabled());
+    EXPECT_FALSE(ProgressBar1(*s.window).isVisible());
     EXPECT_EQ(s.Captions(), QStringList({s.Path("Koski.rq") + " (Ominaistietokortti) Ei muutettu",
                                          s.Path("Koski.rq") + " (Panostilakortti) Ei muutettu",
                                          s.Path("Koski.rq") + " (Perustiedot) Ei muutettu",
                                          s.Path("Koski.rq") + " (Yksityiskohtaiset tiedot) Ei muutettu"}));
-    QAction* recent = s.window->SubMenu0[RecentFileItem(0)];
+    QAction* recent = &MenuItem(*s.window, "SubMenu0", RecentFileItem(0));
     EXPECT_TRUE(recent->isVisible());
     EXPECT_EQ(recent->text(), "&1 " + s.Path("Koski.rq"));
-    EXPECT_TRUE(s.window->SubMenu0[FileRecentSeparator]->isVisible());
+    EXPECT_TRUE(MenuItem(*s.window, "SubMenu0", FileRecentSeparator).isVisible());
 
     // Opening the file again while it is open is refused; a new project opens it from the recent list
     // once the first is closed.
@@ -69,7 +74,7 @@ TEST(FileMenu, SaveThenOpenRenamesTheWindowsAndFillsTheRecentItems) {
     ProjectData* opened = s.window->Projects().Active();
     EXPECT_EQ(opened->form1.Text(Form1Text::SillanNimi), "Koskisilta");
     EXPECT_EQ(opened->CaptionBase(), s.Path("Koski.rq"));
-    EXPECT_EQ(s.window->mdiArea->subWindowList().size(), 4);
+    EXPECT_EQ(MdiArea(*s.window).subWindowList().size(), 4);
     EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty());
 }
 
@@ -80,9 +85,9 @@ TEST(FileMenu, AFailedOpenClosesTheWindowsMadeForIt) {
     s.ctx->testFileDialogs->Queue({s.Path("Rikki.rq")});
     s.window->FileMenuActions(FileOpen);
     EXPECT_EQ(s.window->ProjectCount(), 1);
-    EXPECT_EQ(s.window->mdiArea->subWindowList().size(), 4);
+    EXPECT_EQ(MdiArea(*s.window).subWindowList().size(), 4);
     ASSERT_EQ(s.ctx->testMessages->asked.size(), 1);
-    EXPECT_TRUE(s.window->Toolbar1->isEnabled());
+    EXPECT_TRUE(Toolbar1(*s.window).isEnabled());
     EXPECT_FALSE(s.ctx->editing.FileLoading);
 }
 
@@ -91,19 +96,19 @@ TEST(FileMenu, AFailedOpenWithNoProjectLeavesTheProjectMenusOff) {
     s.window->FileMenuActions(FileClose);
     ASSERT_EQ(s.window->ProjectCount(), 0);
     const auto editAndView = [&] {
-        return s.window->MainMenu[2]->menuAction()->isEnabled() ||
-               s.window->MainMenu[3]->menuAction()->isEnabled();
+        return MainMenu(*s.window, 2).menuAction()->isEnabled() ||
+               MainMenu(*s.window, 3).menuAction()->isEnabled();
     };
     ASSERT_FALSE(editAndView());
     testsupport::WriteBytes(s.Path("Rikki.rq"), "ei projektitiedosto");
     s.ctx->testFileDialogs->Queue({s.Path("Rikki.rq")});
     s.window->FileMenuActions(FileOpen);
     EXPECT_EQ(s.window->ProjectCount(), 0);
-    EXPECT_TRUE(s.window->mdiArea->subWindowList().isEmpty());
+    EXPECT_TRUE(MdiArea(*s.window).subWindowList().isEmpty());
     // The file operation's end gives the menus back, but not those of a project no longer open.
     EXPECT_FALSE(editAndView());
-    EXPECT_TRUE(s.window->MainMenu[0]->menuAction()->isEnabled());
-    EXPECT_TRUE(s.window->Toolbar1->isEnabled());
+    EXPECT_TRUE(MainMenu(*s.window, 0).menuAction()->isEnabled());
+    EXPECT_TRUE(Toolbar1(*s.window).isEnabled());
 }
 
 // Opening a file that is no project leaves the open project's window as it was: active, in its place,
@@ -114,7 +119,7 @@ TEST(FileMenu, AFailedOpenKeepsTheWindowStateOfTheOpenProject) {
     QApplication::setActiveWindow(s.window.get());
     const QString path = s.Path("ei-projekti.rq");
     testsupport::WriteBytes(path, "tämä ei ole projekti");
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     s.window->Projects().Active()->Touch();
     // The frame goes on with its work while the failure is told, as it does under a message box.
     QObject::connect(&s.window->Projects(), &Workspace::FileOperationFinished, [] { QTest::qWait(20); });
@@ -123,14 +128,14 @@ TEST(FileMenu, AFailedOpenKeepsTheWindowStateOfTheOpenProject) {
         SCOPED_TRACE(page);
         if (s.ctx->testMessages->asked.size() > 0)
             s.window->ShowDocumentPage(page);
-        QMdiSubWindow* before = s.window->mdiArea->currentSubWindow();
+        QMdiSubWindow* before = MdiArea(*s.window).currentSubWindow();
         ASSERT_EQ(before, set->Window(ProjectWindowKind(page)));
         const QRect place = before->geometry();
         const bool maximized = before->isMaximized();
         s.ctx->testFileDialogs->Queue({path});
         s.window->FileMenuActions(FileOpen);
         EXPECT_EQ(s.window->ProjectCount(), 1);
-        EXPECT_EQ(s.window->mdiArea->currentSubWindow(), before);
+        EXPECT_EQ(MdiArea(*s.window).currentSubWindow(), before);
         EXPECT_EQ(before->isMaximized(), maximized);
         EXPECT_EQ(before->geometry(), place);
     }

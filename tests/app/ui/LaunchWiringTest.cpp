@@ -2,6 +2,7 @@
 // hooks, checked where they reach the window.
 
 #include "app/ui/EditorWindows.h"
+#include "app/ui/HeadingIndexWindow.h"
 #include "app/ui/ListEditing.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/PictureEditorLaunch.h"
@@ -9,17 +10,21 @@
 #include "app/ui/WindowPositions.h"
 #include "documents/ui/PictureEditor.h"
 #include "documents/ui/RowEditorWindow.h"
+#include "documents/ui/TextEditorWindow.h"
 #include "lists/HeadingIndex.h"
 #include "lists/HeadingStatusTexts.h"
 #include "lists/ui/ListViewWidget.h"
+#include "support/ModalWindows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -42,8 +47,27 @@ bool StatusBarShows(MDIForm1& main, const QString& text) {
     return false;
 }
 
+lists::ListView* BaseListOf(QWidget* window) {
+    auto* widget = window ? window->findChild<lists::ListViewWidget*>() : nullptr;
+    return widget ? widget->List() : nullptr;
+}
+
+// Rows of the list's width: code, caption in the column given, and the key in the last column.
+QVector<QStringList> HeadingRows(const lists::ListView& list, int captionColumn,
+                                 const QVector<std::array<QString, 3>>& rows) {
+    QVector<QStringList> out;
+    for (const auto& [code, caption, key] : rows) {
+        QStringList row(list.ColumnCount());
+        row[0] = code;
+        row[captionColumn] = caption;
+        row.last() = key;
+        out.append(row);
+    }
+    return out;
+}
+
 lists::ListView& Requirements(testsupport::StartedProgram& s) {
-    return *s.window->ActiveProject()->data->form2.List(project::Form2List::Laatuvaatimukset);
+    return *s.window->WindowSets().ActiveProject()->data->form2.List(project::Form2List::Laatuvaatimukset);
 }
 
 } // namespace
@@ -133,7 +157,7 @@ TEST(LaunchWiring, DragTransfersTakeTheFormattingAndOnlyBasicAndDetailedListsDra
         EXPECT_EQ(options.programMode, s.ctx->settings.ProgramMode);
     }
     testsupport::StartedProgram s;
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     ASSERT_NE(set, nullptr);
     int dragging = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -151,4 +175,114 @@ TEST(LaunchWiring, DragTransfersTakeTheFormattingAndOnlyBasicAndDetailedListsDra
         }
     }
     EXPECT_GE(dragging, 5);
+}
+
+TEST(LaunchWiring, HeadingIndexReadsTheActiveProjectAndTheBaseListsAndGivesBackTheChosenKey) {
+    testsupport::StartedProgram s(Contractor);
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
+    ASSERT_NE(set, nullptr);
+    project::ProjectData& data = *set->data;
+    s.window->MDIForm1_Submenu30_Click(0); // the designer's document, locked for a contractor
+    ASSERT_TRUE(data.ShownDocumentLocked());
+    QTextEdit editorBox;
+    lists::ListView editorList;
+    const HeadingIndexTargets t = HeadingIndexTargetsOf(*s.window, &editorBox, &editorList);
+    EXPECT_EQ(t.quantityList, data.form2.List(project::Form2List::Maaraluettelo));
+    EXPECT_EQ(t.requirementList, data.form2.List(project::Form2List::Laatuvaatimukset));
+    EXPECT_EQ(t.documentBox, set->Form(ProjectWindowKind::Form2)->TextDocumentBox());
+    EXPECT_EQ(t.shownDocument, &data.ShownDocument());
+    EXPECT_TRUE(t.documentLocked);
+    EXPECT_EQ(t.editorBox, &editorBox);
+    EXPECT_EQ(t.editorList, &editorList);
+    ASSERT_NE(t.unitPriceList, nullptr);
+    EXPECT_EQ(t.unitPriceList, BaseListOf(s.window->UnitPriceListWindow()));
+    ASSERT_NE(t.requirementBaseList, nullptr);
+    EXPECT_EQ(t.requirementBaseList, BaseListOf(s.window->RequirementBaseListWindow()));
+    EXPECT_NE(t.unitPriceList, t.requirementBaseList);
+
+    // Through the real launch: the mode's kind reaches the window, which reads its list, and the key
+    // of the row chosen comes back.
+    lists::ListView& requirements = Requirements(s);
+    requirements.SetAllRows(
+        HeadingRows(requirements, 2, {{"21", "BETONI", "00001"}, {"22", "TERÄS", "00002"}}));
+    editorList.SetColumns({{"Littera", 1000}, {"Nimike", 3000}, {"Rivi", 0}});
+    editorList.SetAllRows(HeadingRows(editorList, 1, {{"31", "PUU", "00005"}, {"32", "KIVI", "00006"}}));
+    struct Case {
+        lists::ShowIndexMode mode;
+        lists::ListView* editorList;
+        const char* kind;
+        const char* secondCaption;
+        const char* key;
+    };
+    for (const Case& c : {Case{lists::ShowIndexMode::WorkPhase, nullptr, "8", "TERÄS", "00002"},
+                          Case{lists::ShowIndexMode::RowEditorFind, &editorList, "9", "KIVI", "00006"}}) {
+        SCOPED_TRACE(c.kind);
+        QString chosen;
+        const bool shown =
+            testsupport::WithModal<Form10>([&] { chosen = s.window->ShowIndex(c.mode, c.editorList); },
+                                           [&](Form10& index) {
+                                               EXPECT_EQ(index.Tag, c.kind);
+                                               ASSERT_EQ(index.Index.RowCount(), 2);
+                                               EXPECT_EQ(index.Index.Cell(1, 1), c.secondCaption);
+                                               index.Index.SelectOnly(1);
+                                               index.Command1[0]->click();
+                                           });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(chosen, c.key);
+    }
+}
+
+TEST(LaunchWiring, TextEditorTakesItsModeTextTemplateHelpTopicAndWindowPlace) {
+    testsupport::StartedProgram s;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString templateFile = dir.filePath("malli.txt");
+    testsupport::WriteBytes(templateFile, "Mallin rivi\r\n");
+    s.ctx->settings.QualityPlanTemplateFile = templateFile;
+    const WindowPosition place{1500, 1200, 7000, 6000};
+    s.ctx->settings.WindowPositionTable[SlotTextEditor] = place;
+    s.ctx->settings.WindowPositionTable[SlotRowEditor] = WindowPosition{};
+    QDialog reference;
+    GetWinPos(s.ctx->settings, SlotTextEditor, reference);
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
+    ASSERT_NE(set, nullptr);
+    s.window->MDIForm1_Submenu3_Click(ViewDetailedInformation);
+
+    struct Case {
+        int document;
+        const char* caption;
+        const char* text;
+    };
+    // The shown document's own text, and the contract quality plan's template file.
+    for (const Case& c : {Case{1, "ORIVEK 2006 (Koodaussuunnitelma) Ei muutettu", "Koodin teksti"},
+                          Case{2, "ORIVEK 2006 (Urakan laatusuunnitelma) Ei muutettu", "Mallin rivi"}}) {
+        SCOPED_TRACE(c.caption);
+        s.window->MDIForm1_Submenu30_Click(c.document);
+        if (c.document == 1)
+            set->Form(ProjectWindowKind::Form2)->TextDocumentBox()->setPlainText("Koodin teksti");
+        set->data->SetUnchanged(true);
+        s.ctx->testHelp->calls.clear();
+        set->Form(ProjectWindowKind::Form2)->TextDocumentBox()->setFocus();
+        const bool shown = testsupport::WithModal<documents::Form9>(
+            [&] {
+                if (c.document == 1)
+                    s.window->MDIForm1_Submenu3_Click(ViewTextEditor);
+                else
+                    s.window->MDIForm1_SubMenu2_Click(EditAddFromList);
+            },
+            [&](documents::Form9& w) {
+                EXPECT_EQ(w.windowTitle(), c.caption);
+                EXPECT_EQ(w.RichTextBox1->toPlainText().trimmed(), c.text);
+                EXPECT_EQ(w.geometry(), reference.geometry());
+                w.helpCommand->trigger();
+                w.move(w.pos() + QPoint(30, 40));
+                w.close();
+            });
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(s.ctx->testHelp->calls.size(), 1);
+        EXPECT_EQ(s.ctx->testHelp->calls[0].second, int(platform::HelpContext::TextEditor));
+        EXPECT_NE(s.ctx->settings.WindowPositionTable[SlotTextEditor], place);
+        EXPECT_EQ(s.ctx->settings.WindowPositionTable[SlotRowEditor], WindowPosition{});
+        s.ctx->settings.WindowPositionTable[SlotTextEditor] = place;
+    }
 }

@@ -29,6 +29,10 @@
 #include <gtest/gtest.h>
 
 using namespace app;
+using testsupport::MdiArea;
+using testsupport::MenuItem;
+using testsupport::MenuItemCount;
+using testsupport::Toolbar1;
 using namespace project;
 using platform::MsgAnswer;
 using platform::MsgButtons;
@@ -40,7 +44,7 @@ struct Started : testsupport::StartedProgram {
     using StartedProgram::StartedProgram;
     // The caption of the active child window, "" when none is active.
     QString ActiveCaption() const {
-        QMdiSubWindow* w = window->mdiArea->currentSubWindow();
+        QMdiSubWindow* w = MdiArea(*window).currentSubWindow();
         return w ? w->windowTitle() : QString();
     }
 };
@@ -54,19 +58,19 @@ const QString ChangedQuestion(const QString& base) {
 TEST(Startup, FirstProjectAndCaption) {
     Started s;
     EXPECT_EQ(s.window->windowTitle(), "ORIVEK 2006");
-    EXPECT_EQ(s.window->startupProgress, QVector<int>({10, 20, 80, 100}));
+    EXPECT_EQ(s.window->StartupProgress(), QVector<int>({10, 20, 80, 100}));
     EXPECT_EQ(s.Captions(),
               QStringList(
                   {"Projekti1 (Perustiedot) Ei muutettu", "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu",
                    "Projekti1 (Ominaistietokortti) Ei muutettu", "Projekti1 (Panostilakortti) Ei muutettu"}));
     EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Perustiedot) Ei muutettu");
-    for (QMdiSubWindow* w : s.window->mdiArea->subWindowList())
+    for (QMdiSubWindow* w : MdiArea(*s.window).subWindowList())
         EXPECT_TRUE(w->isVisible()) << w->windowTitle().toStdString();
-    EXPECT_FALSE(s.window->Toolbar1->actions().isEmpty());
+    EXPECT_FALSE(Toolbar1(*s.window).actions().isEmpty());
     // The shipped logo loads, so start-up asks nothing.
     EXPECT_TRUE(s.ctx->testMessages->asked.isEmpty()) << s.ctx->testMessages->Texts().join("|").toStdString();
-    EXPECT_TRUE(s.window->Submenu10[2]->isChecked());
-    EXPECT_TRUE(s.window->Submenu30[0]->isChecked());
+    EXPECT_TRUE(MenuItem(*s.window, "Submenu10", 2).isChecked());
+    EXPECT_TRUE(MenuItem(*s.window, "Submenu30", 0).isChecked());
 
     // The next project of the run is number 2, also after the first was closed.
     bool cancel = false;
@@ -77,7 +81,7 @@ TEST(Startup, FirstProjectAndCaption) {
 
 TEST(Startup, ContractorNeverSeesTheChargeChamberCard) {
     Started s(2);
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     ASSERT_NE(set, nullptr);
     EXPECT_FALSE(set->Window(ProjectWindowKind::Form4)->isVisible());
     EXPECT_TRUE(set->Window(ProjectWindowKind::Form1)->isVisible());
@@ -88,18 +92,18 @@ TEST(Startup, ContractorNeverSeesTheChargeChamberCard) {
 
 TEST(Startup, MenusCarryTheirCaptionsAndShortcuts) {
     Started s;
-    ASSERT_EQ(s.window->SubMenu0.size(), 21);
-    EXPECT_EQ(s.window->SubMenu0[10]->text(), "Tuo ainostataan teksi...");
-    EXPECT_FALSE(s.window->SubMenu0[11]->isVisible());
-    EXPECT_EQ(s.window->SubMenu0[20]->text(), "L&opeta");
-    ASSERT_EQ(s.window->SubMenu2.size(), 16);
-    EXPECT_EQ(s.window->SubMenu2[4]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    EXPECT_EQ(s.window->SubMenu2[15]->text(), "M&uoteile luettelo");
-    ASSERT_EQ(s.window->Submenu3.size(), 13);
-    EXPECT_EQ(s.window->Submenu3[10]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F8));
-    EXPECT_EQ(s.window->SubMenu4[3]->text(), "&Tietoja ohjelmasta...");
+    ASSERT_EQ(MenuItemCount(*s.window, "SubMenu0"), 21);
+    EXPECT_EQ(MenuItem(*s.window, "SubMenu0", 10).text(), "Tuo ainostataan teksi...");
+    EXPECT_FALSE(MenuItem(*s.window, "SubMenu0", 11).isVisible());
+    EXPECT_EQ(MenuItem(*s.window, "SubMenu0", 20).text(), "L&opeta");
+    ASSERT_EQ(MenuItemCount(*s.window, "SubMenu2"), 16);
+    EXPECT_EQ(MenuItem(*s.window, "SubMenu2", 4).shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    EXPECT_EQ(MenuItem(*s.window, "SubMenu2", 15).text(), "M&uoteile luettelo");
+    ASSERT_EQ(MenuItemCount(*s.window, "Submenu3"), 13);
+    EXPECT_EQ(MenuItem(*s.window, "Submenu3", 10).shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    EXPECT_EQ(MenuItem(*s.window, "SubMenu4", 3).text(), "&Tietoja ohjelmasta...");
     QStringList keys;
-    for (QAction* a : s.window->Toolbar1->actions()) {
+    for (QAction* a : Toolbar1(*s.window).actions()) {
         if (!a->data().toString().isEmpty())
             keys.append(a->data().toString() + "=" + a->toolTip());
     }
@@ -117,9 +121,9 @@ TEST(Startup, PagesAndUnknownKeys) {
     s.window->ToolbarMenuActions("");
     EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Yksityiskohtaiset tiedot) Ei muutettu");
     // The card takes the municipality and the bridge type, which is an edit of the project.
-    s.window->ActiveProject()->data->form1.SetComboText(Form1Combo::Kunta, "Oulu");
+    s.window->WindowSets().ActiveProject()->data->form1.SetComboText(Form1Combo::Kunta, "Oulu");
     s.window->ToolbarMenuActions("Dynamite");
-    EXPECT_EQ(s.window->ActiveProject()->data->form4.Text(1), "Oulu");
+    EXPECT_EQ(s.window->WindowSets().ActiveProject()->data->form4.Text(1), "Oulu");
     EXPECT_EQ(s.ActiveCaption(), "Projekti1 (Panostilakortti)");
     s.window->MDIForm1_SubMenu4_Click(app::HelpUserGuide);
     ASSERT_EQ(s.ctx->testHelp->calls.size(), 1);
@@ -201,8 +205,8 @@ TEST(Exit, DuringAFileOperation) {
 
 TEST(Exit, EndsWhenNoChildWindowIsActive) {
     Started s;
-    s.window->ActiveProject()->data->Touch();
-    for (QMdiSubWindow* w : s.window->mdiArea->subWindowList())
+    s.window->WindowSets().ActiveProject()->data->Touch();
+    for (QMdiSubWindow* w : MdiArea(*s.window).subWindowList())
         w->hide();
     s.ctx->testMessages->Queue(MsgAnswer::No);
     EXPECT_TRUE(s.window->close());
@@ -235,7 +239,7 @@ TEST(Captions, ParseFileName) {
 
 TEST(Captions, TouchAndTheChangedBaseListQuestion) {
     Started s;
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     s.ctx->editing.FileLoading = false;
     s.window->Touch();
     s.window->Touch();
@@ -272,21 +276,21 @@ TEST(HelpFiles, TwentyItemsAndPathRules) {
     s.ctx->settings.AppPath = dir.path() + "/";
     s.window->LoadHelpFilesMenu();
     int shown = 0;
-    for (QAction* a : s.window->SubMenu41)
-        shown += a->isVisible() ? 1 : 0;
+    for (int i = 0; i < MenuItemCount(*s.window, "SubMenu41"); ++i)
+        shown += MenuItem(*s.window, "SubMenu41", i).isVisible() ? 1 : 0;
     EXPECT_EQ(shown, 20);
-    EXPECT_EQ(s.window->SubMenu41[0]->text(), "Opas");
-    EXPECT_EQ(s.window->HelpFiles[0], dir.path() + "/opas.pdf");
-    EXPECT_EQ(s.window->HelpFiles[1], "https://example.invalid/ohje");
-    EXPECT_EQ(s.window->HelpFiles[2], "ohje.doc");
-    EXPECT_EQ(s.window->HelpFiles[19], dir.path() + "/f19.txt");
+    EXPECT_EQ(MenuItem(*s.window, "SubMenu41", 0).text(), "Opas");
+    EXPECT_EQ(s.window->HelpFiles()[0], dir.path() + "/opas.pdf");
+    EXPECT_EQ(s.window->HelpFiles()[1], "https://example.invalid/ohje");
+    EXPECT_EQ(s.window->HelpFiles()[2], "ohje.doc");
+    EXPECT_EQ(s.window->HelpFiles()[19], dir.path() + "/f19.txt");
     s.window->MDIForm1_SubMenu41_Click(1);
     EXPECT_EQ(s.ctx->testShell->opened, QStringList({"https://example.invalid/ohje"}));
 }
 
 TEST(Exit, ProjectWindowCloseBoxWaitsForARunningFileOperation) {
     Started s;
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     ASSERT_NE(set, nullptr);
     // The reader or writer is filling this project's data: closing it now would pull the data away.
     s.window->Projects().BeginFileOperation();
@@ -304,14 +308,14 @@ TEST(ProgramMode, SwitchRelocksEveryProject) {
     s.window->NewProject();
     ASSERT_EQ(s.window->ProjectCount(), 2);
     const auto costField = [&](int i) {
-        ProjectWindowSet* set = s.window->WindowsOf(s.window->Projects().Project(i));
+        ProjectWindowSet* set = s.window->WindowSets().WindowsOf(s.window->Projects().Project(i));
         return set->Form(ProjectWindowKind::Form1)->Control(ControlType::Combo, Form1Combo::Yhteiskustannus);
     };
     EXPECT_FALSE(documents::ControlLocked(*costField(0)));
     // A read-only list shows the button face, as a locked field does; an editable one the window
     // background.
     const auto listLooksLocked = [&](ProjectWindowKind kind, int list) {
-        QWidget* w = s.window->ActiveProject()->Form(kind)->ListWidget(list);
+        QWidget* w = s.window->WindowSets().ActiveProject()->Form(kind)->ListWidget(list);
         const QPalette p = w->palette();
         EXPECT_TRUE(p.color(QPalette::Base) == p.color(QPalette::Button) ||
                     p.color(QPalette::Base) == w->style()->standardPalette().color(QPalette::Base));
@@ -323,8 +327,8 @@ TEST(ProgramMode, SwitchRelocksEveryProject) {
     EXPECT_TRUE(listLooksLocked(ProjectWindowKind::Form1, Form1List::MuutoksetSuunnittelija));
     EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form2, Form2List::Laatuvaatimukset));
     EXPECT_FALSE(listLooksLocked(ProjectWindowKind::Form1, Form1List::MuutoksetUrakoitsija));
-    EXPECT_TRUE(s.window->Submenu10[ModeContractor]->isChecked());
-    EXPECT_FALSE(s.window->Submenu10[ModeClient]->isChecked());
+    EXPECT_TRUE(MenuItem(*s.window, "Submenu10", ModeContractor).isChecked());
+    EXPECT_FALSE(MenuItem(*s.window, "Submenu10", ModeClient).isChecked());
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(documents::ControlLocked(*costField(i))) << i;
         project::ProjectData* p = s.window->Projects().Project(i);
@@ -333,7 +337,7 @@ TEST(ProgramMode, SwitchRelocksEveryProject) {
         EXPECT_TRUE(p->Unchanged());
     }
     // The contractor never gets the charge-chamber card.
-    EXPECT_FALSE(s.window->Submenu3[ViewChargeChamberCard]->isEnabled());
+    EXPECT_FALSE(MenuItem(*s.window, "Submenu3", ViewChargeChamberCard).isEnabled());
     s.window->MDIForm1_Submenu10_Click(ModeClient);
     EXPECT_FALSE(documents::ControlLocked(*costField(1)));
     EXPECT_FALSE(s.window->Projects().Project(1)->form2.List(Form2List::Maaraluettelo)->ReadOnly());
@@ -343,7 +347,7 @@ TEST(ProgramMode, SwitchRelocksEveryProject) {
 
 TEST(Startup, NewProjectWindowsAreFilled) {
     Started s;
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->data->form2.List(Form2List::Laatuvaatimukset)->ColumnCount(), 25);
     EXPECT_EQ(set->data->form1.ComboText(Form1Combo::Rahayksikko), "€");
@@ -366,7 +370,8 @@ TEST(TextDocuments, ViewMenuSwitchesEveryProjectAndLocksByMode) {
     Started s(2); // contractor: documents 1 and 2 locked, 3 editable
     s.window->NewProject();
     auto box = [&](int i) {
-        return s.window->WindowsOf(s.window->Projects().Project(i))
+        return s.window->WindowSets()
+            .WindowsOf(s.window->Projects().Project(i))
             ->Form(ProjectWindowKind::Form2)
             ->TextDocumentBox();
     };
@@ -393,7 +398,7 @@ TEST(ProjectFile, SavedAndOpenedAgainShowsTheSameProject) {
     Started s;
     QTemporaryDir dir;
     const QString path = dir.filePath("Silta.rq");
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     auto* name = qobject_cast<QLineEdit*>(
         set->Form(ProjectWindowKind::Form1)->Control(ControlType::Text, Form1Text::SillanNimi));
     name->setFocus();
@@ -426,7 +431,7 @@ TEST(ProjectFile, SavedAndOpenedAgainShowsTheSameProject) {
     s.ctx->testFileDialogs->Queue({path});
     s.window->FileMenuActions(FileOpen);
     ASSERT_EQ(s.window->ProjectCount(), 1) << s.ctx->testMessages->Texts().join("|").toStdString();
-    ProjectWindowSet* opened = s.window->ActiveProject();
+    ProjectWindowSet* opened = s.window->WindowSets().ActiveProject();
     ASSERT_NE(opened, nullptr);
     auto* openedName = qobject_cast<QLineEdit*>(
         opened->Form(ProjectWindowKind::Form1)->Control(ControlType::Text, Form1Text::SillanNimi));
@@ -448,7 +453,7 @@ TEST(ProjectFile, SavedAndOpenedAgainShowsTheSameProject) {
 
 TEST(PropertyCard, ActivationAndTheButtonComputeTheFigures) {
     Started s;
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     lists::ListView& bill = *set->data->form2.List(Form2List::Maaraluettelo);
     QStringList row(bill.ColumnCount());
     row[lists::QuantityListLayout::Code] = "1000";
@@ -474,7 +479,7 @@ TEST(PropertyCard, ActivationAndTheButtonComputeTheFigures) {
 
 TEST(ProjectWindows, TypingAndTickingMarkTheProjectButLoadingDoesNot) {
     Started s;
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     documents::ProjectForm* basic = set->Form(ProjectWindowKind::Form1);
     auto* field = qobject_cast<QLineEdit*>(basic->Control(ControlType::Text, Form1Text::Tieosa));
     ASSERT_NE(field, nullptr);
@@ -516,7 +521,7 @@ TEST(ProjectWindows, TypingAndTickingMarkTheProjectButLoadingDoesNot) {
 TEST(ProjectWindows, MenuBarAccessKeysComeFirst) {
     Started s;
     QApplication::setActiveWindow(s.window.get());
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     const QList<QPair<Qt::Key, QString>> menus = {{Qt::Key_T, "&Tiedosto"},
                                                   {Qt::Key_A, "&Asetukset"},
                                                   {Qt::Key_M, "&Muokkaa"},

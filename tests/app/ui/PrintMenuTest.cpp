@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace app;
+using testsupport::MenuItem;
+using testsupport::Toolbar1;
 
 namespace {
 
@@ -31,7 +33,7 @@ QStringList SelectionsOpenedBy(const std::function<void()>& command) {
 }
 
 QAction* ToolbarAction(MDIForm1& window, const QString& key) {
-    for (QAction* a : window.Toolbar1->actions())
+    for (QAction* a : Toolbar1(window).actions())
         if (a->objectName() == key)
             return a;
     return nullptr;
@@ -49,7 +51,7 @@ TEST(PrintMenu, FileItemAndToolbarOpenTheSelectionOnlyWithAProject) {
 
     s.window->FileMenuActions(FileClose);
     ASSERT_EQ(s.window->ProjectCount(), 0);
-    EXPECT_FALSE(s.window->SubMenu0[FilePrint]->isEnabled());
+    EXPECT_FALSE(MenuItem(*s.window, "SubMenu0", FilePrint).isEnabled());
     QAction* print = ToolbarAction(*s.window, QStringLiteral("Print"));
     ASSERT_NE(print, nullptr);
     EXPECT_FALSE(print->isEnabled());

@@ -193,7 +193,7 @@ QStringList CaptionFaultsOfWindowsOpenedBy(const std::function<void()>& handler)
 TEST(ReadableWindows, AfterAFillEveryListShowsItsHeadersAndItsMainTextWhole) {
     testsupport::StartedProgram s;
     QStringList cut;
-    project::ProjectData& data = *s.window->ActiveProject()->data;
+    project::ProjectData& data = *s.window->WindowSets().ActiveProject()->data;
     for (auto kind : {project::ProjectWindowKind::Form1, project::ProjectWindowKind::Form2,
                       project::ProjectWindowKind::Form3, project::ProjectWindowKind::Form4}) {
         std::unique_ptr<documents::ProjectForm> form(documents::CreateProjectForm(kind, data, {}));
@@ -204,8 +204,8 @@ TEST(ReadableWindows, AfterAFillEveryListShowsItsHeadersAndItsMainTextWhole) {
     }
     for (int item : {ViewUnitPriceList, ViewRequirementBaseList})
         s.window->MDIForm1_Submenu3_Click(item);
-    cut += CutColumns(*s.window->unitPriceListWindow);
-    cut += CutColumns(*s.window->requirementBaseListWindow);
+    cut += CutColumns(*s.window->UnitPriceListWindow());
+    cut += CutColumns(*s.window->RequirementBaseListWindow());
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
@@ -213,7 +213,7 @@ TEST(ReadableWindows, EveryWindowShowsItsCaptionsWhole) {
     testsupport::StartedProgram s;
     QStringList cut;
     const auto check = [&cut](const QWidget& window) { cut += CaptionFaults(window); };
-    ProjectWindowSet* set = s.window->ActiveProject();
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
     ASSERT_NE(set, nullptr);
     for (int page = 1; page <= 4; ++page) {
         s.window->ShowDocumentPage(page);
@@ -223,8 +223,8 @@ TEST(ReadableWindows, EveryWindowShowsItsCaptionsWhole) {
     s.window->MDIForm1_Submenu3_Click(ViewUnitPriceList);
     s.window->MDIForm1_Submenu3_Click(ViewRequirementBaseList);
     QCoreApplication::processEvents(); // the status bars lay out their panels
-    check(*s.window->unitPriceListWindow);
-    check(*s.window->requirementBaseListWindow);
+    check(*s.window->UnitPriceListWindow());
+    check(*s.window->RequirementBaseListWindow());
     // The dialogs and the other windows, as their menus open them.
     s.window->ShowDocumentPage(2);
     const QList<std::function<void()>> openers = {

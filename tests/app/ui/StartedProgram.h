@@ -2,6 +2,7 @@
 // The program started as at launch, in a mode, with scripted services and the files beside the program.
 
 #include "app/ui/MainWindow.h"
+#include "support/MainWindowParts.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
 
@@ -26,7 +27,7 @@ struct StartedProgram {
     // The captions of every child window, in the frame's order.
     QStringList Captions() const {
         QStringList captions;
-        for (QMdiSubWindow* w : window->mdiArea->subWindowList())
+        for (QMdiSubWindow* w : MdiArea(*window).subWindowList())
             captions.append(w->windowTitle());
         return captions;
     }

@@ -1,5 +1,6 @@
 #include "app/ui/MainWindow.h"
 #include "project/TextDocuments.h"
+#include "support/MainWindowParts.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace app;
+using testsupport::MenuItem;
 
 TEST(TextDocumentMenu, TicksFollowTheShownDocumentAndNoDocumentIsLostInAnyOrder) {
     auto ctx = testsupport::MakeTestContext(testsupport::BinFolder());
@@ -18,7 +20,7 @@ TEST(TextDocumentMenu, TicksFollowTheShownDocumentAndNoDocumentIsLostInAnyOrder)
     window.show();
     QApplication::setActiveWindow(&window);
     window.MDIForm1_Submenu3_Click(ViewDetailedInformation);
-    project::ProjectData& data = *window.ActiveProject()->data;
+    project::ProjectData& data = *window.WindowSets().ActiveProject()->data;
     const QStringList texts{"Selostus", "Koodaus", "Laatu"};
 
     // Every sequence of four clicks on items 1, 2 and 3, repeats and the ticked item included.
@@ -31,13 +33,13 @@ TEST(TextDocumentMenu, TicksFollowTheShownDocumentAndNoDocumentIsLostInAnyOrder)
             data.richText[size_t(slot)] = texts[slot - 1];
         project::LoadShownDocument(data, start + 1);
         for (const int index : clicks) {
-            window.Submenu30[index]->trigger();
+            MenuItem(window, "Submenu30", index).trigger();
             for (int i = 0; i < 3; ++i)
-                ASSERT_EQ(window.Submenu30[i]->isChecked(), i == index) << code;
+                ASSERT_EQ(MenuItem(window, "Submenu30", i).isChecked(), i == index) << code;
             ASSERT_EQ(data.ShownDocument().toPlainText(), texts[index]) << code;
         }
         for (int index = 0; index < 3; ++index) {
-            window.Submenu30[index]->trigger();
+            MenuItem(window, "Submenu30", index).trigger();
             ASSERT_EQ(data.ShownDocument().toPlainText(), texts[index]) << code;
         }
     }

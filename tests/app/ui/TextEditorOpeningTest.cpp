@@ -2,6 +2,7 @@
 #include "app/ui/HeadingIndexWindow.h"
 #include "app/ui/MainWindow.h"
 #include "documents/ui/TextEditorWindow.h"
+#include "support/ModalWindows.h"
 #include "support/TestContext.h"
 #include "support/TestSupport.h"
 
@@ -17,6 +18,7 @@
 using namespace app;
 using namespace project;
 using documents::Form9;
+using testsupport::WithModal;
 
 namespace {
 
@@ -32,28 +34,11 @@ struct Started {
         QApplication::setActiveWindow(window.get());
         window->MDIForm1_Submenu3_Click(ViewDetailedInformation);
     }
-    ProjectData& Data() { return *window->ActiveProject()->data; }
+    ProjectData& Data() { return *window->WindowSets().ActiveProject()->data; }
     QTextEdit* DocumentBox() {
-        return window->ActiveProject()->Form(ProjectWindowKind::Form2)->TextDocumentBox();
+        return window->WindowSets().ActiveProject()->Form(ProjectWindowKind::Form2)->TextDocumentBox();
     }
 };
-
-// Runs open and acts on the modal window of type W once it shows; a window left open is closed
-// without a question. False when no such window showed.
-template <typename W, typename Open, typename Act> bool WithModal(Open open, Act act) {
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!w)
-            return;
-        shown = true;
-        act(*w);
-        if (w->isVisible())
-            w->QDialog::done(QDialog::Rejected);
-    });
-    open();
-    return shown;
-}
 
 } // namespace
 

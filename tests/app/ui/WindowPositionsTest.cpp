@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace app;
+using testsupport::MdiArea;
 
 TEST(WindowPositions, StoreAndApplyRoundTripInTwips) {
     ProgramSettings settings;
@@ -116,7 +117,7 @@ namespace {
 
 // Whether the active project window shows its whole design, without scrolling.
 bool ShowsWhole(const app::MDIForm1& window) {
-    QMdiSubWindow* active = window.mdiArea->activeSubWindow();
+    QMdiSubWindow* active = MdiArea(window).activeSubWindow();
     const auto* scroll = active ? active->widget()->findChild<QScrollArea*>() : nullptr;
     return scroll && scroll->horizontalScrollBar()->maximum() == 0 &&
            scroll->verticalScrollBar()->maximum() == 0;
