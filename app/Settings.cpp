@@ -5,7 +5,6 @@
 #include "platform/AnsiText.h"
 #include "platform/SafeFile.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

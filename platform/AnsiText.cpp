@@ -2,7 +2,6 @@
 
 #include "platform/SafeFile.h"
 
-
 #include <array>
 
 namespace platform {
@@ -106,8 +105,9 @@ bool WriteAnsiFile(const QString& path, const QString& text, QString* error) {
     if (WriteFileAtomically(path, ToAnsi(text), &reason))
         return true;
     if (error)
-        *error = QStringLiteral("Tiedoston %1 tallentaminen epäonnistui: %2. Aiempi tiedosto säilyi ennallaan.")
-                     .arg(path, reason);
+        *error =
+            QStringLiteral("Tiedoston %1 tallentaminen epäonnistui: %2. Aiempi tiedosto säilyi ennallaan.")
+                .arg(path, reason);
     return false;
 }
 

@@ -61,7 +61,8 @@ bool ReadFileCapped(const QString& path, qint64 cap, QByteArray& bytes, QString*
                     FileReadProblem* problem) {
     const QFileInfo info(path);
     if (!info.exists())
-        return ReadFail(error, problem, FileReadProblem::NotFound, FileErrorReason(QFileDevice::OpenError, ENOENT));
+        return ReadFail(error, problem, FileReadProblem::NotFound,
+                        FileErrorReason(QFileDevice::OpenError, ENOENT));
     if (info.isDir())
         return ReadFail(error, problem, FileReadProblem::NotRegular,
                         FileErrorReason(QFileDevice::OpenError, EISDIR));

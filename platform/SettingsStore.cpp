@@ -69,17 +69,39 @@ void PutIniValue(const QString& value, QByteArray& out) {
         escapeNextIfHex = false;
         const char* named = nullptr;
         switch (c) {
-        case u'\0': named = "\\0"; escapeNextIfHex = true; break;
-        case u'\a': named = "\\a"; break;
-        case u'\b': named = "\\b"; break;
-        case u'\f': named = "\\f"; break;
-        case u'\n': named = "\\n"; break;
-        case u'\r': named = "\\r"; break;
-        case u'\t': named = "\\t"; break;
-        case u'\v': named = "\\v"; break;
-        case u'"': named = "\\\""; break;
-        case u'\\': named = "\\\\"; break;
-        default: break;
+        case u'\0':
+            named = "\\0";
+            escapeNextIfHex = true;
+            break;
+        case u'\a':
+            named = "\\a";
+            break;
+        case u'\b':
+            named = "\\b";
+            break;
+        case u'\f':
+            named = "\\f";
+            break;
+        case u'\n':
+            named = "\\n";
+            break;
+        case u'\r':
+            named = "\\r";
+            break;
+        case u'\t':
+            named = "\\t";
+            break;
+        case u'\v':
+            named = "\\v";
+            break;
+        case u'"':
+            named = "\\\"";
+            break;
+        case u'\\':
+            named = "\\\\";
+            break;
+        default:
+            break;
         }
         if (named) {
             flushPlain();
@@ -101,7 +123,8 @@ void PutIniValue(const QString& value, QByteArray& out) {
 } // namespace
 
 IniSettingsStore::IniSettingsStore(const QString& applicationName)
-    : path(QSettings(QSettings::IniFormat, QSettings::UserScope, applicationName, applicationName).fileName()) {
+    : path(QSettings(QSettings::IniFormat, QSettings::UserScope, applicationName, applicationName)
+               .fileName()) {
     Load();
 }
 

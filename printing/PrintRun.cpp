@@ -33,7 +33,9 @@ std::unique_ptr<RunDocuments> MakeProjectRunDocuments(PrintContext& context, pro
                                                       const WorkPhaseCaptions& workPhases) {
     // Every kind: lists, text documents, quality documents and the two cards.
     return std::make_unique<RunDocumentsOver<RunQualityDocuments>>(
-        [](int kind) { return IsListDocument(kind) || IsTextDocument(kind) || IsQualityDocument(kind) || IsCard(kind); },
+        [](int kind) {
+            return IsListDocument(kind) || IsTextDocument(kind) || IsQualityDocument(kind) || IsCard(kind);
+        },
         context, project, workPhases);
 }
 

@@ -25,7 +25,8 @@ documents::RowEditorHost RowEditorHostOf(MDIForm1& main) {
                     [&main](const lists::ListView& l) {
                         main.UpdateCaptionText(const_cast<lists::ListView&>(l));
                     },
-                .showIndex = [&main](lists::ListView& l) { main.ShowIndex(lists::ShowIndexMode::RowEditorFind, &l); }},
+                .showIndex =
+                    [&main](lists::ListView& l) { main.ShowIndex(lists::ShowIndexMode::RowEditorFind, &l); }},
         .clipboard = *ctx.services.clipboard,
         .help = *ctx.services.help,
         .helpFile = ctx.settings.HelpFile,
@@ -38,10 +39,8 @@ documents::RowEditorHost RowEditorHostOf(MDIForm1& main) {
                 if (addFromList)
                     addFromList->setEnabled(on);
             },
-        .textEditor =
-            [&main](QWidget& parent, int, const QString& text, bool locked) {
-                return EditFieldInTextEditor(main, parent, text, locked);
-            },
+        .textEditor = [&main](QWidget& parent, int, const QString& text,
+                              bool locked) { return EditFieldInTextEditor(main, parent, text, locked); },
     };
     return host;
 }

@@ -41,8 +41,9 @@ void KeepWithinReach(QWidget& window) {
     const int grip = std::min(100, std::max(window.width(), 1));
     int titleBar = 0;
     if (window.isWindow()) {
-        titleBar = window.isVisible() ? inside.top() - window.frameGeometry().top()
-                                      : window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+        titleBar = window.isVisible()
+                       ? inside.top() - window.frameGeometry().top()
+                       : window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
     }
     const int top = area.top() + std::max(titleBar, 0);
     const QPoint reachable(std::clamp(inside.x(), area.left(), area.right() + 1 - grip),

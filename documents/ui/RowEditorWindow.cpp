@@ -297,7 +297,8 @@ void Form5::BuildMenus() {
     }
 
     QAction* help = menuBar->addAction(QStringLiteral("&Ohjeet"));
-    connect(help, &QAction::triggered, this, [this] { this->host.help.ShowHelp(this->host.helpFile, platform::HelpContext::RowEditor); });
+    connect(help, &QAction::triggered, this,
+            [this] { this->host.help.ShowHelp(this->host.helpFile, platform::HelpContext::RowEditor); });
 }
 
 void Form5::BuildToolbar() {

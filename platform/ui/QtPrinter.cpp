@@ -1,8 +1,8 @@
 #include "platform/ui/QtPrinter.h"
 
+#include "platform/FileErrors.h"
 #include "platform/ui/PrinterGeometryOfPrinter.h"
 #include "platform/ui/PrinterSetupDialog.h"
-#include "platform/FileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,8 +53,10 @@ public:
         if ((pdf && partPath.isEmpty()) || !painter.begin(&printer)) {
             RestoreTarget();
             if (error)
-                *error = pdf ? QStringLiteral("Tiedostoon \"%1\" ei voi kirjoittaa.").arg(QFileInfo(target).fileName())
-                             : QStringLiteral("Kirjoitin \"%1\" ei ole käytettävissä.").arg(printer.printerName());
+                *error =
+                    pdf ? QStringLiteral("Tiedostoon \"%1\" ei voi kirjoittaa.")
+                              .arg(QFileInfo(target).fileName())
+                        : QStringLiteral("Kirjoitin \"%1\" ei ole käytettävissä.").arg(printer.printerName());
             return nullptr;
         }
         begun = true;
@@ -74,7 +76,8 @@ public:
             ok = EndsWithEofMarker(partPath);
             if (!ok && QStorageInfo(QFileInfo(partPath).absolutePath()).bytesAvailable() == 0)
                 reason = FileErrorReason(QFileDevice::WriteError, ENOSPC);
-            if (ok && std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) != 0) {
+            if (ok && std::rename(QFile::encodeName(partPath).constData(),
+                                  QFile::encodeName(target).constData()) != 0) {
                 reason = FileErrorReason(QFileDevice::RenameError, errno);
                 ok = false;
             }
@@ -83,7 +86,8 @@ public:
         }
         if (!ok) {
             if (error) {
-                *error = pdf ? QStringLiteral("Tiedostoa \"%1\" ei voitu kirjoittaa loppuun.").arg(QFileInfo(target).fileName())
+                *error = pdf ? QStringLiteral("Tiedostoa \"%1\" ei voitu kirjoittaa loppuun.")
+                                   .arg(QFileInfo(target).fileName())
                              : QStringLiteral("Kirjoitin ei ottanut tulostetta vastaan.");
                 if (!reason.isEmpty())
                     *error += QLatin1Char(' ') + ReasonSentence(reason);

@@ -7,15 +7,14 @@
 #include "app/Workspace.h"
 #include "lists/ListFiles.h"
 #include "platform/SettingsStore.h"
-#include "support/TestContext.h"
 #include "support/SmallFileSystem.h"
+#include "support/TestContext.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 
 using namespace app;
 
@@ -70,10 +69,11 @@ TEST(FullDisk, FailedSavesKeepTheOldFilesAndSayWhy) {
     EXPECT_FALSE(WriteProgramSettings(*ctx, &settingsError));
     EXPECT_EQ(testsupport::ReadBytes(settingsFile), oldSettings);
 
-    EXPECT_EQ(ctx->testMessages->Texts(),
-              QStringList({"Tiedostoa ei voitu tallentaa:\r\n" + projectFile + "\r\nLevy on täynnä.",
-                           "Tiedoston " + listFile +
-                               " tallentaminen epäonnistui: levy on täynnä. Aiempi tiedosto säilyi ennallaan."}));
+    EXPECT_EQ(
+        ctx->testMessages->Texts(),
+        QStringList({"Tiedostoa ei voitu tallentaa:\r\n" + projectFile + "\r\nLevy on täynnä.",
+                     "Tiedoston " + listFile +
+                         " tallentaminen epäonnistui: levy on täynnä. Aiempi tiedosto säilyi ennallaan."}));
     EXPECT_EQ(settingsError, "Ohjelman asetuksia ei voitu tallentaa tiedostoon " + settingsFile +
                                  ": levy on täynnä. Aiempi tiedosto säilyi ennallaan.");
     // No half-written temporary file is left behind.

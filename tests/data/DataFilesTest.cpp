@@ -1,8 +1,6 @@
 // The files the build puts beside the program: present, in the program's byte format, shaped for the
 // lists and drop-downs that read them, and holding base lists the evaluation can work on.
 
-#include "project/FormData.h"
-#include "support/TestSupport.h"
 #include "evaluation/CostEstimate.h"
 #include "evaluation/Numbers.h"
 #include "evaluation/QualityIndex.h"
@@ -12,6 +10,8 @@
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
 #include "platform/AnsiText.h"
+#include "project/FormData.h"
+#include "support/TestSupport.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -28,10 +28,11 @@ TEST(PictureExchange, PicturesThatCantBeDrawnAreRefusedWithTheirReason) {
     const QByteArray hugeBmp = "BM" + Le32(54) + Le32(0) + Le32(54) + Le32(40) + Le32(0x80000000u) +
                                Le32(0x80000000u) + Le16(1) + Le16(24) + QByteArray(24, '\0');
     // An enhanced metafile cut off inside its 88-byte header.
-    const QByteArray cutEmf = Le32(1) + Le32(88) + QByteArray(32, '\0') + Le32(0x464D4520u) + QByteArray(16, '\0');
+    const QByteArray cutEmf =
+        Le32(1) + Le32(88) + QByteArray(32, '\0') + Le32(0x464D4520u) + QByteArray(16, '\0');
     // A placeable metafile: its headers and not one record.
-    const QByteArray emptyWmf = Le32(0x9AC6CDD7u) + QByteArray(18, '\0') + Le16(1) + Le16(9) + Le16(0x0300) +
-                                QByteArray(12, '\0');
+    const QByteArray emptyWmf =
+        Le32(0x9AC6CDD7u) + QByteArray(18, '\0') + Le16(1) + Le16(9) + Le16(0x0300) + QByteArray(12, '\0');
     const struct {
         const char* name;
         QByteArray bytes;

@@ -23,8 +23,18 @@ TEST(IniSettingsStore, WrittenValuesReadBackUnchanged) {
     // The store writes the file itself; the INI reader must give back every text as it was.
     QTemporaryDir dir;
     const QString ini = dir.filePath("orivek.ini");
-    const QStringList texts{"",        "Siltatoimisto Oy, Oulu", " reunat ", "\"lainaus\"", "a\\b;c=d",
-                            "@alku",   "rivi 1\r\nrivi 2",       "\t\x01" "F", "€ ja Öljy", "x\0" "1"};
+    const QStringList texts{"",
+                            "Siltatoimisto Oy, Oulu",
+                            " reunat ",
+                            "\"lainaus\"",
+                            "a\\b;c=d",
+                            "@alku",
+                            "rivi 1\r\nrivi 2",
+                            "\t\x01"
+                            "F",
+                            "€ ja Öljy",
+                            "x\0"
+                            "1"};
     {
         auto store = platform::IniSettingsStore::AtPath(ini);
         for (int k = 0; k < texts.size(); ++k)

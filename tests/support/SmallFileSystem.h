@@ -56,11 +56,11 @@ public:
 } // namespace testsupport
 
 // Skips or fails the test (under CI) when the small file system could not be mounted.
-#define ORIVEK_REQUIRE_SMALL_FILE_SYSTEM(disk)                                                           \
-    do {                                                                                                 \
-        if (!(disk).mounted) {                                                                           \
-            if (qEnvironmentVariableIsSet("CI"))                                                         \
-                FAIL() << "a small file system is needed and could not be mounted: " << (disk).problem;  \
-            GTEST_SKIP() << "a small file system could not be mounted: " << (disk).problem;              \
-        }                                                                                                \
+#define ORIVEK_REQUIRE_SMALL_FILE_SYSTEM(disk)                                                               \
+    do {                                                                                                     \
+        if (!(disk).mounted) {                                                                               \
+            if (qEnvironmentVariableIsSet("CI"))                                                             \
+                FAIL() << "a small file system is needed and could not be mounted: " << (disk).problem;      \
+            GTEST_SKIP() << "a small file system could not be mounted: " << (disk).problem;                  \
+        }                                                                                                    \
     } while (false)

@@ -24,10 +24,11 @@ bool PrintPages(platform::QtPrinter& printer, const QString& path, int pages, QS
         if (page > 0 && !job->NewPage())
             break;
         for (int line = 0; line < 60; ++line)
-            painter->drawText(100, 100 + line * 40, QStringLiteral("Sivu %1, rivi %2: Päällysrakenteen betonin "
-                                                                  "puristuslujuus ja pakkasenkestävyys")
-                                                         .arg(page)
-                                                         .arg(line));
+            painter->drawText(100, 100 + line * 40,
+                              QStringLiteral("Sivu %1, rivi %2: Päällysrakenteen betonin "
+                                             "puristuslujuus ja pakkasenkestävyys")
+                                  .arg(page)
+                                  .arg(line));
     }
     return job->End(error);
 }
@@ -57,7 +58,8 @@ TEST(QtPrinterFile, AFullDiskKeepsTheOldPdfAndSaysWhy) {
     platform::QtPrinter printer(nullptr, true);
     QString error;
     EXPECT_FALSE(PrintPages(printer, path, 40, &error));
-    EXPECT_EQ(error, QStringLiteral("Tiedostoa \"Tuloste.pdf\" ei voitu kirjoittaa loppuun. Levy on täynnä."));
+    EXPECT_EQ(error,
+              QStringLiteral("Tiedostoa \"Tuloste.pdf\" ei voitu kirjoittaa loppuun. Levy on täynnä."));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("vanha tuloste"));

@@ -1,8 +1,8 @@
 // The preview window offscreen: the page drawn under the zoom, the status bar, the kept zoom and
 // window place, and closing with and without a print request.
 
-#include "app/ui/PrintWindows.h"
 #include "printing/ui/PreviewWindow.h"
+#include "app/ui/PrintWindows.h"
 #include "printing/ui/QtSurfaceMaker.h"
 #include "project/ProjectData.h"
 #include "support/ScriptedPrinter.h"
