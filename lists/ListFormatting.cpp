@@ -117,12 +117,13 @@ void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLine
     out.reserve(size_t(n) + size_t(n) / 4 + 8);
     std::vector<GapRow> gap; // blank and passed-over rows below the current row, bottom first
     int blanks = 0;
+    std::vector<PlanEntry> kept; // the gap's rows that stay, top first; one buffer for every gap
 
     auto emitGap = [&](int diff) {
         // Removal takes blank rows from the top of the gap, stepping past passed-over rows.
         int removeLeft = diff < 0 ? -diff : 0;
         bool pending = false; // a removed row was selected: the row after it takes the selection
-        std::vector<PlanEntry> kept;
+        kept.clear();
         for (auto it = gap.rbegin(); it != gap.rend(); ++it) {
             if (removeLeft > 0 && it->blank) {
                 --removeLeft;
