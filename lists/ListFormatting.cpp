@@ -4,6 +4,8 @@
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace lists {
@@ -14,7 +16,8 @@ struct Classifier {
     const ListView& list;
     int caption;
     bool remarks;
-    int remarksFirstColumn; // BlankListItem's count from 1
+    int remarksFirstColumn;                            // BlankListItem's count from 1
+    mutable QVarLengthArray<QAnyStringView, 64> cells; // the row's cells, read in one walk
 
     explicit Classifier(const ListView& l)
         : list(l), caption(ListViewHotSubItem(l)),
@@ -22,13 +25,16 @@ struct Classifier {
           remarksFirstColumn(l.ColumnCount() - 1) {}
 
     FormatRowClass operator()(int row) const {
-        const bool codeBlank = BlankText(list.CellView(row, 0));
-        const QAnyStringView cap = list.CellView(row, caption);
+        const int tested = BlankTestedCells(list, row);
+        cells.resize(std::max(tested, caption + 1));
+        list.RowCellViews(row, cells.data(), int(cells.size()));
+        const bool codeBlank = BlankText(cells[0]);
+        const QAnyStringView cap = cells[caption];
         if (CapitalText(cap))
             return codeBlank ? FormatRowClass::CapitalRow : FormatRowClass::Level1Heading;
         if (!codeBlank)
             return BlankText(cap) ? FormatRowClass::PassedOver : FormatRowClass::Level2Heading;
-        const BlankItem blank = BlankListItem(list, row);
+        const BlankItem blank = BlankCellsItem(cells.data(), tested);
         if (blank.isBlank)
             return FormatRowClass::BlankRow;
         if (remarks && blank.firstColumn == remarksFirstColumn)
@@ -111,12 +117,13 @@ void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLine
     out.reserve(size_t(n) + size_t(n) / 4 + 8);
     std::vector<GapRow> gap; // blank and passed-over rows below the current row, bottom first
     int blanks = 0;
+    std::vector<PlanEntry> kept; // the gap's rows that stay, top first; one buffer for every gap
 
     auto emitGap = [&](int diff) {
         // Removal takes blank rows from the top of the gap, stepping past passed-over rows.
         int removeLeft = diff < 0 ? -diff : 0;
         bool pending = false; // a removed row was selected: the row after it takes the selection
-        std::vector<PlanEntry> kept;
+        kept.clear();
         for (auto it = gap.rbegin(); it != gap.rend(); ++it) {
             if (removeLeft > 0 && it->blank) {
                 --removeLeft;
@@ -185,8 +192,12 @@ void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLine
         list.SetCurrentRow(list.RowCount() - 1);
     }
     const int rivi = RowNumberColumn(list);
-    if (rivi >= 0)
-        list.RewriteColumn(rivi, [](int row) -> std::optional<QString> { return RowNumberText(row + 1); });
+    if (rivi >= 0) {
+        char number[RowNumberChars];
+        list.RewriteColumn(rivi, [&number](int row) -> std::optional<QAnyStringView> {
+            return QLatin1StringView(number, WriteRowNumber(row + 1, number));
+        });
+    }
     list.EndBatch();
 }
 

@@ -35,6 +35,16 @@ void WriteEnd(char* data, int endBytes, int i, quint32 value) {
     }
 }
 
+// Copies ends [from, to) of width End from in to out, each moved by delta (modulo the width).
+template <typename End> void ShiftEnds(char* out, const char* in, int from, int to, quint32 delta) {
+    for (int i = from; i < to; ++i) {
+        End v;
+        std::memcpy(&v, in + qsizetype(i) * sizeof(End), sizeof(End));
+        v = End(v + delta);
+        std::memcpy(out + qsizetype(i) * sizeof(End), &v, sizeof(End));
+    }
+}
+
 // Where a row's characters start after its end offsets; two-byte characters start on an even byte, as
 // an odd count of one-byte offsets would leave them misaligned.
 qsizetype CharsStart(int cellCount, int endBytes, bool wide) {
@@ -183,8 +193,8 @@ QStringList ListView::UnpackRow(const Row& r) {
     return cells;
 }
 
-void ListView::ReplaceCell(Row& r, int col, const QString& text) {
-    const bool needsWide = !r.wide && !FitsLatin1(text);
+void ListView::ReplaceCell(Row& r, int col, QAnyStringView text) {
+    const bool needsWide = !r.wide && NeedsWide(text);
     qsizetype start = 0, length = 0;
     if (col < r.cellCount)
         CellRange(r, col, start, length);
@@ -196,7 +206,7 @@ void ListView::ReplaceCell(Row& r, int col, const QString& text) {
         QStringList cells = UnpackRow(r);
         while (cells.size() <= col)
             cells.append(QString());
-        cells[col] = text;
+        cells[col] = text.toString();
         Repack(r, cells); // the repacked row may have become Latin-1
         return;
     }
@@ -206,10 +216,19 @@ void ListView::ReplaceCell(Row& r, int col, const QString& text) {
     }
     QByteArray out(endBytes + newTotal * charSize, Qt::Uninitialized);
     const char* in = r.data.constData();
-    const qsizetype delta = text.size() - length;
-    for (int i = 0; i < r.cellCount; ++i) {
-        const quint32 end = ReadEnd(in, r.endBytes, i);
-        WriteEnd(out.data(), r.endBytes, i, i < col ? end : quint32(end + delta));
+    // The ends before the cell stay; those from it on move by the change in length.
+    std::memcpy(out.data(), in, size_t(col) * r.endBytes);
+    const quint32 delta = quint32(text.size() - length);
+    switch (r.endBytes) {
+    case 1:
+        ShiftEnds<quint8>(out.data(), in, col, r.cellCount, delta);
+        break;
+    case 2:
+        ShiftEnds<quint16>(out.data(), in, col, r.cellCount, delta);
+        break;
+    default:
+        ShiftEnds<quint32>(out.data(), in, col, r.cellCount, delta);
+        break;
     }
     const char* inChars = in + endBytes;
     char* outChars = out.data() + endBytes;
@@ -369,21 +388,28 @@ void ListView::SetCell(int row, int col, const QString& text) {
         emit RowsChanged(row, row);
 }
 
-void ListView::RewriteColumn(int col, const std::function<std::optional<QString>(int row)>& newText) {
+void ListView::RewriteColumn(int col, const std::function<std::optional<QAnyStringView>(int row)>& newText) {
     if (col < 0 || col >= MaxCells)
         return;
     int first = -1;
     int last = -1;
     for (int row = 0; row < rows.size(); ++row) {
-        std::optional<QString> text = newText(row);
-        if (!text)
+        const std::optional<QAnyStringView> given = newText(row);
+        if (!given)
             continue;
+        // A UTF-8 view counts bytes, not characters; the store takes Latin-1 or UTF-16.
+        QString converted;
+        QAnyStringView text = *given;
+        if (IsUtf8(text)) {
+            converted = text.toString();
+            text = converted;
+        }
         Row& r = rows[row];
-        if (col < r.cellCount && RowCellView(r, col) == *text)
+        if (col < r.cellCount && RowCellView(r, col) == text)
             continue;
         if (InBatch())
             AnnounceChange();
-        ReplaceCell(r, col, *text);
+        ReplaceCell(r, col, text);
         if (first < 0)
             first = row;
         last = row;

@@ -115,9 +115,10 @@ public:
     // first count cells within them (cells beyond the row end where it ends). False for a UTF-16 row.
     bool RowLatin1Cells(int row, QLatin1StringView& chars, qsizetype* ends, int count) const;
     void SetCell(int row, int col, const QString& text);
-    // Rewrites one column: newText(row) gives the row's new text, or nullopt to leave it. Signals one
-    // change covering the rows it changed.
-    void RewriteColumn(int col, const std::function<std::optional<QString>(int row)>& newText);
+    // Rewrites one column: newText(row) gives the row's new text, or nullopt to leave it; the text it
+    // views has to stay valid only until the next call, so a caller can write every row's text into one
+    // buffer of its own. Signals one change covering the rows it changed.
+    void RewriteColumn(int col, const std::function<std::optional<QAnyStringView>(int row)>& newText);
     QStringList RowCells(int row) const;
     void SetRowCells(int row, const QStringList& cells);
     // Number of cells the row holds (normally ColumnCount()).
@@ -199,7 +200,7 @@ private:
     static QStringList UnpackRow(const Row& r);
     static void CellRange(const Row& r, int col, qsizetype& start, qsizetype& length);
     static QAnyStringView RowCellView(const Row& r, int col);
-    static void ReplaceCell(Row& r, int col, const QString& text);
+    static void ReplaceCell(Row& r, int col, QAnyStringView text); // Latin-1 or UTF-16
 
     bool InBatch() const { return batchDepth > 0; }
     // Called before a change; in a batch the first change announces the reset.

@@ -3,6 +3,9 @@
 #include "lists/ListLayouts.h"
 #include "lists/TextHelpers.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <cmath>
 
 namespace lists {
@@ -30,20 +33,28 @@ int HeadingLevel(QAnyStringView code, QAnyStringView caption) {
     return CapitalText(caption) ? 1 : 2;
 }
 
-BlankItem BlankListItem(const ListView& list, int row) {
-    if (row < 0 || row >= list.RowCount())
-        return {};
-    if (!BlankText(list.CellView(row, 0)))
-        return {1, false};
+int BlankTestedCells(const ListView& list, int row) {
     // "Rivi" is the last column; a row holding fewer cells is tested as far as it goes.
     const int held = list.RowCellCount(row);
     const int rivi = list.ColumnCount() > 0 ? list.ColumnCount() - 1 : held - 1;
-    const int end = std::min(held, rivi);
-    for (int col = 1; col < end; ++col) {
-        if (!BlankText(list.CellView(row, col)))
+    return std::max(std::min(held, rivi), 1);
+}
+
+BlankItem BlankCellsItem(const QAnyStringView* cells, int tested) {
+    for (int col = 0; col < tested; ++col) {
+        if (!BlankText(cells[col]))
             return {col + 1, false};
     }
     return {};
+}
+
+BlankItem BlankListItem(const ListView& list, int row) {
+    if (row < 0 || row >= list.RowCount())
+        return {};
+    const int tested = BlankTestedCells(list, row);
+    QVarLengthArray<QAnyStringView, 64> cells(tested);
+    list.RowCellViews(row, cells.data(), tested);
+    return BlankCellsItem(cells.data(), tested);
 }
 
 ListRowKind ClassifyRow(const ListView& list, int row) {

@@ -31,6 +31,10 @@ struct BlankItem {
 // Whether a row is blank (every cell but "Rivi" empty or spaces) and where its first non-blank cell is.
 // A row past the end of the list is blank.
 BlankItem BlankListItem(const ListView& list, int row);
+// The same for a row's first tested cells (at least one) as views, "Rivi" not among them.
+BlankItem BlankCellsItem(const QAnyStringView* cells, int tested);
+// How many of a row's cells BlankListItem tests: all but "Rivi", at least the code.
+int BlankTestedCells(const ListView& list, int row);
 
 enum class ListRowKind {
     Level1Heading,   // code and caption in capitals, or the caption "TIETYÖT SILTAPAIKALLA"

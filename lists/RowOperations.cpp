@@ -128,12 +128,13 @@ void UpdateRowNumbers(ListView& list, qint64 fromNumber) {
     // Several rows without a number get consecutive numbers, and the rows above make room for all.
     const qint64 shift = std::max(unnumbered, 1);
     qint64 next = fromNumber;
-    list.RewriteColumn(col, [&](int row) -> std::optional<QString> {
+    char number[RowNumberChars];
+    list.RewriteColumn(col, [&](int row) -> std::optional<QAnyStringView> {
         const qint64 v = values[row];
         if (v == 0)
-            return RowNumberText(next++);
+            return QLatin1StringView(number, WriteRowNumber(next++, number));
         if (v >= fromNumber)
-            return RowNumberText(v + shift);
+            return QLatin1StringView(number, WriteRowNumber(v + shift, number));
         return std::nullopt;
     });
 }

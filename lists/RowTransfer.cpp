@@ -538,12 +538,15 @@ public:
             target.SetRowCells(int(i), cells);
         }
         if (numberColumn >= 0) {
-            target.RewriteColumn(numberColumn, [&](int row) -> std::optional<QString> {
+            char number[RowNumberChars];
+            target.RewriteColumn(numberColumn, [&](int row) -> std::optional<QAnyStringView> {
                 const int entry = order[size_t(row)];
                 const qint64 v = Number(entry);
                 if (entry >= 0 && RowNumberValue(target.CellView(row, numberColumn)) == v)
                     return std::nullopt;
-                return v == 0 ? QString() : RowNumberText(v);
+                if (v == 0)
+                    return QLatin1StringView();
+                return QLatin1StringView(number, WriteRowNumber(v, number));
             });
         }
         target.EndBatch();

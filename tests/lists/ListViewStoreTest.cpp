@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace lists;
 using namespace liststest;
 
@@ -73,6 +75,38 @@ TEST(ListViewStore, ReadingBeyondARowGivesEmptyText) {
     EXPECT_TRUE(list->CellView(0, 9).isEmpty());
     list->SetCell(1, 2, "w"); // writing widens the row
     EXPECT_EQ(list->RowCells(1), (QStringList{"", "", "w"}));
+}
+
+// A column rewrite whose texts all pass through one buffer of the caller's: each row keeps its own copy,
+// whatever encoding the view has, and the change signalled spans the rows changed.
+TEST(ListViewStore, ColumnRewriteCopiesEachTextFromTheCallersBuffer) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2,
+                         {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", QString(300, u'x')}});
+    QSignalSpy changed(list.get(), &ListView::RowsChanged);
+    char buffer[8];
+    const QString wide = QStringLiteral("Ω7");
+    list->RewriteColumn(1, [&](int row) -> std::optional<QAnyStringView> {
+        switch (row) {
+        case 0:
+            return std::nullopt;
+        case 1:
+            return QLatin1StringView(buffer, std::snprintf(buffer, sizeof buffer, "%05d", row));
+        case 2:
+            return QStringView(wide);
+        case 3:
+            return QUtf8StringView(u8"€9");
+        default:
+            return QLatin1StringView(buffer, std::snprintf(buffer, sizeof buffer, "%d", row * 11));
+        }
+    });
+    QStringList column;
+    for (int row = 0; row < list->RowCount(); ++row)
+        column.append(list->Cell(row, 1));
+    EXPECT_EQ(column, (QStringList{"1", "00001", wide, QStringLiteral("€9"), "44"}));
+    EXPECT_EQ(list->Cell(4, 0), "e");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), 1);
+    EXPECT_EQ(changed[0][1].toInt(), 4);
 }
 
 TEST(ListViewStore, SignalsComeBeforeAndAfterEachChange) {
