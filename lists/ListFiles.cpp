@@ -375,10 +375,11 @@ bool WriteListFile(const ListView& list, const QString& path, ListFileError* err
     const QByteArray bytes = ListFileBytes(list);
     QString reason;
     if (!platform::WriteFileAtomically(path, bytes, &reason)) {
-        Set(error, Problem(QStringLiteral("Tiedoston %1 tallentaminen epäonnistui: %2. Aiempi tiedosto säilyi "
-                                          "ennallaan.")
-                               .arg(path, reason),
-                           platform::MsgIcon::Exclamation));
+        Set(error,
+            Problem(QStringLiteral("Tiedoston %1 tallentaminen epäonnistui: %2. Aiempi tiedosto säilyi "
+                                   "ennallaan.")
+                        .arg(path, reason),
+                    platform::MsgIcon::Exclamation));
         return false;
     }
     return true;

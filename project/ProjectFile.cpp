@@ -3,7 +3,6 @@
 #include "platform/FileErrors.h"
 #include "platform/SafeFile.h"
 
-
 #include <algorithm>
 
 namespace project {

@@ -23,7 +23,8 @@ void UpdateTextDocuments(ProjectData& project, int previous, int shown) {
     if (shown < 0 || shown > 2)
         shown = 0;
     // The working copy goes back to the slot it was taken from, whatever the caller thinks was shown.
-    const int from = project.ShownSlot() >= 1 && project.ShownSlot() <= 3 ? project.ShownSlot() : previous + 1;
+    const int from =
+        project.ShownSlot() >= 1 && project.ShownSlot() <= 3 ? project.ShownSlot() : previous + 1;
     project.richText[size_t(from)] = platform::WriteRtf(project.ShownDocument());
     LoadShownDocument(project, shown + 1);
 }

@@ -1,8 +1,8 @@
-#include "support/ScriptedServices.h"
 #include "lists/ListFiles.h"
 #include "ListTestSupport.h"
-#include "support/TestSupport.h"
 #include "platform/AnsiText.h"
+#include "support/ScriptedServices.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFontMetrics>
