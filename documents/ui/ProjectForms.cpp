@@ -37,6 +37,13 @@ QRect ToPixels(const QRect& twips) {
             TwipsToPixels(twips.height())};
 }
 
+// A control takes the window's font. Most inherit it already; setting it on each would send every one
+// a font change, which is the larger part of making a window.
+void TakeFont(QWidget& w, const QFont& font) {
+    if (w.font() != font)
+        w.setFont(font);
+}
+
 // Locked, skipped by Tab, button-face background and dark grey text: computed or copied values.
 void ApplyReadOnlyLook(QWidget& w) {
     if (auto* line = qobject_cast<QLineEdit*>(&w))
@@ -69,6 +76,7 @@ void ProjectForm::Build() {
     scroll->setFrameShape(QFrame::NoFrame);
     canvas = new QWidget;
     canvas->setObjectName(QStringLiteral("canvas"));
+    canvas->setFont(font());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
@@ -84,7 +92,7 @@ void ProjectForm::Build() {
             frame = new QFrame(container);
         }
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(layoutItem.index));
-        frame->setFont(font());
+        TakeFont(*frame, font());
         frame->setGeometry(ToPixels(layoutItem.rect));
         platform::GrowToCaption(*frame);
         frames.append(frame);
@@ -148,7 +156,7 @@ void ProjectForm::Build() {
             break;
         }
         // The desktop may give buttons and labels a font of their own; the window's is the one measured.
-        w->setFont(font());
+        TakeFont(*w, font());
         w->setGeometry(ToPixels(layoutItem.rect));
         // Captions take at least the room their text needs.
         platform::GrowToCaption(*w);
@@ -163,7 +171,7 @@ void ProjectForm::Build() {
                                    layoutItem.type == ControlType::Label;
         if (!hasOwnCaption && !layoutItem.caption.isEmpty()) {
             auto* label = new QLabel(layoutItem.caption, container);
-            label->setFont(font());
+            TakeFont(*label, font());
             label->setBuddy(w);
             const int textWidth = label->sizeHint().width();
             if (layoutItem.labelAbove) {
@@ -181,7 +189,7 @@ void ProjectForm::Build() {
         }
         if (!layoutItem.unitLabel.isEmpty()) {
             auto* unit = new QLabel(layoutItem.unitLabel, container);
-            unit->setFont(font());
+            TakeFont(*unit, font());
             if (layoutItem.type == ControlType::Text)
                 unitLabels.insert(layoutItem.index, unit);
             unit->setGeometry(px.right() + 1 + TwipsToPixels(45), px.top(), unit->sizeHint().width(),

@@ -1,12 +1,25 @@
 #include "lists/ui/InputHelpers.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace lists {
 namespace {
+
+// An editable box's list scrolls with a scroll bar when longer than the screen.
+class EditableComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QComboBox::showPopup();
+    }
+};
 
 bool IsMultiLine(const QWidget& box) {
     return qobject_cast<const QPlainTextEdit*>(&box) || qobject_cast<const QTextEdit*>(&box);
@@ -42,10 +55,17 @@ void MakeSelection(QWidget& box) {
 }
 
 QComboBox* NewEditableComboBox(QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    auto* box = new EditableComboBox(parent);
+    // A window holds dozens of these boxes: the edit line is given a placeholder completer so that the
+    // box makes no completion model of its own (the boxes complete nothing), and the drop-down list is
+    // made when first opened instead of with the box.
+    auto* line = new QLineEdit(box);
+    const QPointer<QCompleter> placeholder = new QCompleter(line);
+    line->setCompleter(placeholder);
+    box->setLineEdit(line);
     box->setCompleter(nullptr);
+    delete placeholder.data();
+    box->setInsertPolicy(QComboBox::NoInsert);
     return box;
 }
 

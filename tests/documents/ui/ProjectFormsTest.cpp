@@ -167,3 +167,28 @@ TEST(ProjectForms, TypedPrefixOfAnItemIsStoredAsTyped) {
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(data.form1.ComboText(Form1Combo::SuunKuorma), "LM1");
 }
+
+TEST(ProjectForms, EveryControlAndCaptionHasTheWindowsFont) {
+    // The desktop's own fonts for buttons and labels give way to the window's.
+    QFont large = QApplication::font();
+    large.setPointSize(20);
+    QApplication::setFont(large, "QPushButton");
+    QApplication::setFont(large, "QLabel");
+    QStringList others;
+    ProjectData data;
+    for (auto kind : {ProjectWindowKind::Form1, ProjectWindowKind::Form2, ProjectWindowKind::Form3,
+                      ProjectWindowKind::Form4}) {
+        std::unique_ptr<ProjectForm> form(documents::CreateProjectForm(kind, data, {}));
+        const QWidget* canvas = form->findChild<QWidget*>("canvas");
+        ASSERT_NE(canvas, nullptr);
+        for (const QWidget* w : canvas->findChildren<QWidget*>()) {
+            const QWidget* parent = w->parentWidget();
+            const bool placed = parent == canvas || parent->objectName().startsWith("Frame1_");
+            if (placed && w->font() != form->font())
+                others += QString::number(int(kind)) + " " + w->objectName() + " " + w->metaObject()->className();
+        }
+    }
+    QApplication::setFont(QApplication::font(), "QPushButton");
+    QApplication::setFont(QApplication::font(), "QLabel");
+    EXPECT_TRUE(others.isEmpty()) << others.join('\n').toStdString();
+}

@@ -1,9 +1,12 @@
 #include "lists/ui/InputHelpers.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -40,4 +43,29 @@ TEST(InputHelpers, EnterMovesOnOnlyFromSingleLineBoxes) {
 
     lists::MakeSelection(*first);
     EXPECT_EQ(first->selectedText(), "Silta");
+}
+
+TEST(InputHelpers, AnEditableBoxNeitherCompletesNorInsertsAndItsListOpens) {
+    QWidget window;
+    QComboBox* box = lists::NewEditableComboBox(&window);
+    box->addItems({"Silta", "Siltapaikka"});
+    window.show();
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->isEditable());
+    EXPECT_EQ(box->completer(), nullptr);
+    EXPECT_TRUE(box->findChildren<QCompleter*>().isEmpty());
+
+    box->setEditText(QString());
+    QTest::keyClicks(box, "Si");
+    EXPECT_EQ(box->currentText(), "Si");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->count(), 2);
+
+    box->showPopup();
+    QApplication::processEvents();
+    EXPECT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->view()->model()->rowCount(), 2);
+    EXPECT_EQ(box->view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    box->hidePopup();
 }
