@@ -180,17 +180,17 @@ void BM_XlsFloor_ReadCellsIntoVector(benchmark::State& state) {
 }
 BENCHMARK(BM_XlsFloor_ReadCellsIntoVector)->Unit(benchmark::kMillisecond);
 
-void BM_ReadXlsRows(benchmark::State& state) {
+void BM_ReadXlsBatch(benchmark::State& state) {
     const QString path = SourceFile();
     for (auto _ : state) {
-        QVector<QStringList> rows;
+        lists::RowBatch rows;
         lists::ListFileError error;
-        if (!lists::ReadXlsRows(path, ListColumns, rows, &error) || rows.size() != Rows)
+        if (!lists::ReadXlsBatch(path, ListColumns, rows, &error) || rows.Size() != Rows)
             state.SkipWithError("read");
-        benchmark::DoNotOptimize(rows.data());
+        benchmark::DoNotOptimize(rows.Size());
     }
 }
-BENCHMARK(BM_ReadXlsRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadXlsBatch)->Unit(benchmark::kMillisecond);
 
 class NoMessages : public platform::Messages {
 public:
