@@ -77,6 +77,20 @@ char* WriteNumber(char* out, int value, int minDigits) {
     return out;
 }
 
+// The Gregorian date of a day counted from 1.1.1970, in whole-number steps of 400, 100, 4 and 1 years
+// from 1.3.0000.
+void CivilDate(qint64 days, int& year, int& month, int& day) {
+    days += 719468;
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 dayOfEra = days - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 monthFromMarch = (5 * dayOfYear + 2) / 153;
+    day = int(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
 // A serial as WorksheetDateText shows its ISO form, written to out (room for 32); -1 for the
 // worksheet's own days (0 and its leap day) and a serial rounding past the last year, which go the long
 // way.
@@ -88,15 +102,17 @@ int WriteSerialText(double serial, XlsValue::Kind kind, bool date1904, char* out
     if (kind != XlsValue::Kind::Time) {
         if (!date1904 && (day == 0 || day == 60))
             return -1;
-        const QDate d =
-            date1904 ? QDate(1904, 1, 1).addDays(day) : QDate(1899, 12, day < 60 ? 31 : 30).addDays(day);
-        if (d.year() > 9999)
+        int year, month, dayOfMonth;
+        // Days from 1.1.1970 to the first day the serial counts from, 1.1.1904 or 31.12.1899 (30.12.
+        // past the worksheet's leap day).
+        CivilDate(day + (date1904 ? -24107 : day < 60 ? -25568 : -25569), year, month, dayOfMonth);
+        if (year > 9999)
             return -1;
-        out = WriteNumber(out, d.day(), 1);
+        out = WriteNumber(out, dayOfMonth, 1);
         *out++ = '.';
-        out = WriteNumber(out, d.month(), 1);
+        out = WriteNumber(out, month, 1);
         *out++ = '.';
-        out = WriteNumber(out, d.year(), 1);
+        out = WriteNumber(out, year, 1);
         if (kind == XlsValue::Kind::Date)
             return int(out - start);
         *out++ = ' ';
@@ -148,23 +164,33 @@ int WriteNumberText(double value, char* out) {
     return significant <= 15 ? int(end - out) : -1;
 }
 
-// A cell's text as WorksheetValueText gives it, as a view into the cell's own text or into chars (room
-// for 48), or, for the rare texts made the long way, into slow.
-QAnyStringView CellText(const XlsValue& value, bool date1904, char* chars, QString& slow) {
+// A worksheet cell as the import holds it until its row is done: a text cell views a shared string or
+// its own copy.
+struct HeldCell {
+    XlsValue::Kind kind = XlsValue::Kind::Empty;
+    double number = 0;
+    const QString* text = nullptr;
+    QString own;
+};
+
+// A cell's text as WorksheetValueText gives it, as a view into the cell's text or into chars (room for
+// 48), or, for the rare texts made the long way, into slow.
+QAnyStringView CellText(const HeldCell& cell, bool date1904, char* chars, QString& slow) {
     int length = -1;
-    switch (value.kind) {
+    const XlsValue value{cell.kind, QString(), cell.number};
+    switch (cell.kind) {
     case XlsValue::Kind::Empty:
         return QLatin1StringView();
     case XlsValue::Kind::Text:
-        return value.text;
+        return *cell.text;
     case XlsValue::Kind::Number:
-        length = WriteNumberText(value.number, chars);
+        length = WriteNumberText(cell.number, chars);
         break;
     case XlsValue::Kind::Date:
     case XlsValue::Kind::DateTime:
     case XlsValue::Kind::Time:
-        length = ShowsAsDate(value, date1904) ? WriteSerialText(value.number, value.kind, date1904, chars)
-                                              : WriteNumberText(value.number, chars);
+        length = ShowsAsDate(value, date1904) ? WriteSerialText(cell.number, cell.kind, date1904, chars)
+                                              : WriteNumberText(cell.number, chars);
         break;
     default:
         break;
@@ -255,7 +281,7 @@ class ListRowsSink : public XlsCellSink {
 public:
     ListRowsSink(int listColumns, RowBatch& batch)
         : rows(listColumns, [&batch](const QAnyStringView* cells, int count) { batch.Append(cells, count); }),
-          batch(batch), values(size_t(listColumns - 1)), texts(size_t(listColumns - 1)),
+          batch(batch), cells(size_t(listColumns - 1)), texts(size_t(listColumns - 1)),
           chars(size_t(listColumns - 1) * 48), slow(size_t(listColumns - 1)) {}
 
     bool OutOfOrder() const { return outOfOrder; }
@@ -266,41 +292,60 @@ public:
             batch.Reserve(qMin<qsizetype>(count, MaxWorksheetRows));
     }
     void Put(quint16 row, quint16 column, const XlsValue& value) override {
-        if (row != current) {
-            if (row < current)
-                outOfOrder = true;
-            if (outOfOrder || rows.Done())
-                return;
-            Finish();
-            rows.AddEmpty(row - current - 1);
-            current = row;
-        }
-        if (column < values.size()) {
-            values[column] = value;
-            filled = true;
+        if (HeldCell* cell = Cell(row, column)) {
+            cell->kind = value.kind;
+            cell->number = value.number;
+            if (value.kind == XlsValue::Kind::Text) {
+                cell->own = value.text;
+                cell->text = &cell->own;
+            }
         }
     }
+    void PutShared(quint16 row, quint16 column, const QString& text) override {
+        if (HeldCell* cell = Cell(row, column)) {
+            cell->kind = XlsValue::Kind::Text;
+            cell->text = &text;
+        }
+    }
+    void End() override { Finish(); }
+
+private:
     // Makes the list row of the last worksheet row read.
     void Finish() {
         if (!filled || outOfOrder)
             return;
-        for (size_t c = 0; c < values.size(); ++c) {
-            texts[c] = CellText(values[c], date1904, chars.data() + c * 48, slow[c]);
-        }
+        for (size_t c = 0; c < cells.size(); ++c)
+            texts[c] = CellText(cells[c], date1904, chars.data() + c * 48, slow[c]);
         rows.Add(texts.data());
-        for (XlsValue& v : values)
-            v = XlsValue();
+        for (HeldCell& cell : cells)
+            cell.kind = XlsValue::Kind::Empty;
         filled = false;
     }
 
-private:
+    // The place of a cell of the current row, the rows before it done; null for a cell not kept.
+    HeldCell* Cell(quint16 row, quint16 column) {
+        if (row != current) {
+            if (row < current)
+                outOfOrder = true;
+            if (outOfOrder || rows.Done())
+                return nullptr;
+            Finish();
+            rows.AddEmpty(row - current - 1);
+            current = row;
+        }
+        if (column >= cells.size())
+            return nullptr;
+        filled = true;
+        return &cells[column];
+    }
+
     ListRowMaker<std::function<void(const QAnyStringView*, int)>> rows;
     RowBatch& batch;
     bool date1904 = false;
     bool outOfOrder = false;
     bool filled = false;
     int current = -1; // the worksheet row being read
-    std::vector<XlsValue> values;
+    std::vector<HeldCell> cells;
     std::vector<QAnyStringView> texts;
     std::vector<char> chars;
     std::vector<QString> slow;
@@ -457,7 +502,6 @@ bool ReadXlsBatch(const QString& path, int listColumns, RowBatch& batch, ListFil
     {
         ListRowsSink sink(listColumns, made);
         sheetProblem = ReadXlsCells(head, listColumns - 1, sink);
-        sink.Finish();
         if (sheetProblem == XlsProblem::None && sink.OutOfOrder()) {
             // Rare: cells out of row order. The whole worksheet is read, then given again in order.
             XlsWorksheet sheet;
@@ -471,7 +515,7 @@ bool ReadXlsBatch(const QString& path, int listColumns, RowBatch& batch, ListFil
                         ordered.Put(quint16(r), quint16(c), sheet.rows[r][c]);
                 }
             }
-            ordered.Finish();
+            ordered.End();
         }
     }
     switch (sheetProblem) {

@@ -489,8 +489,10 @@ private:
                 continue;
             }
             if (r.type == RecEof) {
-                if (--depth == 0)
+                if (--depth == 0) {
+                    sink.End();
                     return XlsProblem::None;
+                }
                 continue;
             }
             if (depth != 1)
@@ -538,7 +540,7 @@ private:
                 if (qsizetype(index) >= strings.Count())
                     return XlsProblem::Damaged;
                 if (column < columns)
-                    PutText(row, column, strings.At(index));
+                    sink.PutShared(row, column, strings.At(index));
                 break;
             }
             case RecLabel:

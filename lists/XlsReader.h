@@ -44,8 +44,14 @@ public:
     virtual void DateMode(bool date1904) = 0;
     // The rows DIMENSIONS names (at most MaxXlsRows); usually before the cells.
     virtual void Dimensions(quint32 rows) = 0;
-    // A cell of the kept columns.
+    // A cell of the kept columns; value lives only during the call.
     virtual void Put(quint16 row, quint16 column, const XlsValue& value) = 0;
+    // A text cell showing a shared string, which lives until End or the read's end.
+    virtual void PutShared(quint16 row, quint16 column, const QString& text) {
+        Put(row, column, XlsValue{XlsValue::Kind::Text, text, 0});
+    }
+    // The worksheet's end, read whole.
+    virtual void End() {}
 };
 
 // Reads the first worksheet of an .xls file's bytes, keeping the cells of its first `columns` columns.
