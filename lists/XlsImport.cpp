@@ -206,7 +206,8 @@ QAnyStringView CellText(const HeldCell& cell, bool date1904, char* chars, QStrin
 // a row; blank rows at the end go. out(cells, count) takes each list row's texts.
 template <class Out> class ListRowMaker {
 public:
-    ListRowMaker(int listColumns, Out out) : listColumns(listColumns), out(std::move(out)), views(listColumns) {}
+    ListRowMaker(int listColumns, Out out)
+        : listColumns(listColumns), out(std::move(out)), views(listColumns) {}
 
     bool Done() const { return blankRun >= BlankRowsEndingImport; }
 
@@ -353,10 +354,6 @@ private:
 
 } // namespace
 
-namespace {
-
-} // namespace
-
 QVector<QStringList> WorksheetRows(int lastRow, int listColumns,
                                    const std::function<QString(int, int)>& cell) {
     QVector<QStringList> rows;
@@ -401,8 +398,7 @@ QString WorksheetValueText(const XlsValue& value, bool date1904) {
         return WorksheetNumberText(value.number);
     case XlsValue::Kind::Date:
     case XlsValue::Kind::DateTime:
-    case XlsValue::Kind::Time:
-    {
+    case XlsValue::Kind::Time: {
         if (!ShowsAsDate(value, date1904))
             return WorksheetNumberText(value.number);
         char buffer[32];
