@@ -1,8 +1,11 @@
 // Importing a unit price worksheet of 20,000 rows (seven columns: code, text, unit, quantity, price,
-// date, note), against its floor in the same run: the same .xls cells read into a plain vector.
+// date, note), against its floor in the same run: the same .xls cells read into a plain vector. The
+// import's figure is the list's rows replaced by the worksheet's.
 
 #include "BenchSupport.h"
+#include "lists/ListView.h"
 #include "lists/XlsImport.h"
+#include "platform/Messages.h"
 #include "tests/lists/TinyXls.h"
 
 #include <benchmark/benchmark.h>
@@ -177,17 +180,37 @@ void BM_XlsFloor_ReadCellsIntoVector(benchmark::State& state) {
 }
 BENCHMARK(BM_XlsFloor_ReadCellsIntoVector)->Unit(benchmark::kMillisecond);
 
-void BM_ReadXlsRows(benchmark::State& state) {
+void BM_ReadXlsBatch(benchmark::State& state) {
     const QString path = SourceFile();
     for (auto _ : state) {
-        QVector<QStringList> rows;
+        lists::RowBatch rows;
         lists::ListFileError error;
-        if (!lists::ReadXlsRows(path, ListColumns, rows, &error) || rows.size() != Rows)
+        if (!lists::ReadXlsBatch(path, ListColumns, rows, &error) || rows.Size() != Rows)
             state.SkipWithError("read");
-        benchmark::DoNotOptimize(rows.data());
+        benchmark::DoNotOptimize(rows.Size());
     }
 }
-BENCHMARK(BM_ReadXlsRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadXlsBatch)->Unit(benchmark::kMillisecond);
+
+class NoMessages : public platform::Messages {
+public:
+    platform::MsgAnswer Ask(const platform::MessageRequest&) override { return platform::MsgAnswer::Ok; }
+};
+
+// The import as the program does it: the worksheet's rows replace a list's rows.
+void BM_ImportXlsIntoList(benchmark::State& state) {
+    const QString path = SourceFile();
+    lists::ListView list;
+    for (int c = 0; c < ListColumns; ++c)
+        list.AddColumn(QStringLiteral("S%1").arg(c), 1000);
+    NoMessages messages;
+    for (auto _ : state) {
+        if (!lists::ImportListViewXls(list, path, messages) || list.RowCount() != Rows)
+            state.SkipWithError("import");
+        benchmark::DoNotOptimize(list.RowCount());
+    }
+}
+BENCHMARK(BM_ImportXlsIntoList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

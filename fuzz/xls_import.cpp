@@ -2,6 +2,7 @@
 // never a crash or a huge allocation. The reader opens files by name, so each input is written to a
 // private file first.
 
+#include "lists/ListView.h"
 #include "lists/XlsImport.h"
 
 #include <QFile>
@@ -19,14 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    QVector<QStringList> rows;
+    lists::RowBatch rows;
     lists::ListFileError error;
     // A unit price list: seven columns and "Rivi".
-    if (lists::ReadXlsRows(path, 8, rows, &error)) {
-        if (rows.size() > lists::MaxWorksheetRows)
+    if (lists::ReadXlsBatch(path, 8, rows, &error)) {
+        lists::ListView list;
+        list.TakeRows(std::move(rows));
+        if (list.RowCount() > lists::MaxWorksheetRows)
             __builtin_trap();
-        for (const QStringList& row : rows) {
-            if (row.size() != 8)
+        for (int row = 0; row < list.RowCount(); ++row) {
+            if (list.RowCellCount(row) != 8)
                 __builtin_trap();
         }
     } else if (error.text.isEmpty()) {

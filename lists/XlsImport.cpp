@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <charconv>
@@ -78,28 +77,44 @@ char* WriteNumber(char* out, int value, int minDigits) {
     return out;
 }
 
-// A serial as WorksheetDateText shows its ISO form, written straight into one buffer; the worksheet's
-// own days (0 and its leap day) and a serial rounding past the last year go the long way.
-QString SerialText(double serial, XlsValue::Kind kind, bool date1904) {
+// The Gregorian date of a day counted from 1.1.1970, in whole-number steps of 400, 100, 4 and 1 years
+// from 1.3.0000.
+void CivilDate(qint64 days, int& year, int& month, int& day) {
+    days += 719468;
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 dayOfEra = days - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 monthFromMarch = (5 * dayOfYear + 2) / 153;
+    day = int(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+// A serial as WorksheetDateText shows its ISO form, written to out (room for 32); -1 for the
+// worksheet's own days (0 and its leap day) and a serial rounding past the last year, which go the long
+// way.
+int WriteSerialText(double serial, XlsValue::Kind kind, bool date1904, char* out) {
     qint64 seconds = std::llround(serial * 86400.0);
     const qint64 day = seconds / 86400;
     seconds %= 86400;
-    char buffer[32];
-    char* out = buffer;
+    char* const start = out;
     if (kind != XlsValue::Kind::Time) {
         if (!date1904 && (day == 0 || day == 60))
-            return WorksheetDateText(SerialIso(serial, kind, date1904));
-        const QDate d =
-            date1904 ? QDate(1904, 1, 1).addDays(day) : QDate(1899, 12, day < 60 ? 31 : 30).addDays(day);
-        if (d.year() > 9999)
-            return WorksheetDateText(SerialIso(serial, kind, date1904));
-        out = WriteNumber(out, d.day(), 1);
+            return -1;
+        int year, month, dayOfMonth;
+        // Days from 1.1.1970 to the first day the serial counts from, 1.1.1904 or 31.12.1899 (30.12.
+        // past the worksheet's leap day).
+        CivilDate(day + (date1904 ? -24107 : day < 60 ? -25568 : -25569), year, month, dayOfMonth);
+        if (year > 9999)
+            return -1;
+        out = WriteNumber(out, dayOfMonth, 1);
         *out++ = '.';
-        out = WriteNumber(out, d.month(), 1);
+        out = WriteNumber(out, month, 1);
         *out++ = '.';
-        out = WriteNumber(out, d.year(), 1);
+        out = WriteNumber(out, year, 1);
         if (kind == XlsValue::Kind::Date)
-            return QString::fromLatin1(buffer, out - buffer);
+            return int(out - start);
         *out++ = ' ';
     }
     out = WriteNumber(out, int(seconds / 3600), 1);
@@ -107,72 +122,267 @@ QString SerialText(double serial, XlsValue::Kind kind, bool date1904) {
     out = WriteNumber(out, int(seconds / 60 % 60), 2);
     *out++ = ':';
     out = WriteNumber(out, int(seconds % 60), 2);
-    return QString::fromLatin1(buffer, out - buffer);
+    return int(out - start);
 }
 
-} // namespace
+// Whether a date, date and time or time cell holds a serial the worksheet can show as one: from
+// 1.1.1900 (or 1904) to 31.12.9999.
+bool ShowsAsDate(const XlsValue& value, bool date1904) {
+    return std::isfinite(value.number) && value.number >= 0 &&
+           value.number < (date1904 ? 2957004.0 : 2958466.0);
+}
 
-namespace {
-
-template <class CellText> QVector<QStringList> RowsOf(int lastRow, int listColumns, CellText&& cell) {
-    QVector<QStringList> rows;
-    if (listColumns <= 0)
-        return rows;
-    rows.reserve(qBound(0, lastRow, MaxWorksheetRows));
-    int run = 0;
-    for (int r = 1; r <= lastRow; ++r) {
-        QStringList cells;
-        cells.reserve(listColumns);
-        bool blank = true;
-        for (int c = 0; c < listColumns - 1; ++c) {
-            cells.append(cell(r, c + 1));
-            if (blank && !BlankString(cells.back()))
-                blank = false;
-        }
-        cells.append(RowNumberText(r));
-        rows.append(std::move(cells));
-        run = blank ? run + 1 : 0;
-        if (run >= BlankRowsEndingImport)
-            break;
+// WorksheetNumberText written to out (room for 48): nothing for a number that isn't finite; -1 where
+// Qt's rounding is needed.
+int WriteNumberText(double value, char* out) {
+    if (!std::isfinite(value))
+        return 0;
+    if (value == 0) {
+        *out = '0'; // also -0
+        return 1;
     }
-    rows.resize(rows.size() - run);
-    return rows;
+    // A number shown without an exponent whose shortest exact form has at most 15 significant digits
+    // is written straight: rounding it to 15 digits gives those same digits (a double is closer to
+    // them than half a unit of the 15th digit). Longer ones take Qt's rounding, which sends a tie
+    // away from zero.
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e15))
+        return -1;
+    const auto [end, failed] = std::to_chars(out, out + 48, value, std::chars_format::fixed);
+    if (failed != std::errc())
+        return -1;
+    int significant = 0;
+    bool leading = true;
+    for (char* p = out; p < end; ++p) {
+        if (*p >= '1' || (*p == '0' && !leading)) {
+            leading = false;
+            ++significant;
+        } else if (*p == '.') {
+            *p = ',';
+        }
+    }
+    return significant <= 15 ? int(end - out) : -1;
 }
+
+// A worksheet cell as the import holds it until its row is done: a text cell views a shared string or
+// its own copy.
+struct HeldCell {
+    XlsValue::Kind kind = XlsValue::Kind::Empty;
+    double number = 0;
+    const QString* text = nullptr;
+    QString own;
+};
+
+// A cell's text as WorksheetValueText gives it, as a view into the cell's text or into chars (room for
+// 48), or, for the rare texts made the long way, into slow.
+QAnyStringView CellText(const HeldCell& cell, bool date1904, char* chars, QString& slow) {
+    int length = -1;
+    const XlsValue value{cell.kind, QString(), cell.number};
+    switch (cell.kind) {
+    case XlsValue::Kind::Empty:
+        return QLatin1StringView();
+    case XlsValue::Kind::Text:
+        return *cell.text;
+    case XlsValue::Kind::Number:
+        length = WriteNumberText(cell.number, chars);
+        break;
+    case XlsValue::Kind::Date:
+    case XlsValue::Kind::DateTime:
+    case XlsValue::Kind::Time:
+        length = ShowsAsDate(value, date1904) ? WriteSerialText(cell.number, cell.kind, date1904, chars)
+                                              : WriteNumberText(cell.number, chars);
+        break;
+    default:
+        break;
+    }
+    if (length >= 0)
+        return QLatin1StringView(chars, length);
+    slow = WorksheetValueText(value, date1904);
+    return slow;
+}
+
+// Makes the list rows of a worksheet's rows taken in order: numbers them ("Rivi" last) and holds blank
+// rows back until a filled row shows they stay. The data ends after BlankRowsEndingImport blank rows in
+// a row; blank rows at the end go. out(cells, count) takes each list row's texts.
+template <class Out> class ListRowMaker {
+public:
+    ListRowMaker(int listColumns, Out out)
+        : listColumns(listColumns), out(std::move(out)), views(listColumns) {}
+
+    bool Done() const { return blankRun >= BlankRowsEndingImport; }
+
+    // The next worksheet row: its first listColumns - 1 texts.
+    void Add(const QAnyStringView* cells) {
+        if (Done())
+            return;
+        const int n = listColumns - 1;
+        bool blank = true;
+        bool spaces = false;
+        for (int c = 0; c < n && blank; ++c) {
+            blank = BlankText(cells[c]);
+            spaces = spaces || !cells[c].isEmpty();
+        }
+        if (blank) {
+            // A blank row that shows spaces keeps them should it stay.
+            if (spaces) {
+                QStringList texts;
+                for (int c = 0; c < n; ++c)
+                    texts.append(cells[c].toString());
+                held.push_back({next, std::move(texts)});
+            }
+            ++blankRun;
+            ++next;
+            return;
+        }
+        size_t h = 0;
+        for (int row = next - blankRun; row < next; ++row) {
+            if (h < held.size() && held[h].first == row) {
+                for (int c = 0; c < n; ++c)
+                    views[c] = held[h].second[c];
+                ++h;
+            } else {
+                std::fill_n(views.begin(), n, QLatin1StringView());
+            }
+            Emit(row, views.data());
+        }
+        held.clear();
+        blankRun = 0;
+        Emit(next++, cells);
+    }
+    // count worksheet rows without a cell.
+    void AddEmpty(int count) {
+        count = qMin(count, BlankRowsEndingImport - blankRun);
+        if (count <= 0)
+            return;
+        blankRun += count;
+        next += count;
+    }
+
+private:
+    void Emit(int row, const QAnyStringView* cells) {
+        if (cells != views.data())
+            std::copy_n(cells, listColumns - 1, views.begin());
+        views[listColumns - 1] = QLatin1StringView(number, WriteRowNumber(row, number));
+        out(views.data(), listColumns);
+    }
+
+    const int listColumns;
+    Out out;
+    int next = 1; // the list row the next worksheet row makes
+    int blankRun = 0;
+    std::vector<std::pair<int, QStringList>> held; // the held blank rows that show spaces
+    std::vector<QAnyStringView> views;
+    char number[RowNumberChars];
+};
+
+// The list rows of a worksheet's cells, made while they are read: a row is turned into its list row
+// once a cell of a later row comes. A cell of an earlier row can't be placed so; then the whole
+// worksheet has to be read first and given again in order.
+class ListRowsSink : public XlsCellSink {
+public:
+    ListRowsSink(int listColumns, RowBatch& batch)
+        : rows(listColumns, [&batch](const QAnyStringView* cells, int count) { batch.Append(cells, count); }),
+          batch(batch), cells(size_t(listColumns - 1)), texts(size_t(listColumns - 1)),
+          chars(size_t(listColumns - 1) * 48), slow(size_t(listColumns - 1)) {}
+
+    bool OutOfOrder() const { return outOfOrder; }
+
+    void DateMode(bool value) override { date1904 = value; }
+    void Dimensions(quint32 count) override {
+        if (batch.Size() == 0 && current < 0)
+            batch.Reserve(qMin<qsizetype>(count, MaxWorksheetRows));
+    }
+    void Put(quint16 row, quint16 column, const XlsValue& value) override {
+        if (HeldCell* cell = Cell(row, column)) {
+            cell->kind = value.kind;
+            cell->number = value.number;
+            if (value.kind == XlsValue::Kind::Text) {
+                cell->own = value.text;
+                cell->text = &cell->own;
+            }
+        }
+    }
+    void PutShared(quint16 row, quint16 column, const QString& text) override {
+        if (HeldCell* cell = Cell(row, column)) {
+            cell->kind = XlsValue::Kind::Text;
+            cell->text = &text;
+        }
+    }
+    void End() override { Finish(); }
+
+private:
+    // Makes the list row of the last worksheet row read.
+    void Finish() {
+        if (!filled || outOfOrder)
+            return;
+        for (size_t c = 0; c < cells.size(); ++c)
+            texts[c] = CellText(cells[c], date1904, chars.data() + c * 48, slow[c]);
+        rows.Add(texts.data());
+        for (HeldCell& cell : cells)
+            cell.kind = XlsValue::Kind::Empty;
+        filled = false;
+    }
+
+    // The place of a cell of the current row, the rows before it done; null for a cell not kept.
+    HeldCell* Cell(quint16 row, quint16 column) {
+        if (row != current) {
+            if (row < current)
+                outOfOrder = true;
+            if (outOfOrder || rows.Done())
+                return nullptr;
+            Finish();
+            rows.AddEmpty(row - current - 1);
+            current = row;
+        }
+        if (column >= cells.size())
+            return nullptr;
+        filled = true;
+        return &cells[column];
+    }
+
+    ListRowMaker<std::function<void(const QAnyStringView*, int)>> rows;
+    RowBatch& batch;
+    bool date1904 = false;
+    bool outOfOrder = false;
+    bool filled = false;
+    int current = -1; // the worksheet row being read
+    std::vector<HeldCell> cells;
+    std::vector<QAnyStringView> texts;
+    std::vector<char> chars;
+    std::vector<QString> slow;
+};
 
 } // namespace
 
 QVector<QStringList> WorksheetRows(int lastRow, int listColumns,
                                    const std::function<QString(int, int)>& cell) {
-    return RowsOf(lastRow, listColumns, cell);
+    QVector<QStringList> rows;
+    if (listColumns <= 0)
+        return rows;
+    ListRowMaker maker(listColumns, [&rows](const QAnyStringView* cells, int count) {
+        QStringList texts;
+        texts.reserve(count);
+        for (int c = 0; c < count; ++c)
+            texts.append(cells[c].toString());
+        rows.append(std::move(texts));
+    });
+    std::vector<QString> texts(size_t(listColumns - 1));
+    std::vector<QAnyStringView> views(size_t(listColumns - 1));
+    for (int r = 1; r <= lastRow && !maker.Done(); ++r) {
+        for (int c = 0; c < listColumns - 1; ++c) {
+            texts[size_t(c)] = cell(r, c + 1);
+            views[size_t(c)] = texts[size_t(c)];
+        }
+        maker.Add(views.data());
+    }
+    return rows;
 }
 
 QString WorksheetNumberText(double value) {
-    if (!std::isfinite(value))
-        return QString();
-    if (value == 0)
-        return QStringLiteral("0"); // also -0
-    // A number shown without an exponent whose shortest exact form has at most 15 significant digits
-    // is written straight into one buffer: rounding it to 15 digits gives those same digits (a double
-    // is closer to them than half a unit of the 15th digit). Longer ones take Qt's rounding, which
-    // sends a tie away from zero.
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e-4 && magnitude < 1e15) {
-        char buffer[48];
-        const auto [end, failed] =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-        int significant = 0;
-        bool leading = true;
-        for (const char* p = buffer; failed == std::errc() && p < end; ++p) {
-            if (*p >= '1' || (*p == '0' && !leading)) {
-                leading = false;
-                ++significant;
-            }
-        }
-        if (failed == std::errc() && significant <= 15) {
-            std::replace(buffer, end, '.', ',');
-            return QString::fromLatin1(buffer, end - buffer);
-        }
-    }
+    char buffer[48];
+    const int length = WriteNumberText(value, buffer);
+    if (length >= 0)
+        return QString::fromLatin1(buffer, length);
     QString text = QString::number(value, 'g', 15).toUpper();
     text.replace(u'.', u',');
     return text;
@@ -188,12 +398,14 @@ QString WorksheetValueText(const XlsValue& value, bool date1904) {
         return WorksheetNumberText(value.number);
     case XlsValue::Kind::Date:
     case XlsValue::Kind::DateTime:
-    case XlsValue::Kind::Time:
-        // A serial outside 1.1.1900 (or 1904) .. 31.12.9999 is no date the worksheet can show.
-        if (!std::isfinite(value.number) || value.number < 0 ||
-            value.number >= (date1904 ? 2957004.0 : 2958466.0))
+    case XlsValue::Kind::Time: {
+        if (!ShowsAsDate(value, date1904))
             return WorksheetNumberText(value.number);
-        return SerialText(value.number, value.kind, date1904);
+        char buffer[32];
+        const int length = WriteSerialText(value.number, value.kind, date1904, buffer);
+        return length >= 0 ? QString::fromLatin1(buffer, length)
+                           : WorksheetDateText(SerialIso(value.number, value.kind, date1904));
+    }
     case XlsValue::Kind::Boolean:
         return value.number != 0 ? QStringLiteral("TOSI") : QStringLiteral("EPÄTOSI");
     case XlsValue::Kind::Error:
@@ -247,7 +459,7 @@ QString WorksheetDateText(const QString& iso) {
     return iso;
 }
 
-bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& rows, ListFileError* error) {
+bool ReadXlsBatch(const QString& path, int listColumns, RowBatch& batch, ListFileError* error) {
     const QFileInfo info(path);
     if (!info.exists()) {
         Set(error, ListFileError{QStringLiteral("Tiedostoa: ") + path + QStringLiteral(" ei löydy."),
@@ -281,8 +493,28 @@ bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& row
                           platform::MsgIcon::Information});
         return false;
     }
-    XlsWorksheet sheet;
-    switch (ReadXlsWorksheet(head, listColumns - 1, sheet)) {
+    RowBatch made;
+    XlsProblem sheetProblem;
+    {
+        ListRowsSink sink(listColumns, made);
+        sheetProblem = ReadXlsCells(head, listColumns - 1, sink);
+        if (sheetProblem == XlsProblem::None && sink.OutOfOrder()) {
+            // Rare: cells out of row order. The whole worksheet is read, then given again in order.
+            XlsWorksheet sheet;
+            sheetProblem = ReadXlsWorksheet(head, listColumns - 1, sheet);
+            made = RowBatch();
+            ListRowsSink ordered(listColumns, made);
+            ordered.DateMode(sheet.date1904);
+            for (size_t r = 0; r < sheet.rows.size(); ++r) {
+                for (size_t c = 0; c < sheet.rows[r].size(); ++c) {
+                    if (sheet.rows[r][c].kind != XlsValue::Kind::Empty)
+                        ordered.Put(quint16(r), quint16(c), sheet.rows[r][c]);
+                }
+            }
+            ordered.End();
+        }
+    }
+    switch (sheetProblem) {
     case XlsProblem::None:
         break;
     case XlsProblem::NotWorkbook:
@@ -303,30 +535,18 @@ bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& row
                             .arg(QStringLiteral("65 536"), path)));
         return false;
     }
-    // Worksheets repeat their dates: each date text is made once and shared by the cells that show it.
-    QHash<qint64, QString> dateTexts;
-    rows = RowsOf(qMin(sheet.rowCount, MaxWorksheetRows), listColumns, [&](int r, int c) {
-        const XlsValue& value = sheet.Cell(r - 1, c - 1);
-        const int dateKind = int(value.kind) - int(XlsValue::Kind::Date);
-        if (dateKind < 0 || dateKind > 2 || !(value.number >= 0 && value.number < 2957004.0))
-            return WorksheetValueText(value, sheet.date1904);
-        const qint64 key = std::llround(value.number * 86400.0) * 4 + dateKind;
-        auto found = dateTexts.constFind(key);
-        if (found == dateTexts.constEnd())
-            found = dateTexts.insert(key, WorksheetValueText(value, sheet.date1904));
-        return *found;
-    });
+    batch = std::move(made);
     return true;
 }
 
 bool ImportListViewXls(ListView& list, const QString& sourceFile, platform::Messages& messages) {
-    QVector<QStringList> rows;
+    RowBatch rows;
     ListFileError error;
-    if (!ReadXlsRows(sourceFile, list.ColumnCount(), rows, &error)) {
+    if (!ReadXlsBatch(sourceFile, list.ColumnCount(), rows, &error)) {
         messages.Show(error.text, platform::MsgButtons::Ok, error.icon);
         return false;
     }
-    list.SetAllRows(std::move(rows));
+    list.TakeRows(std::move(rows));
     return true;
 }
 

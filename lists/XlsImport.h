@@ -1,9 +1,10 @@
 #pragma once
 // Importing the rows of an .xls worksheet into a list: worksheet row r is list row r, worksheet column
 // c + 1 is list column c, the list keeps its own columns and "Rivi" numbers the rows. The import reads
-// the workbook's first worksheet, whichever sheet was active when it was saved.
+// the worksheet the workbook shows as active, else its first one.
 
 #include "lists/ListFiles.h"
+#include "lists/ListView.h"
 #include "lists/XlsReader.h"
 
 #include <QString>
@@ -13,8 +14,6 @@
 #include <functional>
 
 namespace lists {
-
-class ListView;
 
 inline const QString NoExcelText = QStringLiteral("Ohjelman ei pysty käynnistämään Exceliä.");
 
@@ -40,9 +39,10 @@ QString WorksheetDateText(const QString& iso);
 // errors by their Finnish names ("#JAKO/0!").
 QString WorksheetValueText(const XlsValue& value, bool date1904);
 
-// Reads the list rows of the first worksheet of an .xls file for a list of listColumns columns
-// ("Rivi" included). False, with the reason, when the file can't be read.
-bool ReadXlsRows(const QString& path, int listColumns, QVector<QStringList>& rows, ListFileError* error);
+// Reads the list rows of the active worksheet of an .xls file for a list of listColumns columns
+// ("Rivi" included), each packed as it is made. False, with the reason, when the file can't be read;
+// then batch is left as it was.
+bool ReadXlsBatch(const QString& path, int listColumns, RowBatch& batch, ListFileError* error);
 
 // Replaces the list's rows with those of the worksheet, in one batch; the columns stay. A failure is
 // shown through messages and leaves the list as it was. True when the rows were replaced.

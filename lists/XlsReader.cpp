@@ -236,8 +236,8 @@ double RkValue(quint32 rk) {
 
 class Reader {
 public:
-    Reader(const QByteArray& stream, int columns, XlsWorksheet& sheet)
-        : stream(stream), columns(columns), sheet(sheet) {}
+    Reader(const QByteArray& stream, int columns, XlsCellSink& sink)
+        : stream(stream), columns(columns), sink(sink) {}
 
     XlsProblem Read() {
         Records records(stream, 0);
@@ -261,18 +261,23 @@ public:
         }
         if (sheetOffset < 0)
             return XlsProblem::NoWorksheet;
+        KindsOfXfs();
+        sink.DateMode(date1904);
         return Worksheet();
     }
 
 private:
     const QByteArray& stream;
     const int columns;
-    XlsWorksheet& sheet;
+    XlsCellSink& sink;
     bool biff8 = true;
+    bool date1904 = false;
     quint16 codePage = 1252;
     std::optional<QStringDecoder> decoder; // for code pages other than Windows-1252
     quint16 decoderPage = 0;
     std::vector<quint16> xfFormats;
+    std::vector<XlsValue::Kind> xfKinds; // by XF, once the formats are known
+    XlsValue cellValue;                  // reused for each cell
     QHash<quint16, XlsValue::Kind> formatKinds;
     SharedStrings strings;
     qint64 sheetOffset = -1;
@@ -297,7 +302,7 @@ private:
                 break;
             case RecDateMode:
                 if (r.size >= 2)
-                    sheet.date1904 = Le16(r.body) == 1;
+                    date1904 = Le16(r.body) == 1;
                 break;
             case RecXf:
                 if (r.size < 4)
@@ -430,39 +435,38 @@ private:
         return true;
     }
 
+    void KindsOfXfs() {
+        xfKinds.reserve(xfFormats.size());
+        for (const quint16 format : xfFormats) {
+            const XlsValue::Kind builtIn = XlsBuiltInFormatKind(format);
+            xfKinds.push_back(builtIn != XlsValue::Kind::Number
+                                  ? builtIn
+                                  : formatKinds.value(format, XlsValue::Kind::Number));
+        }
+    }
     XlsValue::Kind KindOfXf(quint16 xf) const {
-        if (xf >= xfFormats.size())
-            return XlsValue::Kind::Number;
-        const quint16 format = xfFormats[xf];
-        const XlsValue::Kind builtIn = XlsBuiltInFormatKind(format);
-        if (builtIn != XlsValue::Kind::Number)
-            return builtIn;
-        return formatKinds.value(format, XlsValue::Kind::Number);
+        return xf < xfKinds.size() ? xfKinds[xf] : XlsValue::Kind::Number;
     }
 
     // True when the column is kept.
-    bool Put(quint16 row, quint16 column, XlsValue value) {
+    bool Put(quint16 row, quint16 column, XlsValue::Kind kind, double number) {
         if (column >= columns)
             return false;
-        sheet.rowCount = qMax(sheet.rowCount, int(row) + 1);
-        if (row >= sheet.rows.size())
-            sheet.rows.resize(size_t(row) + 1);
-        if (sheet.rows[row].empty())
-            sheet.rows[row].reserve(size_t(columns)); // a row's cells come one by one
-        sheet.Set(row, column, std::move(value));
+        cellValue.kind = kind;
+        cellValue.number = number;
+        sink.Put(row, column, cellValue);
         return true;
     }
     void PutNumber(quint16 row, quint16 column, quint16 xf, double number) {
-        XlsValue v;
-        v.kind = KindOfXf(xf);
-        v.number = number;
-        Put(row, column, std::move(v));
+        if (column < columns)
+            Put(row, column, KindOfXf(xf), number);
     }
-    void PutText(quint16 row, quint16 column, QString text) {
-        XlsValue v;
-        v.kind = XlsValue::Kind::Text;
-        v.text = std::move(text);
-        Put(row, column, std::move(v));
+    void PutText(quint16 row, quint16 column, const QString& text) {
+        if (column >= columns)
+            return;
+        cellValue.text = text;
+        Put(row, column, XlsValue::Kind::Text, 0);
+        cellValue.text = QString();
     }
 
     XlsProblem Worksheet() {
@@ -485,8 +489,10 @@ private:
                 continue;
             }
             if (r.type == RecEof) {
-                if (--depth == 0)
+                if (--depth == 0) {
+                    sink.End();
                     return XlsProblem::None;
+                }
                 continue;
             }
             if (depth != 1)
@@ -503,7 +509,7 @@ private:
                 const quint32 rows = biff8 ? Le32(r.body + 4) : Le16(r.body + 2);
                 if (rows > MaxXlsRows)
                     return XlsProblem::TooManyRows;
-                sheet.rowCount = qMax(sheet.rowCount, int(rows));
+                sink.Dimensions(rows);
                 break;
             }
             case RecNumber:
@@ -534,7 +540,7 @@ private:
                 if (qsizetype(index) >= strings.Count())
                     return XlsProblem::Damaged;
                 if (column < columns)
-                    PutText(row, column, strings.At(index));
+                    sink.PutShared(row, column, strings.At(index));
                 break;
             }
             case RecLabel:
@@ -552,25 +558,20 @@ private:
                     PutNumber(row, column, xf, LeDouble(result));
                     break;
                 }
-                XlsValue v;
                 const bool textFollows = quint8(result[0]) == 0;
+                bool kept = false;
                 switch (quint8(result[0])) {
-                case 0: // text, in the STRING record that follows
-                    v.kind = XlsValue::Kind::Text;
-                    break;
                 case 1:
-                    v.kind = XlsValue::Kind::Boolean;
-                    v.number = quint8(result[2]) ? 1 : 0;
+                    kept = Put(row, column, XlsValue::Kind::Boolean, quint8(result[2]) ? 1 : 0);
                     break;
                 case 2:
-                    v.kind = XlsValue::Kind::Error;
-                    v.number = quint8(result[2]);
+                    kept = Put(row, column, XlsValue::Kind::Error, quint8(result[2]));
                     break;
-                default: // 3: an empty text
-                    v.kind = XlsValue::Kind::Text;
+                default: // 0: text, in the STRING record that follows; 3: an empty text
+                    kept = Put(row, column, XlsValue::Kind::Text, 0);
                     break;
                 }
-                pending = Put(row, column, std::move(v)) && textFollows;
+                pending = kept && textFollows;
                 pendingRow = row;
                 pendingColumn = column;
                 break;
@@ -579,16 +580,14 @@ private:
                 if (!CellString(r, 0, &records, text))
                     return XlsProblem::Damaged;
                 if (pending)
-                    sheet.Set(pendingRow, pendingColumn, XlsValue{XlsValue::Kind::Text, text, 0});
+                    PutText(pendingRow, pendingColumn, text);
                 pending = false;
                 break;
             case RecBoolErr: {
                 if (r.size < 8)
                     return XlsProblem::Damaged;
-                XlsValue v;
-                v.kind = r.body[7] ? XlsValue::Kind::Error : XlsValue::Kind::Boolean;
-                v.number = quint8(r.body[6]);
-                Put(row, column, std::move(v));
+                Put(row, column, r.body[7] ? XlsValue::Kind::Error : XlsValue::Kind::Boolean,
+                    quint8(r.body[6]));
                 break;
             }
             default: // blanks and everything else show nothing
@@ -673,8 +672,7 @@ XlsValue::Kind XlsFormatKind(const QString& format) {
     return XlsValue::Kind::Number;
 }
 
-XlsProblem ReadXlsWorksheet(const QByteArray& file, int columns, XlsWorksheet& sheet) {
-    sheet = XlsWorksheet();
+XlsProblem ReadXlsCells(const QByteArray& file, int columns, XlsCellSink& sink) {
     QByteArray stream;
     switch (ReadCompoundStream(file, {QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) {
     case CompoundResult::Found:
@@ -685,9 +683,32 @@ XlsProblem ReadXlsWorksheet(const QByteArray& file, int columns, XlsWorksheet& s
     case CompoundResult::Missing:
         return XlsProblem::NotWorkbook;
     }
+    return Reader(stream, qBound(0, columns, MaxXlsColumns), sink).Read();
+}
+
+namespace {
+
+class WorksheetSink : public XlsCellSink {
+public:
+    explicit WorksheetSink(XlsWorksheet& sheet) : sheet(sheet) {}
+    void DateMode(bool date1904) override { sheet.date1904 = date1904; }
+    void Dimensions(quint32 rows) override { sheet.rowCount = qMax(sheet.rowCount, int(rows)); }
+    void Put(quint16 row, quint16 column, const XlsValue& value) override {
+        sheet.rowCount = qMax(sheet.rowCount, int(row) + 1);
+        sheet.Set(row, column, value);
+    }
+
+private:
+    XlsWorksheet& sheet;
+};
+
+} // namespace
+
+XlsProblem ReadXlsWorksheet(const QByteArray& file, int columns, XlsWorksheet& sheet) {
+    sheet = XlsWorksheet();
     XlsWorksheet read;
-    Reader reader(stream, qBound(0, columns, MaxXlsColumns), read);
-    const XlsProblem problem = reader.Read();
+    WorksheetSink sink(read);
+    const XlsProblem problem = ReadXlsCells(file, columns, sink);
     if (problem == XlsProblem::None)
         sheet = std::move(read);
     return problem;

@@ -1,6 +1,6 @@
 #pragma once
 // Our own reader of .xls workbooks (BIFF8 "Workbook" and BIFF5 "Book" streams inside a compound
-// document): the cell values of the first worksheet, with what is needed to tell dates from numbers.
+// document): the cell values of the active worksheet, with what is needed to tell dates from numbers.
 // Every record length, count and offset is checked against what is left of the stream, so a damaged
 // file gives Damaged, never a read past its end or an allocation by a length it claims.
 
@@ -35,9 +35,31 @@ struct XlsWorksheet {
     XlsValue& Set(quint16 row, quint16 column, XlsValue value);
 };
 
+// Takes a worksheet's cells as the reader finds them. Files give them row after row as a rule, but a
+// cell may come in any order, and again (the later value counts).
+class XlsCellSink {
+public:
+    virtual ~XlsCellSink() = default;
+    // Before any cell: whether date serials count from 1904.
+    virtual void DateMode(bool date1904) = 0;
+    // The rows DIMENSIONS names (at most MaxXlsRows); usually before the cells.
+    virtual void Dimensions(quint32 rows) = 0;
+    // A cell of the kept columns; value lives only during the call.
+    virtual void Put(quint16 row, quint16 column, const XlsValue& value) = 0;
+    // A text cell showing a shared string, which lives until End or the read's end.
+    virtual void PutShared(quint16 row, quint16 column, const QString& text) {
+        Put(row, column, XlsValue{XlsValue::Kind::Text, text, 0});
+    }
+    // The worksheet's end, read whole.
+    virtual void End() {}
+};
+
 // Reads the first worksheet of an .xls file's bytes, keeping the cells of its first `columns` columns.
 // On a problem the sheet is left empty.
 XlsProblem ReadXlsWorksheet(const QByteArray& file, int columns, XlsWorksheet& sheet);
+// As ReadXlsWorksheet, handing the cells to sink as they are read; on a problem the sink may have had
+// some of them.
+XlsProblem ReadXlsCells(const QByteArray& file, int columns, XlsCellSink& sink);
 
 // Whether a number format shows a date, a date and time, a time or a plain number: by its d, m, y
 // (date) and h, s (time) codes outside quoted text and brackets; m counts as minutes beside h or s.

@@ -110,6 +110,29 @@ TEST_F(XlsImport, AHundredBlankRowsEndTheData) {
     }
 }
 
+TEST_F(XlsImport, CellsOutOfRowOrderGiveTheRowsTheyGiveInOrder) {
+    // Rows of spaces stay between filled rows and go at the end; 100 blank rows end the data.
+    const QList<Cell> inOrder = {
+        TextCell(0, 0, "a"),   NumberCell(0, 1, 1.5),
+        TextCell(1, 0, "  "),  NumberCell(2, 2, 38783, Cell::Date),
+        TextCell(3, 0, "   "), TextCell(104, 0, QStringLiteral("myöhä")),
+    };
+    QList<Cell> reversed(inOrder.rbegin(), inOrder.rend());
+    // An earlier row's cell after the data has already ended.
+    const QList<Cell> lateCell = {inOrder[0], inOrder[1], inOrder[5], inOrder[2], inOrder[3], inOrder[4]};
+    for (const QList<Cell>& cells : {inOrder, reversed, lateCell}) {
+        Workbook book;
+        book.sheets[0].cells = cells;
+        auto list = PriceList();
+        testsupport::ScriptedMessages messages;
+        ASSERT_TRUE(ImportListViewXls(*list, WriteBook(book), messages));
+        ASSERT_EQ(list->RowCount(), 3);
+        EXPECT_EQ(list->RowCells(0), QStringList({"a", "1,5", "", "", "", "", "", "00001"}));
+        EXPECT_EQ(list->RowCells(1), QStringList({"  ", "", "", "", "", "", "", "00002"}));
+        EXPECT_EQ(list->RowCells(2), QStringList({"", "", "7.3.2006", "", "", "", "", "00003"}));
+    }
+}
+
 TEST_F(XlsImport, AWorkbookThatCantBeReadLeavesTheListAsItWas) {
     Workbook good;
     good.sheets[0].cells = {TextCell(0, 0, "a"), TextCell(1, 0, "b")};

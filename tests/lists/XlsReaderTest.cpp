@@ -3,6 +3,7 @@
 #include "lists/CompoundFile.h"
 #include "lists/XlsImport.h"
 
+#include <QDate>
 #include <QtEndian>
 
 #include <functional>
@@ -369,6 +370,17 @@ TEST(XlsReader, SerialDatesAsAFinnishUserSeesThem) {
         v.kind = c.kind;
         v.number = c.serial;
         EXPECT_EQ(WorksheetValueText(v, c.date1904), QString::fromUtf8(c.text)) << c.serial;
+    }
+    // Every few days of both date systems, through the leap years and centuries to the last day, read
+    // as the calendar has them.
+    for (const bool date1904 : {false, true}) {
+        const int last = date1904 ? 2957003 : 2958465;
+        for (int day = 61; day <= last; day += day < 80000 ? 1 : 37) {
+            const QDate d = date1904 ? QDate(1904, 1, 1).addDays(day) : QDate(1899, 12, 30).addDays(day);
+            const QString text = QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year());
+            ASSERT_EQ(WorksheetValueText(XlsValue{K::Date, {}, double(day)}, date1904), text)
+                << day << " " << date1904;
+        }
     }
     XlsValue error;
     error.kind = K::Error;
