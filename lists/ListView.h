@@ -78,6 +78,8 @@ struct PackedRow {
 class RowBatch {
 public:
     void Reserve(qsizetype count) { rows.reserve(count); }
+    // Gives back room reserved for rows that never came (a file that claimed more than it held).
+    void Squeeze() { rows.squeeze(); }
     qsizetype Size() const { return rows.size(); }
     // Cells are Latin-1 or UTF-16 views (UTF-8 ones are converted); they are copied.
     void Append(const QAnyStringView* cells, int count, const QString& tag = QString());

@@ -535,6 +535,7 @@ bool ReadXlsBatch(const QString& path, int listColumns, RowBatch& batch, ListFil
                             .arg(QStringLiteral("65 536"), path)));
         return false;
     }
+    made.Squeeze();
     batch = std::move(made);
     return true;
 }
