@@ -3,7 +3,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace lists {
 
@@ -110,6 +112,49 @@ void WriteChars(char* out, bool wide, QAnyStringView text) {
 
 } // namespace
 
+// --- row buffers ----------------------------------------------------------------------------------
+
+RowBuffer::Block* RowBuffer::Allocate(qsizetype size) {
+    void* memory = std::malloc(sizeof(Block) + size_t(size));
+    if (!memory)
+        throw std::bad_alloc();
+    return static_cast<Block*>(memory);
+}
+
+RowBuffer::RowBuffer(qsizetype size, int cellCount, int endBytes, bool wide) : block(Allocate(size)) {
+    new (block) Block{{1}, quint16(cellCount), quint8(endBytes), wide, size};
+}
+
+RowBuffer::RowBuffer(const RowBuffer& other) noexcept : block(other.block) {
+    if (block)
+        block->ref.fetch_add(1, std::memory_order_relaxed);
+}
+
+RowBuffer& RowBuffer::operator=(const RowBuffer& other) noexcept {
+    RowBuffer copy(other);
+    std::swap(block, copy.block);
+    return *this;
+}
+
+void RowBuffer::Release() noexcept {
+    if (block && block->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~Block();
+        std::free(block);
+    }
+    block = nullptr;
+}
+
+char* RowBuffer::MutableData() {
+    if (!block)
+        return nullptr;
+    if (block->ref.load(std::memory_order_acquire) != 1) {
+        RowBuffer own(block->size, block->cellCount, block->endBytes, block->wide);
+        std::memcpy(own.MutableData(), Data(), size_t(block->size));
+        *this = std::move(own);
+    }
+    return reinterpret_cast<char*>(block + 1);
+}
+
 ListView::ListView(QObject* parent) : QObject(parent) {}
 ListView::~ListView() = default;
 
@@ -133,21 +178,18 @@ ListView::Row ListView::PackRow(const QAnyStringView* cells, int count) {
             wide = true;
     }
     Row r;
-    r.cellCount = quint16(n);
-    r.wide = wide;
-    r.endBytes = EndBytesFor(total);
     if (n == 0)
         return r;
-    const qsizetype endBytes = CharsStart(n, r.endBytes, wide);
-    // Sized exactly: a resize would round the buffer up to the next power of two.
-    r.data = QByteArray(endBytes + total * (wide ? 2 : 1), Qt::Uninitialized);
-    char* out = r.data.data();
+    const int endWidth = EndBytesFor(total);
+    const qsizetype endBytes = CharsStart(n, endWidth, wide);
+    r.data = RowBuffer(endBytes + total * (wide ? 2 : 1), n, endWidth, wide);
+    char* out = r.data.MutableData();
     char* chars = out + endBytes;
     quint32 end = 0;
     for (int i = 0; i < n; ++i) {
         WriteChars(chars + qsizetype(end) * (wide ? 2 : 1), wide, cells[i]);
         end += quint32(cells[i].size());
-        WriteEnd(out, r.endBytes, i, end);
+        WriteEnd(out, endWidth, i, end);
     }
     return r;
 }
@@ -161,48 +203,47 @@ ListView::Row ListView::PackRow(const QStringList& cells) {
 }
 
 void ListView::Repack(Row& r, const QStringList& cells) {
-    Row packed = PackRow(cells);
-    r.data = std::move(packed.data);
-    r.cellCount = packed.cellCount;
-    r.wide = packed.wide;
-    r.endBytes = packed.endBytes;
+    r.data = std::move(PackRow(cells).data);
 }
 
 void ListView::CellRange(const Row& r, int col, qsizetype& start, qsizetype& length) {
-    const char* d = r.data.constData();
-    start = col == 0 ? 0 : ReadEnd(d, r.endBytes, col - 1);
-    length = qsizetype(ReadEnd(d, r.endBytes, col)) - start;
+    const char* d = r.data.Data();
+    start = col == 0 ? 0 : ReadEnd(d, r.data.EndBytes(), col - 1);
+    length = qsizetype(ReadEnd(d, r.data.EndBytes(), col)) - start;
 }
 
 QAnyStringView ListView::RowCellView(const Row& r, int col) {
-    if (col < 0 || col >= r.cellCount)
+    if (col < 0 || col >= r.data.CellCount())
         return QAnyStringView(u"");
     qsizetype start, length;
     CellRange(r, col, start, length);
-    const char* chars = r.data.constData() + CharsStart(r.cellCount, r.endBytes, r.wide);
-    if (r.wide)
+    const char* chars = r.data.Data() + CharsStart(r.data.CellCount(), r.data.EndBytes(), r.data.Wide());
+    if (r.data.Wide())
         return QStringView(reinterpret_cast<const char16_t*>(chars) + start, length);
     return QLatin1StringView(chars + start, length);
 }
 
 QStringList ListView::UnpackRow(const Row& r) {
     QStringList cells;
-    cells.reserve(r.cellCount);
-    for (int i = 0; i < r.cellCount; ++i)
+    cells.reserve(r.data.CellCount());
+    for (int i = 0; i < r.data.CellCount(); ++i)
         cells.append(RowCellView(r, i).toString());
     return cells;
 }
 
 void ListView::ReplaceCell(Row& r, int col, QAnyStringView text) {
-    const bool needsWide = !r.wide && NeedsWide(text);
+    const int cellCount = r.data.CellCount();
+    const int endWidth = r.data.EndBytes();
+    const bool wide = r.data.Wide();
+    const bool needsWide = !wide && NeedsWide(text);
     qsizetype start = 0, length = 0;
-    if (col < r.cellCount)
+    if (col < cellCount)
         CellRange(r, col, start, length);
-    const int charSize = r.wide ? 2 : 1;
-    const qsizetype endBytes = CharsStart(r.cellCount, r.endBytes, r.wide);
-    const qsizetype oldTotal = (r.data.size() - endBytes) / charSize;
+    const int charSize = wide ? 2 : 1;
+    const qsizetype endBytes = CharsStart(cellCount, endWidth, wide);
+    const qsizetype oldTotal = (r.data.Size() - endBytes) / charSize;
     const qsizetype newTotal = oldTotal - length + text.size();
-    if (col >= r.cellCount || needsWide || EndBytesFor(newTotal) > r.endBytes) {
+    if (col >= cellCount || needsWide || EndBytesFor(newTotal) > endWidth) {
         QStringList cells = UnpackRow(r);
         while (cells.size() <= col)
             cells.append(QString());
@@ -211,29 +252,30 @@ void ListView::ReplaceCell(Row& r, int col, QAnyStringView text) {
         return;
     }
     if (text.size() == length) {
-        WriteChars(r.data.data() + endBytes + start * charSize, r.wide, text);
+        WriteChars(r.data.MutableData() + endBytes + start * charSize, wide, text);
         return;
     }
-    QByteArray out(endBytes + newTotal * charSize, Qt::Uninitialized);
-    const char* in = r.data.constData();
+    RowBuffer out(endBytes + newTotal * charSize, cellCount, endWidth, wide);
+    char* o = out.MutableData();
+    const char* in = r.data.Data();
     // The ends before the cell stay; those from it on move by the change in length.
-    std::memcpy(out.data(), in, size_t(col) * r.endBytes);
+    std::memcpy(o, in, size_t(col) * endWidth);
     const quint32 delta = quint32(text.size() - length);
-    switch (r.endBytes) {
+    switch (endWidth) {
     case 1:
-        ShiftEnds<quint8>(out.data(), in, col, r.cellCount, delta);
+        ShiftEnds<quint8>(o, in, col, cellCount, delta);
         break;
     case 2:
-        ShiftEnds<quint16>(out.data(), in, col, r.cellCount, delta);
+        ShiftEnds<quint16>(o, in, col, cellCount, delta);
         break;
     default:
-        ShiftEnds<quint32>(out.data(), in, col, r.cellCount, delta);
+        ShiftEnds<quint32>(o, in, col, cellCount, delta);
         break;
     }
     const char* inChars = in + endBytes;
-    char* outChars = out.data() + endBytes;
+    char* outChars = o + endBytes;
     std::memcpy(outChars, inChars, size_t(start * charSize));
-    WriteChars(outChars + start * charSize, r.wide, text);
+    WriteChars(outChars + start * charSize, wide, text);
     std::memcpy(outChars + (start + text.size()) * charSize, inChars + (start + length) * charSize,
                 size_t((oldTotal - start - length) * charSize));
     r.data = std::move(out);
@@ -342,14 +384,14 @@ QAnyStringView ListView::CellView(int row, int col) const {
 void ListView::RowCellViews(int row, QAnyStringView* out, int count) const {
     int col = 0;
     if (row >= 0 && row < rows.size()) {
-        const Row& r = rows[row];
-        const int held = std::min<int>(count, r.cellCount);
-        const char* d = r.data.constData();
-        const char* chars = d + CharsStart(r.cellCount, r.endBytes, r.wide);
+        const RowBuffer& r = rows[row].data;
+        const int held = std::min<int>(count, r.CellCount());
+        const char* d = r.Data();
+        const char* chars = d + CharsStart(r.CellCount(), r.EndBytes(), r.Wide());
         qsizetype start = 0;
         for (; col < held; ++col) {
-            const qsizetype end = ReadEnd(d, r.endBytes, col);
-            if (r.wide)
+            const qsizetype end = ReadEnd(d, r.EndBytes(), col);
+            if (r.Wide())
                 out[col] = QStringView(reinterpret_cast<const char16_t*>(chars) + start, end - start);
             else
                 out[col] = QLatin1StringView(chars + start, end - start);
@@ -361,15 +403,15 @@ void ListView::RowCellViews(int row, QAnyStringView* out, int count) const {
 }
 
 bool ListView::RowLatin1Cells(int row, QLatin1StringView& chars, qsizetype* ends, int count) const {
-    if (row < 0 || row >= rows.size() || rows[row].wide)
+    if (row < 0 || row >= rows.size() || rows[row].data.Wide())
         return false;
-    const Row& r = rows[row];
-    const char* d = r.data.constData();
-    const qsizetype endBytes = CharsStart(r.cellCount, r.endBytes, false);
-    chars = QLatin1StringView(d + endBytes, r.data.size() - endBytes);
-    const int held = std::min<int>(count, r.cellCount);
+    const RowBuffer& r = rows[row].data;
+    const char* d = r.Data();
+    const qsizetype endBytes = CharsStart(r.CellCount(), r.EndBytes(), false);
+    chars = QLatin1StringView(d + endBytes, r.Size() - endBytes);
+    const int held = std::min<int>(count, r.CellCount());
     for (int col = 0; col < held; ++col)
-        ends[col] = ReadEnd(d, r.endBytes, col);
+        ends[col] = ReadEnd(d, r.EndBytes(), col);
     for (int col = held; col < count; ++col)
         ends[col] = chars.size();
     return true;
@@ -379,7 +421,7 @@ void ListView::SetCell(int row, int col, const QString& text) {
     if (row < 0 || row >= rows.size() || col < 0 || col >= MaxCells)
         return;
     Row& r = rows[row];
-    if (col < r.cellCount && RowCellView(r, col) == text)
+    if (col < r.data.CellCount() && RowCellView(r, col) == text)
         return;
     if (InBatch())
         AnnounceChange();
@@ -405,7 +447,7 @@ void ListView::RewriteColumn(int col, const std::function<std::optional<QAnyStri
             text = converted;
         }
         Row& r = rows[row];
-        if (col < r.cellCount && RowCellView(r, col) == text)
+        if (col < r.data.CellCount() && RowCellView(r, col) == text)
             continue;
         if (InBatch())
             AnnounceChange();
@@ -433,7 +475,7 @@ void ListView::SetRowCells(int row, const QStringList& cells) {
 }
 
 int ListView::RowCellCount(int row) const {
-    return row >= 0 && row < rows.size() ? rows[row].cellCount : 0;
+    return row >= 0 && row < rows.size() ? rows[row].data.CellCount() : 0;
 }
 
 QString ListView::RowTag(int row) const {
@@ -663,12 +705,12 @@ void ListView::SetCurrentRow(int row) {
 }
 
 qsizetype ListView::StorageBytes() const {
-    // Each heap block carries its array header (16 bytes) and the allocator's own (about 16).
-    constexpr qsizetype blockOverhead = 32;
+    // Each heap block carries the allocator's own header and rounding (about 16 bytes).
+    constexpr qsizetype blockOverhead = 16;
     qsizetype bytes = rows.capacity() * qsizetype(sizeof(Row));
     for (const Row& r : rows) {
-        if (r.data.capacity() > 0)
-            bytes += r.data.capacity() + blockOverhead;
+        if (r.data.HeapBytes() > 0)
+            bytes += r.data.HeapBytes() + blockOverhead;
         if (r.tag.HeapBytes() > 0)
             bytes += r.tag.HeapBytes() + 2 * blockOverhead;
     }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -62,14 +63,51 @@ private:
     QString* text = nullptr;
 };
 
-// One row's cells packed into one buffer: cellCount end offsets (endBytes each, in characters) followed
-// by the characters (Latin-1 bytes or UTF-16 units).
+// One row's packed bytes with their layout in one heap block, shared by copies until one of them is
+// written: cellCount end offsets (endBytes each, in characters) followed by the characters (Latin-1
+// bytes or UTF-16 units). A row of no cells holds no block.
+class RowBuffer {
+public:
+    RowBuffer() = default;
+    // A block of size bytes, not yet written.
+    RowBuffer(qsizetype size, int cellCount, int endBytes, bool wide);
+    RowBuffer(const RowBuffer& other) noexcept;
+    RowBuffer(RowBuffer&& other) noexcept : block(std::exchange(other.block, nullptr)) {}
+    RowBuffer& operator=(const RowBuffer& other) noexcept;
+    RowBuffer& operator=(RowBuffer&& other) noexcept {
+        std::swap(block, other.block);
+        return *this;
+    }
+    ~RowBuffer() { Release(); }
+
+    qsizetype Size() const { return block ? block->size : 0; }
+    int CellCount() const { return block ? block->cellCount : 0; }
+    int EndBytes() const { return block ? block->endBytes : 1; }
+    bool Wide() const { return block && block->wide; }
+    const char* Data() const { return block ? reinterpret_cast<const char*>(block + 1) : nullptr; }
+    // The bytes to write; a block shared with a copy is copied first.
+    char* MutableData();
+    // Bytes of its heap block, header included.
+    qsizetype HeapBytes() const { return block ? qsizetype(sizeof(Block)) + block->size : 0; }
+
+private:
+    struct Block {
+        std::atomic<int> ref;
+        quint16 cellCount;
+        quint8 endBytes;
+        bool wide;
+        qsizetype size;
+    };
+    static Block* Allocate(qsizetype size);
+    void Release() noexcept;
+
+    Block* block = nullptr;
+};
+
+// One row: its cells, its tag and whether it is selected.
 struct PackedRow {
-    QByteArray data;
+    RowBuffer data;
     PackedTag tag;
-    quint16 cellCount = 0;
-    quint8 endBytes = 1;
-    bool wide = false; // characters are UTF-16
     bool selected = false;
 };
 

@@ -316,6 +316,25 @@ bool DataTextReader::CountedSpan(QByteArrayView& bytes, bool& plain) {
             QStringLiteral("Projektitiedostossa on virheellinen rivimäärä rivillä %1.").arg(lineNumber));
     plain = true;
     const qsizetype first = pos;
+    if (rows == 1 && pos < data.size()) {
+        // A value of one line, as nearly all are: its end and its bytes are found in one scan.
+        const char* d = data.data();
+        qsizetype end = pos;
+        for (; end < data.size() && d[end] != '\r'; ++end)
+            plain &= uchar(uchar(d[end]) - 0x80) >= 0x20;
+        bytes = data.sliced(first, end - first);
+        pos = end;
+        lastEndCrLf = false;
+        if (pos < data.size()) {
+            ++pos;
+            if (pos < data.size() && d[pos] == '\n') {
+                ++pos;
+                lastEndCrLf = true;
+            }
+        }
+        ++lineNumber;
+        return true;
+    }
     qsizetype last = pos;
     QByteArrayView line;
     for (int i = 0; i < rows; ++i) {
@@ -403,8 +422,8 @@ bool ReadFormFromFile(DataTextReader& in, FormData& form, const QString& folder,
         // Plain values are viewed where they lie in the file; the others are decoded into text of
         // their own, one per column, kept while the row is packed.
         const int cellCount = std::max(width, 1);
-        QVector<QAnyStringView> cells(cellCount);
-        QVector<QString> decoded(cellCount);
+        std::vector<QAnyStringView> cells(static_cast<size_t>(cellCount));
+        std::vector<QString> decoded(static_cast<size_t>(cellCount));
         lists::RowBatch newRows;
         newRows.Reserve(rows);
         for (int r = 1; r <= rows; ++r) {

@@ -147,6 +147,28 @@ TEST(ListViewStore, CopiedRowsKeepTagsOfTheirOwnAndCopyingClearsTheSelection) {
     EXPECT_EQ(copy.RowTag(1), "uusi");
 }
 
+// Copied rows share their cells until one side writes: a write of the same length in place, of another
+// length, or one that widens the row changes that side only, and the copy outlives its source.
+TEST(ListViewStore, CopiedRowsShareCellsUntilEitherSideWrites) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"abc", "de"}, {"fg", "hi"}, {}});
+    ListView copy;
+    copy.SetColumns(list->Columns());
+    copy.CopyRowsFrom(*list);
+    copy.SetCell(0, 0, "xyz");
+    list->SetCell(1, 1, "pitkempi");
+    copy.SetCell(1, 0, QStringLiteral("Ω"));
+    copy.SetCell(2, 1, "uusi");
+    const auto cells = [](const ListView& l, int row) { return l.RowCells(row).mid(0, 2); };
+    EXPECT_EQ(cells(*list, 0), (QStringList{"abc", "de"}));
+    EXPECT_EQ(cells(*list, 1), (QStringList{"fg", "pitkempi"}));
+    EXPECT_EQ(cells(*list, 2), (QStringList{"", ""}));
+    list.reset();
+    EXPECT_EQ(cells(copy, 0), (QStringList{"xyz", "de"}));
+    EXPECT_EQ(cells(copy, 1), (QStringList{QStringLiteral("Ω"), "hi"}));
+    EXPECT_EQ(cells(copy, 2), (QStringList{"", "uusi"}));
+    EXPECT_EQ(copy.Cell(2, 2), "00003");
+}
+
 TEST(ListViewStore, RearrangeKeepsRowsAndSelection) {
     auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"a"}, {"b"}, {"c"}});
     list->SetSelected(2, true);

@@ -70,6 +70,12 @@ TEST(ProjectDataText, CountedValuesAsLines) {
             EXPECT_EQ(out.Bytes(), c.written) << c.value.toStdString();
         }
     }
+    // The last value of a text may lack its line end; a missing line fails.
+    EXPECT_EQ(ReadCounted("1\r\n\x80x"), "€x");
+    EXPECT_EQ(ReadCounted("1\r\nab"), "ab");
+    DataTextReader cut("1\r\n");
+    QString value;
+    EXPECT_FALSE(cut.Counted(value));
 }
 
 TEST(ProjectDataText, VersionHeaderBlockAndEmptySections) {
