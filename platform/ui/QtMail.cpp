@@ -1,5 +1,6 @@
 #include "platform/ui/QtMail.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -31,7 +32,8 @@ bool QtMail::Compose(const MailMessage& message, QString* error) {
             *error = MissingProgramText;
         return false;
     }
-    auto* process = new QProcess;
+    // Owned by the application until it ends, so a mail program still starting at exit goes with it.
+    auto* process = new QProcess(QCoreApplication::instance());
     process->setProgram(program);
     process->setArguments(XdgEmailArguments(message));
     process->setStandardInputFile(QProcess::nullDevice());

@@ -185,7 +185,8 @@ TEST(ProjectForms, EveryControlAndCaptionHasTheWindowsFont) {
             const QWidget* parent = w->parentWidget();
             const bool placed = parent == canvas || parent->objectName().startsWith("Frame1_");
             if (placed && w->font() != form->font())
-                others += QString::number(int(kind)) + " " + w->objectName() + " " + w->metaObject()->className();
+                others +=
+                    QString::number(int(kind)) + " " + w->objectName() + " " + w->metaObject()->className();
         }
     }
     QApplication::setFont(QApplication::font(), "QPushButton");

@@ -1,7 +1,7 @@
 #include "lists/ui/InputHelpers.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>

@@ -3,6 +3,7 @@
 #include "support/ScriptedServices.h"
 #include "support/TestSupport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,8 @@ TEST(QtMail, StartsXdgEmailWithAnArgumentList) {
     ASSERT_TRUE(xdgEmail.WaitForRun());
     EXPECT_EQ(xdgEmail.Arguments(), QStringList({"--utf8", "--body", QString(11, ' '), "--attach",
                                                  dir.filePath("Projekti1.rq"), "--attach", odd}));
+    // The finished program's process goes away by itself.
+    EXPECT_TRUE(QTest::qWaitFor([] { return qApp->findChildren<QProcess*>().isEmpty(); }, 10000));
 }
 
 TEST(QtMail, MissingProgramAndFailedRun) {
