@@ -218,17 +218,29 @@ TEST_F(SelectionDialogTest, AFailedPrintKeepsTheDialogOpen) {
     EXPECT_TRUE(ctx->testMessages->asked[0].text.startsWith(JobBeginFailedMessage));
 }
 
+namespace {
+
+// A small project printed to PDF through the program's own printer, surfaces and scripted services.
+struct PdfPrinting {
+    PdfPrinting() { FillProject(project); }
+    std::unique_ptr<testsupport::TestContext> ctx = testsupport::MakeTestContext();
+    project::ProjectData project;
+    platform::QtPrinter printer{nullptr, true};
+    QtSurfaceMaker surfaces;
+    PrintRunServices services{printer, printer, *ctx->testFileDialogs, *ctx->testMessages, surfaces};
+};
+
+} // namespace
+
 TEST(SelectionDialogPdf, EveryDocumentOfASmallProjectIntoAChosenPdf) {
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdfinfo.isEmpty() || pdftotext.isEmpty())
         GTEST_SKIP() << "poppler-utils (scripts/setup) is not installed";
-    auto ctx = testsupport::MakeTestContext();
-    project::ProjectData project;
-    FillProject(project);
-    platform::QtPrinter printer(nullptr, true);
-    QtSurfaceMaker surfaces;
-    PrintRunServices services{printer, printer, *ctx->testFileDialogs, *ctx->testMessages, surfaces};
+    PdfPrinting pdf;
+    auto& ctx = pdf.ctx;
+    project::ProjectData& project = pdf.project;
+    PrintRunServices& services = pdf.services;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kaikki.pdf"));
     ctx->testFileDialogs->Queue({path});
@@ -260,12 +272,10 @@ TEST(SelectionDialogPdf, EveryDocumentOfASmallProjectIntoAChosenPdf) {
 }
 
 TEST(SelectionDialogPdf, AnUnwritablePdfLeavesNoFileAndKeepsTheDialog) {
-    auto ctx = testsupport::MakeTestContext();
-    project::ProjectData project;
-    FillProject(project);
-    platform::QtPrinter printer(nullptr, true);
-    QtSurfaceMaker surfaces;
-    PrintRunServices services{printer, printer, *ctx->testFileDialogs, *ctx->testMessages, surfaces};
+    PdfPrinting pdf;
+    auto& ctx = pdf.ctx;
+    project::ProjectData& project = pdf.project;
+    PrintRunServices& services = pdf.services;
     ctx->settings.DocSelected[DocumentKind::Maaraluettelo] = true;
     const QString path = QStringLiteral("/nonexistent-folder/asiakirja.pdf");
     ctx->testFileDialogs->Queue({path});
@@ -282,12 +292,10 @@ TEST(SelectionDialogPdf, AnUnwritablePdfLeavesNoFileAndKeepsTheDialog) {
 // The set-up offers the printer, the paper, the orientation and the copies, and no margins, which the
 // pages never use; what is chosen reaches the printer and shows again at the next set-up.
 TEST(SelectionDialogPdf, PrinterSetUpOffersOnlyWhatPrintingUses) {
-    auto ctx = testsupport::MakeTestContext();
-    project::ProjectData project;
-    FillProject(project);
-    platform::QtPrinter printer(nullptr, true);
-    QtSurfaceMaker surfaces;
-    PrintRunServices services{printer, printer, *ctx->testFileDialogs, *ctx->testMessages, surfaces};
+    PdfPrinting pdf;
+    auto& ctx = pdf.ctx;
+    project::ProjectData& project = pdf.project;
+    PrintRunServices& services = pdf.services;
     Form11 dialog(app::PrintWindowEnvOf(*ctx), project, services, TestPrintSettings());
     dialog.show();
     const auto setUp = [&](const std::function<void(platform::PrinterSetupDialog&)>& act) {
@@ -316,7 +324,7 @@ TEST(SelectionDialogPdf, PrinterSetUpOffersOnlyWhatPrintingUses) {
         setup.PaperBox()->setCurrentIndex(setup.PaperBox()->findData(int(QPageSize::A5)));
         setup.accept();
     }));
-    const QPageLayout layout = printer.Device().pageLayout();
+    const QPageLayout layout = pdf.printer.Device().pageLayout();
     EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(layout.pageSize().id(), QPageSize::A5);
     EXPECT_TRUE(setUp([](platform::PrinterSetupDialog& setup) {
@@ -325,6 +333,6 @@ TEST(SelectionDialogPdf, PrinterSetUpOffersOnlyWhatPrintingUses) {
         setup.Portrait()->setChecked(true);
         setup.reject();
     }));
-    EXPECT_EQ(printer.Device().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(pdf.printer.Device().pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_TRUE(dialog.isVisible());
 }
