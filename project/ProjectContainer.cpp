@@ -46,24 +46,47 @@ void LongFromBytes(quint8 b0, quint8 b1, quint8 b2, quint8 b3, qint32& value) {
     value = qint32(quint32(b0) | quint32(b1) << 8 | quint32(b2) << 16 | quint32(b3) << 24);
 }
 
+namespace {
+
+const QString PartTooLarge = QStringLiteral("Projektitiedoston osa on liian suuri tallennettavaksi.");
+
+bool FitsLength(qsizetype size) {
+    return size < qsizetype(std::numeric_limits<qint32>::max());
+}
+
+// Entry p of the header: the part's length, most significant byte first, and its type.
+void PutEntry(char* header, int p, qsizetype length, int type) {
+    quint8 b[4];
+    BytesFromLong(qint32(length), b[0], b[1], b[2], b[3]);
+    char* entry = header + p * ContainerHeaderEntryBytes;
+    entry[0] = char(b[3]);
+    entry[1] = char(b[2]);
+    entry[2] = char(b[1]);
+    entry[3] = char(b[0]);
+    entry[4] = char(quint8(type));
+}
+
+void PutHeaderEnd(char* header) {
+    header[ContainerHeaderBytes - 2] = '\r';
+    header[ContainerHeaderBytes - 1] = '\n';
+}
+
+} // namespace
+
 bool PackFiles(const ContainerParts& parts, QByteArray& container, QString* error) {
     qsizetype total = ContainerHeaderBytes;
     for (const ContainerPart& part : parts) {
-        if (part.bytes.size() >= qsizetype(std::numeric_limits<qint32>::max())) {
-            Fail(error, QStringLiteral("Projektitiedoston osa on liian suuri tallennettavaksi."));
+        if (!FitsLength(part.bytes.size())) {
+            Fail(error, PartTooLarge);
             return false;
         }
         total += part.bytes.size() + 1;
     }
-    QByteArray out;
+    QByteArray out(ContainerHeaderBytes, Qt::Uninitialized);
     out.reserve(total);
-    for (const ContainerPart& part : parts) {
-        quint8 b[4];
-        BytesFromLong(qint32(part.bytes.size()), b[0], b[1], b[2], b[3]);
-        out.append(char(b[3])).append(char(b[2])).append(char(b[1])).append(char(b[0]));
-        out.append(char(quint8(part.type)));
-    }
-    out.append('\r').append('\n');
+    for (int p = 0; p < ContainerPartCount; ++p)
+        PutEntry(out.data(), p, parts[size_t(p)].bytes.size(), parts[size_t(p)].type);
+    PutHeaderEnd(out.data());
     for (const ContainerPart& part : parts) {
         out.append(part.bytes);
         out.append('\0');
@@ -73,17 +96,43 @@ bool PackFiles(const ContainerParts& parts, QByteArray& container, QString* erro
 }
 
 bool PackFiles(const QByteArray& dataText, const FormData& form1, QByteArray& container, QString* error) {
-    ContainerParts parts;
-    parts[0].bytes = dataText;
-    for (int k = 0; k < ContainerPartCount - 1; ++k) {
-        const platform::Picture picture = form1.Image(k);
-        // An image without a picture gives an empty part of type 0.
-        if (!picture.IsEmpty()) {
-            parts[k + 1].type = picture.type;
-            parts[k + 1].bytes = picture.bytes;
-        }
+    QByteArray framed(ContainerHeaderBytes, '\0');
+    framed.append(dataText);
+    return PackFramedFiles(std::move(framed), form1, container, error);
+}
+
+bool PackFramedFiles(QByteArray&& framed, const FormData& form1, QByteArray& container, QString* error) {
+    const qsizetype textSize = framed.size() - ContainerHeaderBytes;
+    if (textSize < 0 || !FitsLength(textSize)) {
+        Fail(error, PartTooLarge);
+        return false;
     }
-    return PackFiles(parts, container, error);
+    std::array<platform::Picture, ContainerPartCount - 1> pictures;
+    qsizetype total = framed.size() + 1;
+    for (int k = 0; k < ContainerPartCount - 1; ++k) {
+        pictures[size_t(k)] = form1.Image(k);
+        // An image without a picture gives an empty part of type 0.
+        if (pictures[size_t(k)].IsEmpty())
+            pictures[size_t(k)] = platform::Picture{};
+        if (!FitsLength(pictures[size_t(k)].bytes.size())) {
+            Fail(error, PartTooLarge);
+            return false;
+        }
+        total += pictures[size_t(k)].bytes.size() + 1;
+    }
+    QByteArray out = std::move(framed);
+    out.reserve(total);
+    PutEntry(out.data(), 0, textSize, platform::PictureNone);
+    out.append('\0');
+    for (int k = 0; k < ContainerPartCount - 1; ++k) {
+        const platform::Picture& picture = pictures[size_t(k)];
+        PutEntry(out.data(), k + 1, picture.bytes.size(), picture.type);
+        out.append(picture.bytes);
+        out.append('\0');
+    }
+    PutHeaderEnd(out.data());
+    container = std::move(out);
+    return true;
 }
 
 bool UnpackFiles(const QByteArray& container, ContainerParts& parts, QString* error) {

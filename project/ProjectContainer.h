@@ -38,6 +38,10 @@ bool PackFiles(const ContainerParts& parts, QByteArray& container, QString* erro
 // The container of a data text and the six pictures of the basic-information window.
 bool PackFiles(const QByteArray& dataText, const FormData& form1, QByteArray& container,
                QString* error = nullptr);
+// The same built in place: framed holds ContainerHeaderBytes bytes of room, then the data text, and
+// becomes the container.
+bool PackFramedFiles(QByteArray&& framed, const FormData& form1, QByteArray& container,
+                     QString* error = nullptr);
 
 // Takes a container apart. Every length is checked against what is left of the bytes; a damaged,
 // truncated or foreign file fails with a Finnish reason and leaves parts as it was.

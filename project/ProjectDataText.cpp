@@ -87,42 +87,67 @@ QString VersionLine(const QString& version) {
 
 // --- Writing ---
 
+DataTextWriter::DataTextWriter(qsizetype front) {
+    if (front > 0)
+        std::fill_n(Grow(front), front, '\0');
+}
+
+void DataTextWriter::Reserve(qsizetype n) {
+    capacity = std::max<qsizetype>({used + n, capacity * 2, 4096});
+    out.resize(capacity);
+    base = out.data();
+}
+
+QByteArray DataTextWriter::Take() {
+    out.truncate(used);
+    base = nullptr;
+    used = capacity = 0;
+    return std::move(out);
+}
+
+void DataTextWriter::Raw(QByteArrayView bytes) {
+    if (!bytes.isEmpty())
+        std::copy_n(bytes.data(), bytes.size(), Grow(bytes.size()));
+}
+
+void DataTextWriter::Digits(qint64 value) {
+    char digits[24];
+    const qsizetype n = std::to_chars(digits, digits + sizeof digits, value).ptr - digits;
+    std::copy_n(digits, n, Grow(n));
+}
+
 void DataTextWriter::Line(const QString& text) {
-    out.append(platform::ToAnsi(text));
-    out.append(CrLfBytes);
+    Raw(platform::ToAnsi(text));
+    CrLf();
 }
 
 void DataTextWriter::Number(qint64 value) {
-    out.append(QByteArray::number(value));
-    out.append(CrLfBytes);
+    Digits(value);
+    CrLf();
 }
 
 void DataTextWriter::Pair(qint64 first, qint64 second) {
-    out.append(QByteArray::number(first)).append(',').append(QByteArray::number(second));
-    out.append(CrLfBytes);
+    Digits(first);
+    *Grow(1) = ',';
+    Digits(second);
+    CrLf();
 }
 
 void DataTextWriter::Printed(qint64 value) {
-    out.append(' ').append(QByteArray::number(value)).append(' ');
-    out.append(CrLfBytes);
+    *Grow(1) = ' ';
+    Digits(value);
+    *Grow(1) = ' ';
+    CrLf();
 }
 
 void DataTextWriter::Counted(const QString& value) {
     if (value.isEmpty()) {
-        out.append("0\r\n");
+        std::copy_n("0\r\n", 3, Grow(3));
         return;
     }
     const QString text = WithCrLfLineEnds(value);
     Number(lists::EvaluateNRows(text));
     Line(text);
-}
-
-char* DataTextWriter::Grow(qsizetype n) {
-    const qsizetype at = out.size();
-    if (out.capacity() < at + n)
-        out.reserve(std::max(at + n, out.capacity() * 2));
-    out.resize(at + n);
-    return out.data() + at;
 }
 
 void DataTextWriter::Counted(QAnyStringView value) {
@@ -138,10 +163,16 @@ void DataTextWriter::Counted(QAnyStringView value) {
             // Lines end at CR LF; a lone CR goes the long way, which makes it CR LF.
             int lines = 1;
             const qsizetype n = view.size();
+            const auto* in = [&view] {
+                if constexpr (std::is_same_v<View, QLatin1StringView>)
+                    return view.data();
+                else
+                    return view.utf16();
+            }();
             for (qsizetype i = 0; i < n; ++i) {
-                if (view[i] != u'\r')
+                if (in[i] != '\r')
                     continue;
-                if (i + 1 >= n || view[i + 1] != u'\n') {
+                if (i + 1 >= n || in[i + 1] != '\n') {
                     Counted(view.toString());
                     return;
                 }
@@ -153,9 +184,18 @@ void DataTextWriter::Counted(QAnyStringView value) {
             char* p = std::copy_n(digits, digitCount, Grow(digitCount + 2 + n + 2));
             *p++ = '\r';
             *p++ = '\n';
-            for (qsizetype i = 0; i < n; ++i) {
-                const char16_t c = char16_t(view[i].unicode());
-                p[i] = c < 0x80 ? char(c) : platform::ToAnsiChar(QChar(c));
+            if constexpr (std::is_same_v<View, QLatin1StringView>) {
+                // Windows-1252 is Latin-1 but for 0x80 to 0x9F, control codes that hardly ever occur.
+                std::copy_n(in, n, p);
+                for (qsizetype i = 0; i < n; ++i) {
+                    if (uchar(uchar(p[i]) - 0x80) < 0x20)
+                        p[i] = platform::ToAnsiChar(QLatin1Char(p[i]));
+                }
+            } else {
+                for (qsizetype i = 0; i < n; ++i) {
+                    const char16_t c = in[i];
+                    p[i] = c < 0x80 ? char(c) : platform::ToAnsiChar(QChar(c));
+                }
             }
             p += n;
             *p++ = '\r';
@@ -206,9 +246,8 @@ void WriteFormToFile(DataTextWriter& out, const FormData& form, bool forMail) {
     }
 }
 
-QByteArray WriteDataText(const ProjectData& project, const QString& version, bool forMail,
-                         const ProgressCallback& progress) {
-    DataTextWriter out;
+void WriteDataText(DataTextWriter& out, const ProjectData& project, const QString& version, bool forMail,
+                   const ProgressCallback& progress) {
     out.Line(VersionLine(version));
     // The header line block always has its 18 lines; an item never holds a line end.
     constexpr int headerLines = 18;
@@ -239,7 +278,13 @@ QByteArray WriteDataText(const ProjectData& project, const QString& version, boo
         out.Raw(rtf);
         out.Raw(CrLfBytes);
     }
-    return std::move(out.Bytes());
+}
+
+QByteArray WriteDataText(const ProjectData& project, const QString& version, bool forMail,
+                         const ProgressCallback& progress) {
+    DataTextWriter out;
+    WriteDataText(out, project, version, forMail, progress);
+    return out.Take();
 }
 
 // --- Reading ---

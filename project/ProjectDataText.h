@@ -10,6 +10,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 namespace project {
@@ -25,6 +26,8 @@ QString VersionLine(const QString& version);
 
 class DataTextWriter {
 public:
+    // front bytes of room (zeros) come before the text, for a container header filled in later.
+    explicit DataTextWriter(qsizetype front = 0);
     void Line(const QString& text);
     void Number(qint64 value);
     void Pair(qint64 first, qint64 second);
@@ -34,20 +37,36 @@ public:
     void Counted(const QString& value);
     // The same for a cell seen in its list (Latin-1 or UTF-16), encoded straight into the text.
     void Counted(QAnyStringView value);
-    void Raw(const QByteArray& bytes) { out.append(bytes); }
-    QByteArray& Bytes() { return out; }
+    void Raw(QByteArrayView bytes);
+    // The room and the text written; the writer is empty after.
+    QByteArray Take();
 
 private:
-    // n more bytes at the end, growing the text geometrically; the caller fills them.
-    char* Grow(qsizetype n);
+    // n more bytes at the end, growing the buffer geometrically; the caller fills them.
+    char* Grow(qsizetype n) {
+        if (capacity - used < n)
+            Reserve(n);
+        char* p = base + used;
+        used += n;
+        return p;
+    }
+    void Reserve(qsizetype n);
+    void Digits(qint64 value);
+    void CrLf() { std::copy_n("\r\n", 2, Grow(2)); }
 
+    // The buffer's size is its capacity; only its first used bytes are written.
     QByteArray out;
+    char* base = nullptr;
+    qsizetype used = 0;
+    qsizetype capacity = 0;
 };
 
 // One window's section: text boxes, combo boxes, then lists (the hidden "Rivi" column not stored).
 // forMail writes the requirement list's attached files as "{PATH}" and their names.
 void WriteFormToFile(DataTextWriter& out, const FormData& form, bool forMail);
 // The whole data text of a project, with progress 20, 40, 80 and 90 before the four sections.
+void WriteDataText(DataTextWriter& out, const ProjectData& project, const QString& version, bool forMail,
+                   const ProgressCallback& progress = {});
 QByteArray WriteDataText(const ProjectData& project, const QString& version, bool forMail,
                          const ProgressCallback& progress = {});
 

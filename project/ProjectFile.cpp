@@ -51,8 +51,10 @@ void CopyStoredData(const ProjectData& from, ProjectData& to) {
 
 bool BuildRqFile(const ProjectData& project, const QString& version, bool forMail, QByteArray& file,
                  const ProgressCallback& progress, QString* error) {
-    const QByteArray dataText = WriteDataText(project, version, forMail, progress);
-    return PackFiles(dataText, project.form1, file, error);
+    // The data text is written after room for the header, so the container is built in its buffer.
+    DataTextWriter out(ContainerHeaderBytes);
+    WriteDataText(out, project, version, forMail, progress);
+    return PackFramedFiles(out.Take(), project.form1, file, error);
 }
 
 bool WriteRqFile(const ProjectData& project, const QString& fileName, const QString& version, bool forMail,

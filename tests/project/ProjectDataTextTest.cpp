@@ -14,7 +14,7 @@ namespace {
 QByteArray Counted(const QString& value) {
     DataTextWriter out;
     out.Counted(value);
-    return out.Bytes();
+    return out.Take();
 }
 
 QString ReadCounted(const QByteArray& bytes) {
@@ -67,7 +67,7 @@ TEST(ProjectDataText, CountedValuesAsLines) {
             list.AppendRow({c.value, neighbour});
             DataTextWriter out;
             out.Counted(list.CellView(0, 0));
-            EXPECT_EQ(out.Bytes(), c.written) << c.value.toStdString();
+            EXPECT_EQ(out.Take(), c.written) << c.value.toStdString();
         }
     }
     // The last value of a text may lack its line end; a missing line fails.
