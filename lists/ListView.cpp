@@ -114,8 +114,16 @@ void WriteChars(char* out, bool wide, QAnyStringView text) {
 
 // --- row buffers ----------------------------------------------------------------------------------
 
+qsizetype RowBuffer::Room(qsizetype size) {
+    // Allocators hand out 16-byte steps less an 8-byte header, so asking for the whole step costs
+    // nothing and leaves a row room to grow a little in place.
+    constexpr qsizetype step = 16, header = 8;
+    const qsizetype total = qsizetype(sizeof(Block)) + size + header;
+    return (total + step - 1) / step * step - header - qsizetype(sizeof(Block));
+}
+
 RowBuffer::Block* RowBuffer::Allocate(qsizetype size) {
-    void* memory = std::malloc(sizeof(Block) + size_t(size));
+    void* memory = std::malloc(sizeof(Block) + size_t(Room(size)));
     if (!memory)
         throw std::bad_alloc();
     return static_cast<Block*>(memory);
@@ -153,6 +161,14 @@ char* RowBuffer::MutableData() {
         *this = std::move(own);
     }
     return reinterpret_cast<char*>(block + 1);
+}
+
+bool RowBuffer::ResizeInPlace(qsizetype newSize) {
+    // The room is known from the size alone, so a block keeps sizes whose room is its own.
+    if (!block || block->ref.load(std::memory_order_acquire) != 1 || Room(newSize) != Room(block->size))
+        return false;
+    block->size = newSize;
+    return true;
 }
 
 ListView::ListView(QObject* parent) : QObject(parent) {}
@@ -255,30 +271,44 @@ void ListView::ReplaceCell(Row& r, int col, QAnyStringView text) {
         WriteChars(r.data.MutableData() + endBytes + start * charSize, wide, text);
         return;
     }
-    RowBuffer out(endBytes + newTotal * charSize, cellCount, endWidth, wide);
-    char* o = out.MutableData();
-    const char* in = r.data.Data();
-    // The ends before the cell stay; those from it on move by the change in length.
-    std::memcpy(o, in, size_t(col) * endWidth);
     const quint32 delta = quint32(text.size() - length);
+    const qsizetype tailStart = endBytes + (start + length) * charSize;
+    const qsizetype tailBytes = (oldTotal - start - length) * charSize;
+    const qsizetype newSize = endBytes + newTotal * charSize;
+    if (text.size() < length) {
+        // Shrinking: the tail moves down before the block is cut.
+        char* o = r.data.MutableData();
+        std::memmove(o + tailStart + (text.size() - length) * charSize, o + tailStart, size_t(tailBytes));
+        if (!r.data.ResizeInPlace(newSize)) {
+            RowBuffer out(newSize, cellCount, endWidth, wide);
+            std::memcpy(out.MutableData(), o, size_t(newSize));
+            r.data = std::move(out);
+        }
+    } else if (!r.data.ResizeInPlace(newSize)) {
+        RowBuffer out(newSize, cellCount, endWidth, wide);
+        char* o = out.MutableData();
+        const char* in = r.data.Data();
+        std::memcpy(o, in, size_t(tailStart));
+        std::memcpy(o + tailStart + (text.size() - length) * charSize, in + tailStart, size_t(tailBytes));
+        r.data = std::move(out);
+    } else {
+        char* o = r.data.MutableData();
+        std::memmove(o + tailStart + (text.size() - length) * charSize, o + tailStart, size_t(tailBytes));
+    }
+    // The ends before the cell stay; those from it on move by the change in length.
+    char* o = r.data.MutableData();
     switch (endWidth) {
     case 1:
-        ShiftEnds<quint8>(o, in, col, cellCount, delta);
+        ShiftEnds<quint8>(o, o, col, cellCount, delta);
         break;
     case 2:
-        ShiftEnds<quint16>(o, in, col, cellCount, delta);
+        ShiftEnds<quint16>(o, o, col, cellCount, delta);
         break;
     default:
-        ShiftEnds<quint32>(o, in, col, cellCount, delta);
+        ShiftEnds<quint32>(o, o, col, cellCount, delta);
         break;
     }
-    const char* inChars = in + endBytes;
-    char* outChars = o + endBytes;
-    std::memcpy(outChars, inChars, size_t(start * charSize));
-    WriteChars(outChars + start * charSize, wide, text);
-    std::memcpy(outChars + (start + text.size()) * charSize, inChars + (start + length) * charSize,
-                size_t((oldTotal - start - length) * charSize));
-    r.data = std::move(out);
+    WriteChars(o + endBytes + start * charSize, wide, text);
 }
 
 // --- batches of rows made outside -------------------------------------------------------------------

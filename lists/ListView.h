@@ -87,6 +87,9 @@ public:
     const char* Data() const { return block ? reinterpret_cast<const char*>(block + 1) : nullptr; }
     // The bytes to write; a block shared with a copy is copied first.
     char* MutableData();
+    // Changes the size in place when the block is not shared and its room holds the new size; the bytes
+    // beyond the old size are not written. False leaves the block as it was.
+    bool ResizeInPlace(qsizetype newSize);
     // Bytes of its heap block, header included.
     qsizetype HeapBytes() const { return block ? qsizetype(sizeof(Block)) + block->size : 0; }
 
@@ -98,6 +101,8 @@ private:
         bool wide;
         qsizetype size;
     };
+    // The block's room: what the allocator hands out anyway for a block of size bytes.
+    static qsizetype Room(qsizetype size);
     static Block* Allocate(qsizetype size);
     void Release() noexcept;
 

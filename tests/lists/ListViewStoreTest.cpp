@@ -169,6 +169,27 @@ TEST(ListViewStore, CopiedRowsShareCellsUntilEitherSideWrites) {
     EXPECT_EQ(copy.Cell(2, 2), "00003");
 }
 
+// A cell growing and shrinking a character at a time, in place while its block has room and into a new
+// block past it, keeps the cells around it, in one-byte and two-byte rows, and leaves a copy sharing the
+// row as it was.
+TEST(ListViewStore, CellsGrowingAndShrinkingInPlaceKeepTheirNeighbours) {
+    for (const QString& neighbour : {QStringLiteral("vieressä"), QStringLiteral("Ωmega")}) {
+        auto list = MakeList(DocumentKindTag::ChangeList, 3, {{"alku", "", neighbour}});
+        ListView copy;
+        copy.SetColumns(list->Columns());
+        QString text;
+        for (int step = 0; step < 80; ++step) {
+            if (step == 20)
+                copy.CopyRowsFrom(*list);
+            text = step < 40 ? text + QChar(u'a' + step % 26) : text.left(text.size() - 1);
+            list->SetCell(0, 1, text);
+            ASSERT_EQ(list->RowCells(0).mid(0, 3), (QStringList{"alku", text, neighbour})) << step;
+        }
+        EXPECT_EQ(copy.Cell(0, 1), QStringLiteral("abcdefghijklmnopqrst"));
+        EXPECT_EQ(copy.Cell(0, 2), neighbour);
+    }
+}
+
 TEST(ListViewStore, RearrangeKeepsRowsAndSelection) {
     auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"a"}, {"b"}, {"c"}});
     list->SetSelected(2, true);
