@@ -460,34 +460,23 @@ void ListView::SetCell(int row, int col, const QString& text) {
         emit RowsChanged(row, row);
 }
 
-void ListView::RewriteColumn(int col, const std::function<std::optional<QAnyStringView>(int row)>& newText) {
-    if (col < 0 || col >= MaxCells)
-        return;
-    int first = -1;
-    int last = -1;
-    for (int row = 0; row < rows.size(); ++row) {
-        const std::optional<QAnyStringView> given = newText(row);
-        if (!given)
-            continue;
-        // A UTF-8 view counts bytes, not characters; the store takes Latin-1 or UTF-16.
-        QString converted;
-        QAnyStringView text = *given;
-        if (IsUtf8(text)) {
-            converted = text.toString();
-            text = converted;
-        }
-        Row& r = rows[row];
-        if (col < r.data.CellCount() && RowCellView(r, col) == text)
-            continue;
-        if (InBatch())
-            AnnounceChange();
-        ReplaceCell(r, col, text);
-        if (first < 0)
-            first = row;
-        last = row;
+bool ListView::RewriteCell(int row, int col, QAnyStringView given) {
+    if (col >= MaxCells)
+        return false;
+    // A UTF-8 view counts bytes, not characters; the store takes Latin-1 or UTF-16.
+    QString converted;
+    QAnyStringView text = given;
+    if (IsUtf8(text)) {
+        converted = text.toString();
+        text = converted;
     }
-    if (first >= 0 && !InBatch())
-        emit RowsChanged(first, last);
+    Row& r = rows[row];
+    if (col < r.data.CellCount() && RowCellView(r, col) == text)
+        return false;
+    if (InBatch())
+        AnnounceChange();
+    ReplaceCell(r, col, text);
+    return true;
 }
 
 QStringList ListView::RowCells(int row) const {
@@ -628,6 +617,13 @@ void ListView::RearrangeRows(const QVector<int>& plan) {
             used[old] = true;
     }
     BeginReset();
+    bool same = plan.size() == rows.size();
+    for (qsizetype i = 0; same && i < plan.size(); ++i)
+        same = plan[i] == i;
+    if (same) { // every row stays where it is: nothing to move
+        NoteReset();
+        return;
+    }
     QStringList empty;
     for (int i = 0; i < columns.size(); ++i)
         empty.append(QString());

@@ -15,7 +15,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -163,7 +162,22 @@ public:
     // Rewrites one column: newText(row) gives the row's new text, or nullopt to leave it; the text it
     // views has to stay valid only until the next call, so a caller can write every row's text into one
     // buffer of its own. Signals one change covering the rows it changed.
-    void RewriteColumn(int col, const std::function<std::optional<QAnyStringView>(int row)>& newText);
+    template <typename NewText> void RewriteColumn(int col, NewText&& newText) {
+        if (col < 0)
+            return;
+        int first = -1;
+        int last = -1;
+        for (int row = 0; row < RowCount(); ++row) {
+            const std::optional<QAnyStringView> given = newText(row);
+            if (!given || !RewriteCell(row, col, *given))
+                continue;
+            if (first < 0)
+                first = row;
+            last = row;
+        }
+        if (first >= 0 && !InBatch())
+            emit RowsChanged(first, last);
+    }
     QStringList RowCells(int row) const;
     void SetRowCells(int row, const QStringList& cells);
     // Number of cells the row holds (normally ColumnCount()).
@@ -246,6 +260,8 @@ private:
     static void CellRange(const Row& r, int col, qsizetype& start, qsizetype& length);
     static QAnyStringView RowCellView(const Row& r, int col);
     static void ReplaceCell(Row& r, int col, QAnyStringView text); // Latin-1 or UTF-16
+    // Writes one cell of a column rewrite; false when it already held the text.
+    bool RewriteCell(int row, int col, QAnyStringView text);
 
     bool InBatch() const { return batchDepth > 0; }
     // Called before a change; in a batch the first change announces the reset.
