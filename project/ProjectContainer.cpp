@@ -95,12 +95,6 @@ bool PackFiles(const ContainerParts& parts, QByteArray& container, QString* erro
     return true;
 }
 
-bool PackFiles(const QByteArray& dataText, const FormData& form1, QByteArray& container, QString* error) {
-    QByteArray framed(ContainerHeaderBytes, '\0');
-    framed.append(dataText);
-    return PackFramedFiles(std::move(framed), form1, container, error);
-}
-
 bool PackFramedFiles(QByteArray&& framed, const FormData& form1, QByteArray& container, QString* error) {
     const qsizetype textSize = framed.size() - ContainerHeaderBytes;
     if (textSize < 0 || !FitsLength(textSize)) {

@@ -35,11 +35,8 @@ void LongFromBytes(quint8 b0, quint8 b1, quint8 b2, quint8 b3, qint32& value);
 
 // The container of the parts. False when a part is too large for its 31-bit length.
 bool PackFiles(const ContainerParts& parts, QByteArray& container, QString* error = nullptr);
-// The container of a data text and the six pictures of the basic-information window.
-bool PackFiles(const QByteArray& dataText, const FormData& form1, QByteArray& container,
-               QString* error = nullptr);
-// The same built in place: framed holds ContainerHeaderBytes bytes of room, then the data text, and
-// becomes the container.
+// The container of a data text and the six pictures of the basic-information window, built in place: framed
+// holds ContainerHeaderBytes bytes of room, then the data text, and becomes the container.
 bool PackFramedFiles(QByteArray&& framed, const FormData& form1, QByteArray& container,
                      QString* error = nullptr);
 

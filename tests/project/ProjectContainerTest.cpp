@@ -48,7 +48,7 @@ TEST(ProjectContainer, ProjectWithoutPicturesIsHeaderTextAndSevenZeros) {
     const QByteArray text = "4.0.17\r\nabc\r\n";
     FormData form1(ProjectWindowKind::Form1);
     QByteArray file;
-    ASSERT_TRUE(PackFiles(text, form1, file));
+    ASSERT_TRUE(projecttest::PackTextAndPictures(text, form1, file));
     ASSERT_EQ(file.size(), 44 + text.size());
     QByteArray expected = Bytes({0, 0, 0, int(text.size()), 0});
     expected += QByteArray(30, '\0');

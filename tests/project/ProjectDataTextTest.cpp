@@ -254,7 +254,7 @@ TEST(ProjectDataText, DamagedTextsFailAndLeaveTheProjectUntouched) {
         target.form1.SetText(0, "before");
         target.form1.List(0)->AppendRow({"r", "", "", "", "00001"});
         QByteArray file;
-        ASSERT_TRUE(PackFiles(c.text, target.form1, file));
+        ASSERT_TRUE(projecttest::PackTextAndPictures(c.text, target.form1, file));
         QString error;
         EXPECT_FALSE(ReadRqBytes(target, file, QString(), false, {}, &error)) << c.what;
         EXPECT_FALSE(error.isEmpty()) << c.what;

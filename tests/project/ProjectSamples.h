@@ -3,6 +3,7 @@
 // counts of the list templates, and a project with every kind of stored value filled in.
 
 #include "lists/ListLayouts.h"
+#include "project/ProjectContainer.h"
 #include "project/ProjectData.h"
 
 #include <QByteArray>
@@ -12,6 +13,15 @@
 #include <algorithm>
 
 namespace projecttest {
+
+// The container of a data text and the six pictures of the basic-information window, framed as the
+// project file writer frames it.
+inline bool PackTextAndPictures(const QByteArray& dataText, const project::FormData& form1,
+                                QByteArray& container) {
+    QByteArray framed(project::ContainerHeaderBytes, '\0');
+    framed.append(dataText);
+    return project::PackFramedFiles(std::move(framed), form1, container);
+}
 
 // Data columns of each list, window by window, as the list templates give them.
 inline int DataColumns(project::ProjectWindowKind kind, int list) {
