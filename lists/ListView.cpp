@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace lists {
@@ -122,6 +123,11 @@ qsizetype RowBuffer::Room(qsizetype size) {
     return (total + step - 1) / step * step - header - qsizetype(sizeof(Block));
 }
 
+qsizetype RowBuffer::Footprint(qsizetype size) {
+    // In a chunk there is no allocator header: a block takes its header and bytes in 16-byte steps.
+    return (qsizetype(sizeof(Block)) + size + 15) / 16 * 16;
+}
+
 RowBuffer::Block* RowBuffer::Allocate(qsizetype size) {
     void* memory = std::malloc(sizeof(Block) + size_t(Room(size)));
     if (!memory)
@@ -129,8 +135,15 @@ RowBuffer::Block* RowBuffer::Allocate(qsizetype size) {
     return static_cast<Block*>(memory);
 }
 
-RowBuffer::RowBuffer(qsizetype size, int cellCount, int endBytes, bool wide) : block(Allocate(size)) {
-    new (block) Block{{1}, quint16(cellCount), quint8(endBytes), wide, size};
+RowBuffer::RowBuffer(qsizetype size, int cellCount, int endBytes, bool wide, RowChunks* chunks) {
+    if (size > qsizetype(std::numeric_limits<quint32>::max()))
+        throw std::bad_alloc();
+    void* placed = chunks ? chunks->Place(Footprint(size)) : nullptr;
+    quint32 steps = 0;
+    if (placed)
+        steps = quint32((static_cast<char*>(placed) - reinterpret_cast<char*>(chunks->chunk)) / 16);
+    block = placed ? static_cast<Block*>(placed) : Allocate(size);
+    new (block) Block{{1}, quint16(cellCount), quint8(endBytes), wide, quint32(size), steps};
 }
 
 RowBuffer::RowBuffer(const RowBuffer& other) noexcept : block(other.block) {
@@ -146,8 +159,13 @@ RowBuffer& RowBuffer::operator=(const RowBuffer& other) noexcept {
 
 void RowBuffer::Release() noexcept {
     if (block && block->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        const quint32 steps = block->chunkSteps;
         block->~Block();
-        std::free(block);
+        if (steps == 0)
+            std::free(block);
+        else
+            RowChunks::Unref(reinterpret_cast<RowChunks::Chunk*>(reinterpret_cast<char*>(block) -
+                                                                 qsizetype(steps) * 16));
     }
     block = nullptr;
 }
@@ -165,10 +183,58 @@ char* RowBuffer::MutableData() {
 
 bool RowBuffer::ResizeInPlace(qsizetype newSize) {
     // The room is known from the size alone, so a block keeps sizes whose room is its own.
-    if (!block || block->ref.load(std::memory_order_acquire) != 1 || Room(newSize) != Room(block->size))
+    if (!block || block->ref.load(std::memory_order_acquire) != 1)
         return false;
-    block->size = newSize;
+    const bool own = block->chunkSteps == 0;
+    if (own ? Room(newSize) != Room(block->size) : Footprint(newSize) != Footprint(block->size))
+        return false;
+    block->size = quint32(newSize);
     return true;
+}
+
+qsizetype RowBuffer::HeapBytes() const {
+    if (!block)
+        return 0;
+    if (block->chunkSteps != 0)
+        return Footprint(block->size);
+    constexpr qsizetype allocatorHeader = 8;
+    return qsizetype(sizeof(Block)) + Room(block->size) + allocatorHeader;
+}
+
+void* RowChunks::Place(qsizetype footprint) {
+    // Chunks grow with the batch so that a short list keeps little room unused; a large row gets a
+    // block of its own.
+    constexpr qsizetype firstChunk = 4096, lastChunk = 256 * 1024, largest = lastChunk / 8;
+    if (footprint > largest)
+        return nullptr;
+    if (!chunk || used + footprint > capacity) {
+        const qsizetype size = chunk ? std::min(capacity * 2, lastChunk) : firstChunk;
+        void* memory = std::malloc(size_t(size));
+        if (!memory)
+            throw std::bad_alloc();
+        Drop();
+        chunk = new (memory) Chunk{{1}, 0};
+        used = sizeof(Chunk);
+        capacity = size;
+    }
+    void* placed = reinterpret_cast<char*>(chunk) + used;
+    used += footprint;
+    chunk->live.fetch_add(1, std::memory_order_relaxed);
+    return placed;
+}
+
+void RowChunks::Unref(Chunk* c) noexcept {
+    if (c->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        c->~Chunk();
+        std::free(c);
+    }
+}
+
+void RowChunks::Drop() noexcept {
+    if (chunk)
+        Unref(chunk);
+    chunk = nullptr;
+    used = capacity = 0;
 }
 
 ListView::ListView(QObject* parent) : QObject(parent) {}
@@ -176,7 +242,7 @@ ListView::~ListView() = default;
 
 // --- row packing ---------------------------------------------------------------------------------
 
-ListView::Row ListView::PackRow(const QAnyStringView* cells, int count) {
+ListView::Row ListView::PackRow(const QAnyStringView* cells, int count, RowChunks* chunks) {
     const int n = std::min(count, MaxCells);
     qsizetype total = 0;
     bool wide = false;
@@ -187,7 +253,7 @@ ListView::Row ListView::PackRow(const QAnyStringView* cells, int count) {
             strings.reserve(n);
             for (int j = 0; j < n; ++j)
                 strings.append(cells[j].toString());
-            return PackRow(strings);
+            return PackRow(strings, chunks);
         }
         total += cells[i].size();
         if (!wide && NeedsWide(cells[i]))
@@ -198,7 +264,7 @@ ListView::Row ListView::PackRow(const QAnyStringView* cells, int count) {
         return r;
     const int endWidth = EndBytesFor(total);
     const qsizetype endBytes = CharsStart(n, endWidth, wide);
-    r.data = RowBuffer(endBytes + total * (wide ? 2 : 1), n, endWidth, wide);
+    r.data = RowBuffer(endBytes + total * (wide ? 2 : 1), n, endWidth, wide, chunks);
     char* out = r.data.MutableData();
     char* chars = out + endBytes;
     quint32 end = 0;
@@ -210,12 +276,12 @@ ListView::Row ListView::PackRow(const QAnyStringView* cells, int count) {
     return r;
 }
 
-ListView::Row ListView::PackRow(const QStringList& cells) {
+ListView::Row ListView::PackRow(const QStringList& cells, RowChunks* chunks) {
     const int n = int(std::min<qsizetype>(cells.size(), MaxCells));
     QVarLengthArray<QAnyStringView, 64> views(n);
     for (int i = 0; i < n; ++i)
         views[i] = cells[i];
-    return PackRow(views.data(), n);
+    return PackRow(views.data(), n, chunks);
 }
 
 void ListView::Repack(Row& r, const QStringList& cells) {
@@ -314,13 +380,13 @@ void ListView::ReplaceCell(Row& r, int col, QAnyStringView text) {
 // --- batches of rows made outside -------------------------------------------------------------------
 
 void RowBatch::Append(const QAnyStringView* cells, int count, const QString& tag) {
-    PackedRow r = ListView::PackRow(cells, count);
+    PackedRow r = ListView::PackRow(cells, count, &chunks);
     r.tag.Set(tag);
     rows.append(std::move(r));
 }
 
 void RowBatch::Append(const QStringList& cells, const QString& tag) {
-    PackedRow r = ListView::PackRow(cells);
+    PackedRow r = ListView::PackRow(cells, &chunks);
     r.tag.Set(tag);
     rows.append(std::move(r));
 }
@@ -731,12 +797,11 @@ void ListView::SetCurrentRow(int row) {
 }
 
 qsizetype ListView::StorageBytes() const {
-    // Each heap block carries the allocator's own header and rounding (about 16 bytes).
+    // A tag's heap blocks carry the allocator's own header and rounding (about 16 bytes each).
     constexpr qsizetype blockOverhead = 16;
     qsizetype bytes = rows.capacity() * qsizetype(sizeof(Row));
     for (const Row& r : rows) {
-        if (r.data.HeapBytes() > 0)
-            bytes += r.data.HeapBytes() + blockOverhead;
+        bytes += r.data.HeapBytes();
         if (r.tag.HeapBytes() > 0)
             bytes += r.tag.HeapBytes() + 2 * blockOverhead;
     }

@@ -62,14 +62,17 @@ private:
     QString* text = nullptr;
 };
 
+class RowChunks;
+
 // One row's packed bytes with their layout in one heap block, shared by copies until one of them is
 // written: cellCount end offsets (endBytes each, in characters) followed by the characters (Latin-1
-// bytes or UTF-16 units). A row of no cells holds no block.
+// bytes or UTF-16 units). A row of no cells holds no block. A block either has a heap allocation of
+// its own or lies in a chunk shared with the other rows of a batch (a file being read).
 class RowBuffer {
 public:
     RowBuffer() = default;
-    // A block of size bytes, not yet written.
-    RowBuffer(qsizetype size, int cellCount, int endBytes, bool wide);
+    // A block of size bytes, not yet written; placed in chunks when given.
+    RowBuffer(qsizetype size, int cellCount, int endBytes, bool wide, RowChunks* chunks = nullptr);
     RowBuffer(const RowBuffer& other) noexcept;
     RowBuffer(RowBuffer&& other) noexcept : block(std::exchange(other.block, nullptr)) {}
     RowBuffer& operator=(const RowBuffer& other) noexcept;
@@ -89,23 +92,63 @@ public:
     // Changes the size in place when the block is not shared and its room holds the new size; the bytes
     // beyond the old size are not written. False leaves the block as it was.
     bool ResizeInPlace(qsizetype newSize);
-    // Bytes of its heap block, header included.
-    qsizetype HeapBytes() const { return block ? qsizetype(sizeof(Block)) + block->size : 0; }
+    // Bytes its block takes on the heap: header, rounding and the allocator's own header included.
+    qsizetype HeapBytes() const;
 
 private:
+    friend class RowChunks;
     struct Block {
         std::atomic<int> ref;
         quint16 cellCount;
         quint8 endBytes;
         bool wide;
-        qsizetype size;
+        quint32 size;
+        // Distance back to the start of its chunk in 16-byte steps; 0 for a block of its own.
+        quint32 chunkSteps;
     };
     // The block's room: what the allocator hands out anyway for a block of size bytes.
     static qsizetype Room(qsizetype size);
+    // The bytes a block of size bytes takes, its header included, in the allocator's steps.
+    static qsizetype Footprint(qsizetype size);
     static Block* Allocate(qsizetype size);
     void Release() noexcept;
 
     Block* block = nullptr;
+};
+
+// Where the rows of a batch are placed: large chunks, each freed when its last row goes, so that
+// loading and closing a list of many rows does not cost an allocation and a free for every row.
+class RowChunks {
+public:
+    RowChunks() = default;
+    RowChunks(const RowChunks&) = delete;
+    RowChunks& operator=(const RowChunks&) = delete;
+    RowChunks(RowChunks&& other) noexcept
+        : chunk(std::exchange(other.chunk, nullptr)), used(other.used), capacity(other.capacity) {}
+    RowChunks& operator=(RowChunks&& other) noexcept {
+        std::swap(chunk, other.chunk);
+        std::swap(used, other.used);
+        std::swap(capacity, other.capacity);
+        return *this;
+    }
+    ~RowChunks() { Drop(); }
+
+private:
+    friend class RowBuffer;
+    struct Chunk {
+        // Blocks placed in it and not yet freed, and one while it takes new blocks.
+        std::atomic<qsizetype> live;
+        qsizetype unused;
+    };
+    static_assert(sizeof(Chunk) == 16);
+    // Room for a block of footprint bytes, or null when it is better given a heap block of its own.
+    void* Place(qsizetype footprint);
+    static void Unref(Chunk* chunk) noexcept;
+    void Drop() noexcept;
+
+    Chunk* chunk = nullptr;
+    qsizetype used = 0;
+    qsizetype capacity = 0;
 };
 
 // One row: its cells, its tag and whether it is selected.
@@ -130,6 +173,7 @@ public:
 private:
     friend class ListView;
     QVector<PackedRow> rows;
+    RowChunks chunks;
 };
 
 class ListView : public QObject {
@@ -253,8 +297,8 @@ signals:
 private:
     friend class RowBatch;
     using Row = PackedRow;
-    static Row PackRow(const QAnyStringView* cells, int count);
-    static Row PackRow(const QStringList& cells);
+    static Row PackRow(const QAnyStringView* cells, int count, RowChunks* chunks = nullptr);
+    static Row PackRow(const QStringList& cells, RowChunks* chunks = nullptr);
     static void Repack(Row& r, const QStringList& cells);
     static QStringList UnpackRow(const Row& r);
     static void CellRange(const Row& r, int col, qsizetype& start, qsizetype& length);

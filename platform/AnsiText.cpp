@@ -31,7 +31,7 @@ char ToAnsiChar(QChar c) {
     return '?';
 }
 
-QString FromAnsi(const QByteArray& bytes) {
+QString FromAnsi(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)

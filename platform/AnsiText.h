@@ -2,13 +2,14 @@
 // Text files of the program are 8-bit Windows-1252 with CR LF line ends; QString holds text inside.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 namespace platform {
 
 // Bytes to text; every byte maps to one character (the five unassigned bytes map to U+0081 and kin).
-QString FromAnsi(const QByteArray& bytes);
+QString FromAnsi(QByteArrayView bytes);
 // Text to bytes; a character the code page lacks becomes "?".
 QByteArray ToAnsi(const QString& text);
 char ToAnsiChar(QChar c);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -52,16 +53,35 @@ QString WithCrLfLineEnds(const QString& value) {
     return fixed;
 }
 
+// Whether a byte of Windows-1252 maps outside Latin-1 (0x80 to 0x9F).
+bool AnsiOnlyByte(char c) {
+    return uchar(uchar(c) - 0x80) < 0x20;
+}
+
+// Whether every byte maps to the same Latin-1 character; written so that it runs many bytes a step.
+bool Latin1Bytes(const char* d, qsizetype n) {
+    bool other = false;
+    for (qsizetype i = 0; i < n; ++i)
+        other |= AnsiOnlyByte(d[i]);
+    return !other;
+}
+
 // The text of a counted value from the bytes it spans: its lines decoded and joined by CR LF.
 QString CountedText(QByteArrayView span, bool plain) {
     if (plain)
         return QString::fromLatin1(span);
+    // Lines that already end at CR LF are the value's own line ends: the span decodes whole.
+    bool loneCr = false;
+    for (qsizetype i = 0; i < span.size() && !loneCr; ++i)
+        loneCr = span[i] == '\r' && (i + 1 >= span.size() || span[i + 1] != '\n');
+    if (!loneCr)
+        return platform::FromAnsi(span);
     QString value;
     qsizetype start = 0;
     while (true) {
         const qsizetype cr = span.indexOf('\r', start);
         const qsizetype end = cr < 0 ? span.size() : cr;
-        value.append(platform::FromAnsi(span.sliced(start, end - start).toByteArray()));
+        value.append(platform::FromAnsi(span.sliced(start, end - start)));
         if (cr < 0)
             break;
         value.append(lists::CrLf);
@@ -344,12 +364,14 @@ bool DataTextReader::Pair(int& first, int& second) {
 }
 
 bool DataTextReader::CountedSpan(QByteArrayView& bytes, bool& plain) {
+    const char* d = data.data();
+    const qsizetype size = data.size();
     int rows = 0;
     // Nearly every count is a digit or two and CR LF: read it here, the rest through Number.
     qsizetype p = pos;
-    while (p < data.size() && p - pos < 9 && data[p] >= '0' && data[p] <= '9')
-        rows = rows * 10 + (data[p++] - '0');
-    if (p > pos && p + 1 < data.size() && data[p] == '\r' && data[p + 1] == '\n') {
+    while (p < size && p - pos < 9 && d[p] >= '0' && d[p] <= '9')
+        rows = rows * 10 + (d[p++] - '0');
+    if (p > pos && p + 1 < size && d[p] == '\r' && d[p + 1] == '\n') {
         pos = p + 2;
         ++lineNumber;
         lastEndCrLf = true;
@@ -361,18 +383,21 @@ bool DataTextReader::CountedSpan(QByteArrayView& bytes, bool& plain) {
             QStringLiteral("Projektitiedostossa on virheellinen rivimäärä rivillä %1.").arg(lineNumber));
     plain = true;
     const qsizetype first = pos;
-    if (rows == 1 && pos < data.size()) {
-        // A value of one line, as nearly all are: its end and its bytes are found in one scan.
-        const char* d = data.data();
-        qsizetype end = pos;
-        for (; end < data.size() && d[end] != '\r'; ++end)
-            plain &= uchar(uchar(d[end]) - 0x80) >= 0x20;
+    if (rows == 0) {
+        bytes = data.sliced(first, 0);
+        return true;
+    }
+    if (rows == 1 && pos < size) {
+        // A value of one line, as nearly all are.
+        const void* cr = std::memchr(d + pos, '\r', size_t(size - pos));
+        const qsizetype end = cr ? static_cast<const char*>(cr) - d : size;
+        plain = Latin1Bytes(d + first, end - first);
         bytes = data.sliced(first, end - first);
         pos = end;
         lastEndCrLf = false;
-        if (pos < data.size()) {
+        if (pos < size) {
             ++pos;
-            if (pos < data.size() && d[pos] == '\n') {
+            if (pos < size && d[pos] == '\n') {
                 ++pos;
                 lastEndCrLf = true;
             }
@@ -385,13 +410,12 @@ bool DataTextReader::CountedSpan(QByteArrayView& bytes, bool& plain) {
     for (int i = 0; i < rows; ++i) {
         if (!Line(line))
             return false;
-        last = (line.data() - data.data()) + line.size();
+        last = (line.data() - d) + line.size();
         if (i + 1 < rows && !lastEndCrLf)
             plain = false;
     }
     bytes = data.sliced(first, last - first);
-    for (qsizetype i = 0; plain && i < bytes.size(); ++i)
-        plain = uchar(uchar(bytes[i]) - 0x80) >= 0x20;
+    plain = plain && Latin1Bytes(bytes.data(), bytes.size());
     return true;
 }
 
@@ -526,7 +550,7 @@ bool ReadDataText(DataTextReader& in, ProjectData& project, const QString& folde
     for (int i = 0; i < n; ++i) {
         if (!in.Line(line))
             return failed();
-        items.append(platform::FromAnsi(line.toByteArray()));
+        items.append(platform::FromAnsi(line));
     }
     project.form2.SetComboItems(Form2Combo::HeaderLineBlock, items);
 
@@ -577,7 +601,7 @@ bool ReadDataText(DataTextReader& in, ProjectData& project, const QString& folde
         QByteArrayView rtf;
         if (!in.BytesThenSkipLine(qsizetype(length), rtf))
             return failed();
-        project.richText[size_t(k)] = platform::FromAnsi(rtf.toByteArray());
+        project.richText[size_t(k)] = platform::FromAnsi(rtf);
     }
     return true;
 }

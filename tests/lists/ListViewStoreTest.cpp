@@ -204,3 +204,40 @@ TEST(ListViewStore, RearrangeKeepsRowsAndSelection) {
     list->RearrangeRows({0, 0}); // an old row twice is refused
     EXPECT_EQ(list->RowCount(), 3);
 }
+
+// Rows read as a batch share large blocks: rows outlive the batch and the list they were read into,
+// grow and shrink in place or move out, and go in any order, each keeping its own cells.
+TEST(ListViewStore, RowsReadAsABatchLiveAndChangeOnTheirOwn) {
+    const auto text = [](int row) { return QStringLiteral("rivi %1 ").arg(row).repeated(1 + row % 7); };
+    auto list = std::make_unique<ListView>();
+    list->SetColumns({{"A", 0}, {"B", 0}, {RowNumberCaption, 0}});
+    {
+        RowBatch batch;
+        for (int row = 0; row < 3000; ++row) {
+            // Every 500th row is too large to share a block.
+            const QString first = row % 500 == 7 ? QString(40000, QChar(u'x')) : text(row);
+            batch.Append(QStringList{first, row % 3 ? QStringLiteral("Ωmega") : QStringLiteral("b")});
+        }
+        list->TakeRows(std::move(batch));
+    }
+    const auto expected = [&](int row) { return row % 500 == 7 ? QString(40000, QChar(u'x')) : text(row); };
+    for (int row = 0; row < 3000; row += 2)
+        list->SetCell(row, 0, expected(row) + QStringLiteral("+"));
+    ListView copy;
+    copy.SetColumns(list->Columns());
+    copy.CopyRowsFrom(*list);
+    for (int row = 0; row < 3000; row += 3)
+        list->SetCell(row, 1, QString());
+    list->RemoveRows(100, 2000);
+    list.reset();
+    for (int row = 2999; row >= 0; row -= 5)
+        copy.RemoveRow(row);
+    for (int i = 0, row = 0; row < 3000; ++row) {
+        if (row % 5 == 4)
+            continue;
+        const QString first = expected(row) + (row % 2 == 0 ? QStringLiteral("+") : QString());
+        ASSERT_EQ(copy.Cell(i, 0), first) << row;
+        ASSERT_EQ(copy.Cell(i, 1), row % 3 ? QStringLiteral("Ωmega") : QStringLiteral("b")) << row;
+        ++i;
+    }
+}
