@@ -53,19 +53,6 @@ QString WithCrLfLineEnds(const QString& value) {
     return fixed;
 }
 
-// Whether a byte of Windows-1252 maps outside Latin-1 (0x80 to 0x9F).
-bool AnsiOnlyByte(char c) {
-    return uchar(uchar(c) - 0x80) < 0x20;
-}
-
-// Whether every byte maps to the same Latin-1 character; written so that it runs many bytes a step.
-bool Latin1Bytes(const char* d, qsizetype n) {
-    bool other = false;
-    for (qsizetype i = 0; i < n; ++i)
-        other |= AnsiOnlyByte(d[i]);
-    return !other;
-}
-
 // The text of a counted value from the bytes it spans: its lines decoded and joined by CR LF.
 QString CountedText(QByteArrayView span, bool plain) {
     if (plain)
@@ -500,7 +487,7 @@ bool ReadFormFromFile(DataTextReader& in, FormData& form, const QString& folder,
             for (int c = 0; c < valuesPerRow; ++c) {
                 QByteArrayView span;
                 bool plain = false;
-                if (!in.CountedSpan(span, plain))
+                if (!in.NextSpan(span, plain))
                     return false;
                 if (c >= rivi)
                     continue; // more stored columns than the window's list: dropped

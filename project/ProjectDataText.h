@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace project {
@@ -72,6 +73,15 @@ QByteArray WriteDataText(const ProjectData& project, const QString& version, boo
 
 // Reads lines that end at CR or CR LF (a lone LF stays inside its line), checking every count and
 // length against what is left. The first failure is kept in Error() in Finnish.
+// Whether every byte of Windows-1252 text maps to the same Latin-1 character (none is 0x80 to 0x9F);
+// written so that it runs many bytes a step.
+inline bool Latin1Bytes(const char* d, qsizetype n) {
+    bool other = false;
+    for (qsizetype i = 0; i < n; ++i)
+        other |= uchar(uchar(d[i]) - 0x80) < 0x20;
+    return !other;
+}
+
 class DataTextReader {
 public:
     explicit DataTextReader(const QByteArray& bytes, qsizetype start = 0);
@@ -82,6 +92,34 @@ public:
     // A counted value as the bytes it spans; plain when its lines are joined by CR LF there and no byte
     // maps outside Latin-1, so that the bytes are the value's Latin-1 text.
     bool CountedSpan(QByteArrayView& bytes, bool& plain);
+    // As CountedSpan, with the values nearly all are (empty, or one line ended at CR LF) read inline.
+    bool NextSpan(QByteArrayView& bytes, bool& plain) {
+        const char* d = data.data();
+        const qsizetype size = data.size();
+        if (pos + 2 < size && d[pos + 1] == '\r' && d[pos + 2] == '\n') {
+            if (d[pos] == '0') {
+                bytes = QByteArrayView(d + pos + 3, 0);
+                plain = true;
+                pos += 3;
+                ++lineNumber;
+                lastEndCrLf = true;
+                return true;
+            }
+            if (d[pos] == '1') {
+                const qsizetype first = pos + 3;
+                const char* cr = static_cast<const char*>(std::memchr(d + first, '\r', size_t(size - first)));
+                if (cr && cr + 1 < d + size && cr[1] == '\n') {
+                    bytes = QByteArrayView(d + first, cr - (d + first));
+                    plain = Latin1Bytes(bytes.data(), bytes.size());
+                    pos = (cr - d) + 2;
+                    lineNumber += 2;
+                    lastEndCrLf = true;
+                    return true;
+                }
+            }
+        }
+        return CountedSpan(bytes, plain);
+    }
     // n bytes from here, then the rest of their line is skipped.
     bool BytesThenSkipLine(qsizetype n, QByteArrayView& bytes);
     qsizetype Remaining() const { return data.size() - pos; }
