@@ -246,8 +246,13 @@ ListView::Row ListView::PackRow(const QAnyStringView* cells, int count, RowChunk
     const int n = std::min(count, MaxCells);
     qsizetype total = 0;
     bool wide = false;
+    bool latin1Views = true; // every cell a Latin-1 view, as rows read from files nearly always are
     for (int i = 0; i < n; ++i) {
-        if (IsUtf8(cells[i])) {
+        const int kind = cells[i].visit([](auto view) {
+            using View = decltype(view);
+            return IsUtf8View<View> ? 2 : std::is_same_v<View, QStringView> ? 1 : 0;
+        });
+        if (kind == 2) {
             // A UTF-8 view counts its bytes, not its characters: pack the row from strings.
             QStringList strings;
             strings.reserve(n);
@@ -256,8 +261,11 @@ ListView::Row ListView::PackRow(const QAnyStringView* cells, int count, RowChunk
             return PackRow(strings, chunks);
         }
         total += cells[i].size();
-        if (!wide && NeedsWide(cells[i]))
-            wide = true;
+        if (kind == 1) {
+            latin1Views = false;
+            if (!wide && NeedsWide(cells[i]))
+                wide = true;
+        }
     }
     Row r;
     if (n == 0)
@@ -268,6 +276,16 @@ ListView::Row ListView::PackRow(const QAnyStringView* cells, int count, RowChunk
     char* out = r.data.MutableData();
     char* chars = out + endBytes;
     quint32 end = 0;
+    if (latin1Views && endWidth == 1) {
+        for (int i = 0; i < n; ++i) {
+            const qsizetype length = cells[i].size();
+            if (length > 0)
+                std::memcpy(chars + end, cells[i].data(), size_t(length));
+            end += quint32(length);
+            out[i] = char(uchar(end));
+        }
+        return r;
+    }
     for (int i = 0; i < n; ++i) {
         WriteChars(chars + qsizetype(end) * (wide ? 2 : 1), wide, cells[i]);
         end += quint32(cells[i].size());

@@ -482,8 +482,10 @@ bool ReadFormFromFile(DataTextReader& in, FormData& form, const QString& folder,
         std::vector<QString> decoded(static_cast<size_t>(cellCount));
         lists::RowBatch newRows;
         newRows.Reserve(rows);
+        // Every cell before the row number is set for each row, but for those past the stored ones,
+        // which stay empty.
+        const bool pathList = !folder.isEmpty() && IsPathColumn(form, j, WorkDescriptionFile);
         for (int r = 1; r <= rows; ++r) {
-            std::fill(cells.begin(), cells.end(), QAnyStringView());
             for (int c = 0; c < valuesPerRow; ++c) {
                 QByteArrayView span;
                 bool plain = false;
@@ -491,7 +493,7 @@ bool ReadFormFromFile(DataTextReader& in, FormData& form, const QString& folder,
                     return false;
                 if (c >= rivi)
                     continue; // more stored columns than the window's list: dropped
-                const bool path = !folder.isEmpty() && IsPathColumn(form, j, c);
+                const bool path = pathList && IsPathColumn(form, j, c);
                 if (plain && !path) {
                     cells[c] = QLatin1StringView(span);
                     continue;
