@@ -208,7 +208,9 @@ void* RowChunks::Place(qsizetype footprint) {
     if (footprint > largest)
         return nullptr;
     if (!chunk || used + footprint > capacity) {
-        const qsizetype size = chunk ? std::min(capacity * 2, lastChunk) : firstChunk;
+        qsizetype size = chunk ? std::min(capacity * 2, lastChunk) : firstChunk;
+        while (size < qsizetype(sizeof(Chunk)) + footprint)
+            size *= 2;
         void* memory = std::malloc(size_t(size));
         if (!memory)
             throw std::bad_alloc();
@@ -641,8 +643,9 @@ void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags
     BeginReset();
     rows.clear();
     rows.reserve(newRows.size());
+    RowChunks chunks;
     for (qsizetype i = 0; i < newRows.size(); ++i) {
-        Row r = PackRow(newRows[i]);
+        Row r = PackRow(newRows[i], &chunks);
         if (i < newTags.size())
             r.tag.Set(newTags[i]);
         rows.append(std::move(r));

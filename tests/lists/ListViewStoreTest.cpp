@@ -208,19 +208,22 @@ TEST(ListViewStore, RearrangeKeepsRowsAndSelection) {
 // Rows read as a batch share large blocks: rows outlive the batch and the list they were read into,
 // grow and shrink in place or move out, and go in any order, each keeping its own cells.
 TEST(ListViewStore, RowsReadAsABatchLiveAndChangeOnTheirOwn) {
-    const auto text = [](int row) { return QStringLiteral("rivi %1 ").arg(row).repeated(1 + row % 7); };
+    // The first row is larger than a first block; every 500th is too large to share one.
+    const auto expected = [](int row) {
+        return row == 0         ? QString(10000, QChar(u'y'))
+               : row % 500 == 7 ? QString(40000, QChar(u'x'))
+                                : QStringLiteral("rivi %1 ").arg(row).repeated(1 + row % 7);
+    };
     auto list = std::make_unique<ListView>();
     list->SetColumns({{"A", 0}, {"B", 0}, {RowNumberCaption, 0}});
     {
         RowBatch batch;
         for (int row = 0; row < 3000; ++row) {
-            // Every 500th row is too large to share a block.
-            const QString first = row % 500 == 7 ? QString(40000, QChar(u'x')) : text(row);
+            const QString first = expected(row);
             batch.Append(QStringList{first, row % 3 ? QStringLiteral("Ωmega") : QStringLiteral("b")});
         }
         list->TakeRows(std::move(batch));
     }
-    const auto expected = [&](int row) { return row % 500 == 7 ? QString(40000, QChar(u'x')) : text(row); };
     for (int row = 0; row < 3000; row += 2)
         list->SetCell(row, 0, expected(row) + QStringLiteral("+"));
     ListView copy;
