@@ -7,6 +7,7 @@
 #include "lists/ListLayouts.h"
 #include "lists/ListView.h"
 #include "platform/AnsiText.h"
+#include "platform/SafeFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -135,6 +136,19 @@ void BM_SaveFloor_WriteBytes(benchmark::State& state) {
     state.counters["bytes"] = double(bytes.size());
 }
 BENCHMARK(BM_SaveFloor_WriteBytes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The same bytes written the safe way a save writes them (a new file flushed to disk, then renamed
+// over the old one): what of the save's time is the writing routine's own.
+void BM_SaveFloor_WriteBytesSafely(benchmark::State& state) {
+    const QByteArray bytes = ListFileBytes(LoadedList(int(state.range(0))));
+    const QString path = Folder().filePath(QStringLiteral("turva.rq2"));
+    for (auto _ : state) {
+        QString reason;
+        if (!platform::WriteFileAtomically(path, bytes, &reason))
+            state.SkipWithError(qPrintable(reason));
+    }
+}
+BENCHMARK(BM_SaveFloor_WriteBytesSafely)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveListFile(benchmark::State& state) {
     const ListView& list = LoadedList(int(state.range(0)));

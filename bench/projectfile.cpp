@@ -6,6 +6,7 @@
 #include "../tests/project/ProjectSamples.h"
 #include "BenchSupport.h"
 #include "platform/AnsiText.h"
+#include "platform/SafeFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +100,18 @@ void SaveFloor_EncodeAndWrite(benchmark::State& state) {
     }
 }
 
+// The file's bytes written the safe way a save writes them (a new file flushed to disk, then renamed
+// over the old one): what of the save's time is the writing routine's own.
+void SaveFloor_WriteBytesSafely(benchmark::State& state) {
+    Fixture& f = Shared(int(state.range(0)));
+    const QString safePath = f.dir.filePath("Turva.rq");
+    for (auto _ : state) {
+        QString reason;
+        if (!platform::WriteFileAtomically(safePath, f.fileBytes, &reason))
+            state.SkipWithError(reason.toUtf8().constData());
+    }
+}
+
 void OpenProject(benchmark::State& state) {
     Fixture& f = Shared(int(state.range(0)));
     for (auto _ : state) {
@@ -126,6 +139,7 @@ void OpenFloor_ReadDecodeScan(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(SaveFloor_EncodeAndWrite)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveFloor_WriteBytesSafely)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveProject)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFloor_ReadDecodeScan)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenProject)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

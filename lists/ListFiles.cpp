@@ -307,6 +307,8 @@ QByteArray ListFileBytes(const ListView& list) {
     std::vector<qsizetype> endsOfCells(static_cast<size_t>(stored));
     qsizetype* ends = endsOfCells.data();
     for (int r = 0; r < list.RowCount(); ++r) {
+        // Rows lie apart in memory; fetching a few ahead hides the wait for each.
+        list.PrefetchRow(r + 8);
         QLatin1StringView chars;
         if (stored > 0 && list.RowLatin1Cells(r, chars, ends, stored)) {
             // Most rows hold no character that changes on the way out: their cells are copied as they

@@ -829,4 +829,14 @@ qsizetype ListView::StorageBytes() const {
     return bytes;
 }
 
+void ListView::PrefetchRow(int row) const {
+    if (row < 0 || row >= rows.size())
+        return;
+    // The block's header lies just before its bytes.
+    if (const char* d = rows[row].data.Data()) {
+        __builtin_prefetch(d - 1);
+        __builtin_prefetch(d + 63);
+    }
+}
+
 } // namespace lists

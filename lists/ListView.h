@@ -244,6 +244,9 @@ public:
     // a new empty row with every cell up to the last column present. Old rows left out are removed; an
     // old index may appear at most once. Rows keep their cells, tags and selection. Signals one reset.
     void RearrangeRows(const QVector<int>& plan);
+    // Asks the processor to fetch the row's bytes ahead of their reading: a walk over many rows reads
+    // buffers that lie apart in memory, and fetching a few rows ahead hides the wait for each.
+    void PrefetchRow(int row) const;
 
     // Counts the fills: the list's rows replaced as a whole (columns set, rows loaded) or taken over
     // from another list. Views size their columns to the contents after each fill.

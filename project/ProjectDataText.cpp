@@ -26,6 +26,8 @@ using lists::RequirementListLayout::WorkDescriptionFile;
 constexpr int MaxStoredColumns = 4096;
 // The shortest counted value: "0" and its line end.
 constexpr qsizetype MinCountedValueBytes = 2;
+// How far ahead of its writing a list's row is fetched from memory.
+constexpr int RowsFetchedAhead = 8;
 
 const QByteArray CrLfBytes = QByteArrayLiteral("\r\n");
 
@@ -77,6 +79,28 @@ QString CountedText(QByteArrayView span, bool plain) {
             ++start;
     }
     return value;
+}
+
+// Whether Latin-1 bytes are one line written as they are: no CR and no 0x80 to 0x9F, where
+// Windows-1252 differs.
+bool OneAnsiLine(const char* chars, qsizetype size) {
+    // Eight bytes at a time: a byte of v is zero exactly where hasZero sets its high bit.
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const auto hasZero = [](quint64 v) { return (v - ones) & ~v & highs; };
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 v;
+        std::memcpy(&v, chars + i, 8);
+        if (hasZero(v ^ (ones * '\r')) | hasZero((v & (ones * 0xE0)) ^ highs))
+            return false;
+    }
+    for (; i < size; ++i) {
+        const uchar b = uchar(chars[i]);
+        if (b == '\r' || uchar(b - 0x80) < 0x20)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -166,49 +190,65 @@ void DataTextWriter::Counted(QAnyStringView value) {
         using View = decltype(view);
         if constexpr (std::is_same_v<View, QUtf8StringView>) {
             Counted(view.toString());
+        } else if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            CountedLatin1(view.data(), view.size());
         } else {
-            // Lines end at CR LF; a lone CR goes the long way, which makes it CR LF.
-            int lines = 1;
-            const qsizetype n = view.size();
-            const auto* in = [&view] {
-                if constexpr (std::is_same_v<View, QLatin1StringView>)
-                    return view.data();
-                else
-                    return view.utf16();
-            }();
-            for (qsizetype i = 0; i < n; ++i) {
-                if (in[i] != '\r')
-                    continue;
-                if (i + 1 >= n || in[i + 1] != '\n') {
-                    Counted(view.toString());
-                    return;
-                }
-                ++lines;
-                ++i;
-            }
-            char digits[12];
-            const int digitCount = int(std::to_chars(digits, digits + sizeof digits, lines).ptr - digits);
-            char* p = std::copy_n(digits, digitCount, Grow(digitCount + 2 + n + 2));
-            *p++ = '\r';
-            *p++ = '\n';
-            if constexpr (std::is_same_v<View, QLatin1StringView>) {
-                // Windows-1252 is Latin-1 but for 0x80 to 0x9F, control codes that hardly ever occur.
-                std::copy_n(in, n, p);
-                for (qsizetype i = 0; i < n; ++i) {
-                    if (uchar(uchar(p[i]) - 0x80) < 0x20)
-                        p[i] = platform::ToAnsiChar(QLatin1Char(p[i]));
-                }
-            } else {
-                for (qsizetype i = 0; i < n; ++i) {
-                    const char16_t c = in[i];
-                    p[i] = c < 0x80 ? char(c) : platform::ToAnsiChar(QChar(c));
-                }
-            }
-            p += n;
-            *p++ = '\r';
-            *p = '\n';
+            CountedLines(view.utf16(), view.size());
         }
     });
+}
+
+void DataTextWriter::CountedLatin1(const char* chars, qsizetype n) {
+    if (n == 0) {
+        std::copy_n("0\r\n", 3, Grow(3));
+    } else if (OneAnsiLine(chars, n)) {
+        // Most cells are one line of bytes that Windows-1252 shares with Latin-1: one copy.
+        char* p = Grow(n + 5);
+        std::copy_n("1\r\n", 3, p);
+        std::memcpy(p + 3, chars, size_t(n));
+        std::copy_n("\r\n", 2, p + 3 + n);
+    } else {
+        CountedLines(chars, n);
+    }
+}
+
+template <typename Char> void DataTextWriter::CountedLines(const Char* in, qsizetype n) {
+    // Lines end at CR LF; a lone CR goes the long way, which makes it CR LF.
+    int lines = 1;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] != '\r')
+            continue;
+        if (i + 1 >= n || in[i + 1] != '\n') {
+            if constexpr (std::is_same_v<Char, char>)
+                Counted(QString::fromLatin1(in, n));
+            else
+                Counted(QString(reinterpret_cast<const QChar*>(in), n));
+            return;
+        }
+        ++lines;
+        ++i;
+    }
+    char digits[12];
+    const int digitCount = int(std::to_chars(digits, digits + sizeof digits, lines).ptr - digits);
+    char* p = std::copy_n(digits, digitCount, Grow(digitCount + 2 + n + 2));
+    *p++ = '\r';
+    *p++ = '\n';
+    if constexpr (std::is_same_v<Char, char>) {
+        // Windows-1252 is Latin-1 but for 0x80 to 0x9F, control codes that hardly ever occur.
+        std::copy_n(in, n, p);
+        for (qsizetype i = 0; i < n; ++i) {
+            if (uchar(uchar(p[i]) - 0x80) < 0x20)
+                p[i] = platform::ToAnsiChar(QLatin1Char(p[i]));
+        }
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = in[i];
+            p[i] = c < 0x80 || (c >= 0xA0 && c <= 0xFF) ? char(c) : platform::ToAnsiChar(QChar(c));
+        }
+    }
+    p += n;
+    *p++ = '\r';
+    *p = '\n';
 }
 
 QString PathForMail(const QString& value) {
@@ -238,12 +278,29 @@ void WriteFormToFile(DataTextWriter& out, const FormData& form, bool forMail) {
         const lists::ListView& list = *form.List(j);
         const int cols = list.ColumnCount() - 1;
         out.Pair(list.RowCount(), cols);
-        std::vector<QAnyStringView> cells(size_t(std::max(cols, 1)));
+        // A row writes its first cell even when the list has no stored column.
+        const int held = std::max(cols, 1);
+        std::vector<QAnyStringView> cells(static_cast<size_t>(held));
+        std::vector<qsizetype> ends(static_cast<size_t>(held));
         for (int r = 0; r < list.RowCount(); ++r) {
-            list.RowCellViews(r, cells.data(), std::max(cols, 1));
-            out.Counted(cells[0]);
-            for (int c = 1; c < cols; ++c) {
-                // The line count is the written value's, so that a reader stays in step.
+            list.PrefetchRow(r + RowsFetchedAhead);
+            // The line count is the written value's, so that a reader stays in step.
+            QLatin1StringView chars;
+            if (list.RowLatin1Cells(r, chars, ends.data(), held)) {
+                // Most rows hold Latin-1 only: their cells are written from one walk of the row's bytes.
+                qsizetype start = 0;
+                for (int c = 0; c < held; ++c) {
+                    const qsizetype n = ends[size_t(c)] - start;
+                    if (forMail && IsPathColumn(form, j, c))
+                        out.Counted(PathForMail(QString::fromLatin1(chars.data() + start, n)));
+                    else
+                        out.CountedLatin1(chars.data() + start, n);
+                    start = ends[size_t(c)];
+                }
+                continue;
+            }
+            list.RowCellViews(r, cells.data(), held);
+            for (int c = 0; c < held; ++c) {
                 if (forMail && IsPathColumn(form, j, c))
                     out.Counted(PathForMail(cells[size_t(c)].toString()));
                 else

@@ -38,6 +38,8 @@ public:
     void Counted(const QString& value);
     // The same for a cell seen in its list (Latin-1 or UTF-16), encoded straight into the text.
     void Counted(QAnyStringView value);
+    // The same for n Latin-1 characters.
+    void CountedLatin1(const char* chars, qsizetype n);
     void Raw(QByteArrayView bytes);
     // The room and the text written; the writer is empty after.
     QByteArray Take();
@@ -52,6 +54,8 @@ private:
         return p;
     }
     void Reserve(qsizetype n);
+    // A value's line count and lines, a lone CR made CR LF; Char is Latin-1 char or UTF-16 char16_t.
+    template <typename Char> void CountedLines(const Char* in, qsizetype n);
     void Digits(qint64 value);
     void CrLf() { std::copy_n("\r\n", 2, Grow(2)); }
 

@@ -202,6 +202,44 @@ TEST(ProjectDataText, PathRuleBothWays) {
     EXPECT_EQ(back.form4.Check(0), 1);
 }
 
+TEST(ProjectDataText, ListRowsWrittenAsTheirCellsInEveryRowShape) {
+    // One-byte rows and two-byte rows are written by separate paths; both must give each cell's counted
+    // value as a single value gives it, the mail's path rule included.
+    ProjectData p;
+    projecttest::GiveColumns(p);
+    lists::ListView& reqs = *p.form2.List(Form2List::Laatuvaatimukset);
+    const int cols = reqs.ColumnCount() - 1;
+    QStringList latin1(cols);
+    latin1[1] = "plain äö";
+    latin1[2] = "a\r\nb";
+    latin1[3] = "a\rb";
+    latin1[4] = QString::fromUtf16(u"x\u0085y");
+    latin1[5] = "a\r";
+    latin1[6] = "a longer value of many words\r\nand a second line";
+    latin1[7] = "sixteen bytes ok";
+    latin1[8] = QString::fromUtf16(u"a longer value, \u0091 late");
+    latin1[12] = "C:\\Docs\\selostus.pdf";
+    latin1[13] = "C:\\Old\r\nD:\\New\\liite.doc";
+    QStringList wide = latin1;
+    wide[9] = "€ 5";
+    reqs.AppendRow(latin1);
+    reqs.AppendRow(wide);
+    reqs.AppendRow({"lyhyt", "rivi"}); // cells beyond the row read as empty
+    for (const bool forMail : {false, true}) {
+        DataTextWriter expected;
+        expected.Pair(reqs.RowCount(), cols);
+        for (int r = 0; r < reqs.RowCount(); ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const bool path = c == lists::RequirementListLayout::WorkDescriptionFile ||
+                                  c == lists::RequirementListLayout::ReferenceFile;
+                expected.Counted(forMail && path ? PathForMail(reqs.Cell(r, c)) : reqs.Cell(r, c));
+            }
+        }
+        const QByteArray want = expected.Take();
+        EXPECT_TRUE(TextOf(p, forMail).contains(want)) << forMail << want.toStdString();
+    }
+}
+
 TEST(ProjectDataText, TextDocumentsByTheirAnsiByteLength) {
     ProjectData p;
     p.richText[1] = "{\\rtf1 €äö\r\nrivi}";
