@@ -110,6 +110,15 @@ void WriteChars(char* out, bool wide, QAnyStringView text) {
     });
 }
 
+// Row records are relocatable (they hold only pointers to blocks of their own), so swapping their bytes
+// swaps two rows without the moves and releases of a swap through a temporary.
+void SwapRows(PackedRow& a, PackedRow& b) noexcept {
+    alignas(PackedRow) unsigned char held[sizeof(PackedRow)];
+    std::memcpy(held, static_cast<void*>(&a), sizeof(PackedRow));
+    std::memcpy(static_cast<void*>(&a), static_cast<const void*>(&b), sizeof(PackedRow));
+    std::memcpy(static_cast<void*>(&b), held, sizeof(PackedRow));
+}
+
 } // namespace
 
 // --- row buffers ----------------------------------------------------------------------------------
@@ -656,14 +665,14 @@ void ListView::RearrangeRows(const QVector<int>& plan) {
         qsizetype kept = 0;
         for (qsizetype i = 0; i < count; ++i) {
             if (order[i] >= 0 && order[i] != kept++)
-                std::swap(r[kept - 1], r[order[i]]);
+                SwapRows(r[kept - 1], r[order[i]]);
         }
         rows.resize(count);
         // From the back, each kept row moves up to its place and the new rows fill the places between.
         r = rows.data();
         for (qsizetype i = count - 1; i >= 0; --i) {
             if (order[i] >= 0 && --kept != i)
-                std::swap(r[i], r[kept]);
+                SwapRows(r[i], r[kept]);
             else if (order[i] < 0)
                 r[i] = Row{emptyRow.data, {}, false};
         }
@@ -675,7 +684,7 @@ void ListView::RearrangeRows(const QVector<int>& plan) {
             if (order[i] < 0)
                 out[i].data = emptyRow.data;
             else
-                std::swap(out[i], in[order[i]]);
+                SwapRows(out[i], in[order[i]]);
         }
         rows = std::move(rebuilt);
     }
