@@ -16,15 +16,25 @@ struct Classifier {
     const ListView& list;
     int caption;
     bool remarks;
-    int remarksFirstColumn;                            // BlankListItem's count from 1
-    mutable QVarLengthArray<QAnyStringView, 64> cells; // the row's cells, read in one walk
+    int remarksFirstColumn; // BlankListItem's count from 1
+    // Cells the blank test looks at in a Latin-1 row: every column but "Rivi", at least the code. Cells
+    // a row does not hold read as empty, so testing them too gives what testing the held ones gives.
+    int latin1Tested;
+    int latin1Read;                                    // cells read: the tested ones and the caption
+    mutable QVarLengthArray<QAnyStringView, 64> cells; // a UTF-16 row's cells, read in one walk
+    mutable QVarLengthArray<qsizetype, 64> ends;       // a Latin-1 row's cell ends
 
     explicit Classifier(const ListView& l)
         : list(l), caption(ListViewHotSubItem(l)),
           remarks(l.Tag() == DocumentKindTag::QuantityList || l.Tag() == DocumentKindTag::UnitPriceList),
-          remarksFirstColumn(l.ColumnCount() - 1) {}
+          remarksFirstColumn(l.ColumnCount() - 1), latin1Tested(std::max(l.ColumnCount() - 1, 1)),
+          latin1Read(std::max(latin1Tested, caption + 1)), ends(latin1Read) {}
 
     FormatRowClass operator()(int row) const {
+        QLatin1StringView chars;
+        // Without columns the blank test depends on the row's own length: the general walk serves.
+        if (list.ColumnCount() > 0 && list.RowLatin1Cells(row, chars, ends.data(), latin1Read))
+            return OfLatin1Row(chars);
         const int tested = BlankTestedCells(list, row);
         cells.resize(std::max(tested, caption + 1));
         list.RowCellViews(row, cells.data(), int(cells.size()));
@@ -37,9 +47,35 @@ struct Classifier {
         const BlankItem blank = BlankCellsItem(cells.data(), tested);
         if (blank.isBlank)
             return FormatRowClass::BlankRow;
-        if (remarks && blank.firstColumn == remarksFirstColumn)
-            return FormatRowClass::RemarkRow;
-        return FormatRowClass::TextRow;
+        return RemarkOrText(blank.firstColumn);
+    }
+
+    // The same from one walk of the row's characters: the first one that is no space tells whether the
+    // code is blank, whether the row is, and which cell comes first.
+    FormatRowClass OfLatin1Row(QLatin1StringView chars) const {
+        const char* c = chars.data();
+        const qsizetype testedEnd = ends[latin1Tested - 1];
+        qsizetype first = 0;
+        while (first < testedEnd && c[first] == ' ')
+            ++first;
+        const bool codeBlank = first >= ends[0];
+        const qsizetype capStart = caption == 0 ? 0 : ends[caption - 1];
+        const QLatin1StringView cap(c + capStart, ends[caption] - capStart);
+        if (CapitalText(cap))
+            return codeBlank ? FormatRowClass::CapitalRow : FormatRowClass::Level1Heading;
+        if (!codeBlank)
+            return BlankText(cap) ? FormatRowClass::PassedOver : FormatRowClass::Level2Heading;
+        if (first >= testedEnd)
+            return FormatRowClass::BlankRow;
+        int col = 0;
+        while (ends[col] <= first)
+            ++col;
+        return RemarkOrText(col + 1);
+    }
+
+    FormatRowClass RemarkOrText(int firstColumn) const {
+        return remarks && firstColumn == remarksFirstColumn ? FormatRowClass::RemarkRow
+                                                            : FormatRowClass::TextRow;
     }
 };
 
@@ -170,10 +206,12 @@ void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLine
     for (int row = std::min(first, n) - 1; row >= 0; --row)
         out.push_back({row, false});
 
-    QVector<int> plan;
-    plan.reserve(qsizetype(out.size()));
-    for (auto it = out.rbegin(); it != out.rend(); ++it)
-        plan.append(it->source);
+    // The list ends in a blank row: a new one joins the plan when the last row it keeps is not blank.
+    const bool endsBlank =
+        !out.empty() && (out.front().source < 0 || BlankListItem(list, out.front().source).isBlank);
+    QVector<int> plan(qsizetype(out.size()) + (endsBlank ? 0 : 1), -1);
+    for (size_t i = 0; i < out.size(); ++i)
+        plan[qsizetype(i)] = out[out.size() - 1 - i].source;
 
     list.BeginBatch();
     list.RearrangeRows(plan);
@@ -185,18 +223,15 @@ void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLine
                 list.SetCurrentRow(int(i));
         }
     }
-    if (list.RowCount() == 0 || !BlankListItem(list, list.RowCount() - 1).isBlank)
-        list.AppendRow();
     if (selectionLost) {
         list.SetSelected(list.RowCount() - 1, true);
         list.SetCurrentRow(list.RowCount() - 1);
     }
     const int rivi = RowNumberColumn(list);
     if (rivi >= 0) {
-        char number[RowNumberChars];
-        list.RewriteColumn(rivi, [&number](int row) -> std::optional<QAnyStringView> {
-            return QLatin1StringView(number, WriteRowNumber(row + 1, number));
-        });
+        RowNumberTexts numbers;
+        list.RewriteColumn(
+            rivi, [&numbers](int row) -> std::optional<QAnyStringView> { return numbers.Text(row + 1); });
     }
     list.EndBatch();
 }

@@ -111,6 +111,15 @@ void WriteChars(char* out, bool wide, QAnyStringView text) {
     });
 }
 
+// Row records are relocatable (they hold only pointers to blocks of their own), so swapping their bytes
+// swaps two rows without the moves and releases of a swap through a temporary.
+void SwapRows(PackedRow& a, PackedRow& b) noexcept {
+    alignas(PackedRow) unsigned char held[sizeof(PackedRow)];
+    std::memcpy(held, static_cast<void*>(&a), sizeof(PackedRow));
+    std::memcpy(static_cast<void*>(&a), static_cast<const void*>(&b), sizeof(PackedRow));
+    std::memcpy(static_cast<void*>(&b), held, sizeof(PackedRow));
+}
+
 } // namespace
 
 // --- row buffers ----------------------------------------------------------------------------------
@@ -686,48 +695,86 @@ void ListView::CopyRowsFrom(const ListView& other) {
 void ListView::Reorder(const QVector<int>& newOrder) {
     if (newOrder.size() != rows.size())
         return;
-    QVector<bool> used(rows.size(), false);
     for (int old : newOrder) {
-        if (old < 0 || old >= rows.size() || used[old])
+        if (old < 0)
             return; // not a permutation
-        used[old] = true;
     }
-    RearrangeRows(newOrder);
+    RearrangeRows(newOrder); // refuses an index out of range or given twice
 }
 
 void ListView::RearrangeRows(const QVector<int>& plan) {
-    QVector<bool> used(rows.size(), false);
-    for (int old : plan) {
-        if (old >= rows.size() || (old >= 0 && used[old]))
-            return;
-        if (old >= 0)
-            used[old] = true;
-    }
-    BeginReset();
-    bool same = plan.size() == rows.size();
-    for (qsizetype i = 0; same && i < plan.size(); ++i)
-        same = plan[i] == i;
-    if (same) { // every row stays where it is: nothing to move
+    const qsizetype oldCount = rows.size();
+    const int* order = plan.constData();
+    const qsizetype count = plan.size();
+    qsizetype same = 0;
+    while (same < count && order[same] == same)
+        ++same;
+    if (same == count && count == oldCount) { // every row stays where it is: nothing to move
+        BeginReset();
         NoteReset();
         return;
     }
-    QStringList empty;
-    for (int i = 0; i < columns.size(); ++i)
-        empty.append(QString());
-    const Row emptyRow = PackRow(empty);
-    QVector<Row> rebuilt;
-    rebuilt.reserve(plan.size());
+    // Old rows in their own order (rows only added and removed, as formatting does) are moved in place;
+    // other plans are checked for rows given twice and rebuilt into a new sequence.
+    bool ordered = true;
+    bool anyNew = false;
     int newCurrent = -1;
-    for (int i = 0; i < plan.size(); ++i) {
-        if (plan[i] < 0) {
-            rebuilt.append(emptyRow);
+    int previous = -1;
+    for (qsizetype i = 0; i < count; ++i) {
+        const int old = order[i];
+        if (old < 0) {
+            anyNew = true;
             continue;
         }
-        rebuilt.append(std::move(rows[plan[i]]));
-        if (plan[i] == currentRow)
-            newCurrent = i;
+        if (old >= oldCount)
+            return;
+        ordered = ordered && old > previous;
+        previous = old;
+        if (old == currentRow)
+            newCurrent = int(i);
     }
-    rows = std::move(rebuilt);
+    if (!ordered) {
+        std::vector<uchar> used(size_t(oldCount), 0);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (order[i] >= 0 && std::exchange(used[size_t(order[i])], uchar(1)))
+                return;
+        }
+    }
+    BeginReset();
+    Row emptyRow;
+    if (anyNew) {
+        QVarLengthArray<QAnyStringView, 64> empty(columns.size(), QLatin1StringView());
+        emptyRow = PackRow(empty.data(), int(empty.size()));
+    }
+    if (ordered) {
+        // The kept rows move down to the front in order; the rows they pass are the removed ones.
+        Row* r = rows.data();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (order[i] >= 0 && order[i] != kept++)
+                SwapRows(r[kept - 1], r[order[i]]);
+        }
+        rows.resize(count);
+        // From the back, each kept row moves up to its place and the new rows fill the places between.
+        r = rows.data();
+        for (qsizetype i = count - 1; i >= 0; --i) {
+            if (order[i] >= 0 && --kept != i)
+                SwapRows(r[i], r[kept]);
+            else if (order[i] < 0)
+                r[i] = Row{emptyRow.data, {}, false};
+        }
+    } else {
+        QVector<Row> rebuilt(count);
+        Row* out = rebuilt.data();
+        Row* in = rows.data();
+        for (qsizetype i = 0; i < count; ++i) {
+            if (order[i] < 0)
+                out[i].data = emptyRow.data;
+            else
+                SwapRows(out[i], in[order[i]]);
+        }
+        rows = std::move(rebuilt);
+    }
     currentRow = newCurrent;
     NoteReset();
 }

@@ -158,6 +158,13 @@ struct PackedRow {
     bool selected = false;
 };
 
+} // namespace lists
+
+// A row record holds nothing but pointers to heap blocks of its own, so it may be moved as bytes.
+Q_DECLARE_TYPEINFO(lists::PackedRow, Q_RELOCATABLE_TYPE);
+
+namespace lists {
+
 // Rows made outside a list and moved into one whole (a file being read): each row is packed as it is
 // added, so no cell is ever held as a string of its own on the way in.
 class RowBatch {

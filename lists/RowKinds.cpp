@@ -158,6 +158,24 @@ QString RowNumberText(qint64 number) {
     return QString::fromLatin1(text, WriteRowNumber(number, text));
 }
 
+QLatin1StringView RowNumberTexts::Text(qint64 number) {
+    if (current <= 0 || number != current + 1) {
+        length = WriteRowNumber(number, text);
+    } else {
+        int i = length - 1;
+        while (i >= 0 && text[i] == '9')
+            text[i--] = '0';
+        if (i >= 0) {
+            ++text[i];
+        } else { // every digit was a 9: one digit more
+            text[0] = '1';
+            text[length++] = '0';
+        }
+    }
+    current = number;
+    return QLatin1StringView(text, length);
+}
+
 qint64 RowNumber(const ListView& list, int row) {
     const int col = RowNumberColumn(list);
     return col < 0 ? 0 : RowNumberValue(list.CellView(row, col));

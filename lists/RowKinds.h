@@ -57,6 +57,18 @@ QString RowNumberText(qint64 number);
 // The same characters written to out (room for RowNumberChars); returns their count.
 constexpr int RowNumberChars = 21;
 int WriteRowNumber(qint64 number, char* out);
+// Row numbers as "Rivi" holds them, for writing a column of them: a number one more than the one
+// before is counted up in the text in place instead of being written anew.
+class RowNumberTexts {
+public:
+    // Valid until the next call.
+    QLatin1StringView Text(qint64 number);
+
+private:
+    char text[RowNumberChars];
+    int length = 0;
+    qint64 current = 0; // the number text holds; counting up serves only from a positive one
+};
 // The numeric value of a row's "Rivi" cell.
 qint64 RowNumber(const ListView& list, int row);
 // The number a row inserted at index (0-based; RowCount() appends) is to get: the number of the row

@@ -177,3 +177,42 @@ TEST(ListFormatting, CaptionColumnFollowsTheKind) {
     FormatListView(*ro, std::array<int, 6>{1, 1, 0, 1, 1, 0});
     EXPECT_EQ(Signatures(*ro), (QStringList{"7110|Kaivu|", "||", "||r", "||"}));
 }
+
+TEST(ListFormatting, RowClassesAlikeInLatin1AndWideRows) {
+    // Latin-1 rows are classified from their characters in one walk, wide ones cell by cell; a "€" in
+    // "Rivi" makes a row wide without changing its class.
+    using C = FormatRowClass;
+    const std::vector<std::pair<QStringList, C>> cases = {
+        {{"71", "MAATYÖT"}, C::Level1Heading},
+        {{"", "TIETYÖT"}, C::CapitalRow},
+        {{"7110", "Kaivu"}, C::Level2Heading},
+        {{"7110", "  "}, C::PassedOver},
+        {{" ", "Kaivu"}, C::TextRow},
+        {{"", "", "", "", "m3"}, C::TextRow},
+        {{"", "", "", "", "", "", "huom"}, C::RemarkRow},
+        {{"  ", " ", "", "   ", "", "", " "}, C::BlankRow},
+        {{}, C::BlankRow},
+        {{""}, C::BlankRow}, // a row holding fewer cells than the list has columns
+        {{"", " x"}, C::TextRow},
+    };
+    for (const bool wide : {false, true}) {
+        auto list = MakeList(DocumentKindTag::QuantityList, 7);
+        for (const auto& [cells, expected] : cases) {
+            QStringList row = cells;
+            if (wide) {
+                while (row.size() < 8)
+                    row.append(QString());
+                row[7] = QStringLiteral("€");
+            }
+            list->AppendRow({});
+            list->SetRowCells(list->RowCount() - 1, row);
+            EXPECT_EQ(FormatClassOf(*list, list->RowCount() - 1), expected)
+                << cells.join(u'|').toStdString() << wide;
+        }
+    }
+    // A list of "Rivi" alone: its one cell is the code, and the caption is beyond the row.
+    auto one = MakeList(DocumentKindTag::ChangeList, 0);
+    one->AppendRow({});
+    one->SetRowCells(0, {"x"});
+    EXPECT_EQ(FormatClassOf(*one, 0), C::PassedOver);
+}

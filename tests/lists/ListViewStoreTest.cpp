@@ -244,3 +244,36 @@ TEST(ListViewStore, RowsReadAsABatchLiveAndChangeOnTheirOwn) {
         ++i;
     }
 }
+
+TEST(ListViewStore, RearrangeInOrderAddsAndRemovesRows) {
+    // Plans that keep the old order take the in-place path: rows removed, new ones between and after.
+    auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}});
+    list->SetRowTag(0, "tag a");
+    list->SetSelected(3, true); // removed with its row
+    list->SetSelected(4, true);
+    list->SetCurrentRow(2);
+    list->RearrangeRows({-1, 0, 2, -1, -1, 4, -1});
+    EXPECT_EQ(Column(*list, 0), (QStringList{"", "a", "c", "", "", "e", ""}));
+    EXPECT_EQ(list->RowTag(1), "tag a");
+    EXPECT_EQ(list->RowTag(0), "");
+    EXPECT_EQ(list->SelectedRows(), QVector<int>{5});
+    EXPECT_EQ(list->CurrentRow(), 2);
+    EXPECT_EQ(list->RowCellCount(3), 3);
+
+    list->RearrangeRows({2, 5}); // shrinking: the current row moves with its row
+    EXPECT_EQ(Column(*list, 0), (QStringList{"c", "e"}));
+    EXPECT_EQ(list->SelectedRows(), QVector<int>{1});
+    EXPECT_EQ(list->CurrentRow(), 0);
+    list->RearrangeRows({1}); // the current row removed: none is current
+    EXPECT_EQ(list->CurrentRow(), -1);
+    list->RearrangeRows({-1, 0, -1});
+
+    for (const QVector<int>& refused : {QVector<int>{0, 3}, QVector<int>{1, 1}, QVector<int>{2, 0, 2}}) {
+        list->RearrangeRows(refused); // an index out of range or given twice leaves the rows as they are
+        EXPECT_EQ(Column(*list, 0), (QStringList{"", "e", ""})) << refused.size();
+    }
+    list->Reorder({1, 2, 0});
+    EXPECT_EQ(Column(*list, 0), (QStringList{"e", "", ""}));
+    list->Reorder({-1, 0, 1}); // not a permutation
+    EXPECT_EQ(Column(*list, 0), (QStringList{"e", "", ""}));
+}
