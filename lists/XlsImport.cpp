@@ -132,6 +132,29 @@ bool ShowsAsDate(const XlsValue& value, bool date1904) {
            value.number < (date1904 ? 2957004.0 : 2958466.0);
 }
 
+// Hundredths as a number with a decimal comma and no trailing zeros, written to out (room for 24).
+int WriteHundredths(qint64 hundredths, char* out) {
+    char* p = out;
+    if (hundredths < 0) {
+        *p++ = '-';
+        hundredths = -hundredths;
+    }
+    char digits[20];
+    int n = 0;
+    for (qint64 whole = hundredths / 100; n == 0 || whole > 0; whole /= 10)
+        digits[n++] = char('0' + whole % 10);
+    while (n > 0)
+        *p++ = digits[--n];
+    const int cents = int(hundredths % 100);
+    if (cents != 0) {
+        *p++ = ',';
+        *p++ = char('0' + cents / 10);
+        if (cents % 10 != 0)
+            *p++ = char('0' + cents % 10);
+    }
+    return int(p - out);
+}
+
 // WorksheetNumberText written to out (room for 48): nothing for a number that isn't finite; -1 where
 // Qt's rounding is needed.
 int WriteNumberText(double value, char* out) {
@@ -148,6 +171,13 @@ int WriteNumberText(double value, char* out) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-4 && magnitude < 1e15))
         return -1;
+    // Whole numbers and hundredths, most cells of a worksheet, skip the shortest-form search: a decimal
+    // of at most 15 significant digits is the only one of its length that reads as its double.
+    if (magnitude < 1e12) {
+        const qint64 hundredths = std::llround(value * 100);
+        if (double(hundredths) / 100 == value)
+            return WriteHundredths(hundredths, out);
+    }
     const auto [end, failed] = std::to_chars(out, out + 48, value, std::chars_format::fixed);
     if (failed != std::errc())
         return -1;
@@ -169,7 +199,7 @@ int WriteNumberText(double value, char* out) {
 struct HeldCell {
     XlsValue::Kind kind = XlsValue::Kind::Empty;
     double number = 0;
-    const QString* text = nullptr;
+    QAnyStringView text;
     QString own;
 };
 
@@ -182,7 +212,7 @@ QAnyStringView CellText(const HeldCell& cell, bool date1904, char* chars, QStrin
     case XlsValue::Kind::Empty:
         return QLatin1StringView();
     case XlsValue::Kind::Text:
-        return *cell.text;
+        return cell.text;
     case XlsValue::Kind::Number:
         length = WriteNumberText(cell.number, chars);
         break;
@@ -298,14 +328,14 @@ public:
             cell->number = value.number;
             if (value.kind == XlsValue::Kind::Text) {
                 cell->own = value.text;
-                cell->text = &cell->own;
+                cell->text = cell->own;
             }
         }
     }
-    void PutShared(quint16 row, quint16 column, const QString& text) override {
+    void PutShared(quint16 row, quint16 column, quint32, QAnyStringView text) override {
         if (HeldCell* cell = Cell(row, column)) {
             cell->kind = XlsValue::Kind::Text;
-            cell->text = &text;
+            cell->text = text;
         }
     }
     void End() override { Finish(); }
