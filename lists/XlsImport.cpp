@@ -63,17 +63,19 @@ QString SerialIso(double serial, XlsValue::Kind kind, bool date1904) {
     }
 }
 
-char* WriteNumber(char* out, int value, int minDigits) {
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (n < minDigits)
-        digits[n++] = '0';
-    while (n > 0)
-        *out++ = digits[--n];
+// x rounded to the nearest whole number, halves away from zero, as std::llround does, for |x| < 2^62:
+// the fraction x less its whole part is exact.
+qint64 RoundHalfAway(double x) {
+    const qint64 whole = qint64(x);
+    const double fraction = x - double(whole);
+    return fraction >= 0.5 ? whole + 1 : fraction <= -0.5 ? whole - 1 : whole;
+}
+
+// 0 to 99 in two digits, or in one below 10 where leading is false.
+char* WriteTwoDigits(char* out, int value, bool leading) {
+    if (value >= 10 || leading)
+        *out++ = char('0' + value / 10);
+    *out++ = char('0' + value % 10);
     return out;
 }
 
@@ -95,7 +97,7 @@ void CivilDate(qint64 days, int& year, int& month, int& day) {
 // worksheet's own days (0 and its leap day) and a serial rounding past the last year, which go the long
 // way.
 int WriteSerialText(double serial, XlsValue::Kind kind, bool date1904, char* out) {
-    qint64 seconds = std::llround(serial * 86400.0);
+    qint64 seconds = RoundHalfAway(serial * 86400.0);
     const qint64 day = seconds / 86400;
     seconds %= 86400;
     char* const start = out;
@@ -108,20 +110,21 @@ int WriteSerialText(double serial, XlsValue::Kind kind, bool date1904, char* out
         CivilDate(day + (date1904 ? -24107 : day < 60 ? -25568 : -25569), year, month, dayOfMonth);
         if (year > 9999)
             return -1;
-        out = WriteNumber(out, dayOfMonth, 1);
+        out = WriteTwoDigits(out, dayOfMonth, false);
         *out++ = '.';
-        out = WriteNumber(out, month, 1);
+        out = WriteTwoDigits(out, month, false);
         *out++ = '.';
-        out = WriteNumber(out, year, 1);
+        out = WriteTwoDigits(out, year / 100, false); // from 1900 on
+        out = WriteTwoDigits(out, year % 100, true);
         if (kind == XlsValue::Kind::Date)
             return int(out - start);
         *out++ = ' ';
     }
-    out = WriteNumber(out, int(seconds / 3600), 1);
+    out = WriteTwoDigits(out, int(seconds / 3600), false);
     *out++ = ':';
-    out = WriteNumber(out, int(seconds / 60 % 60), 2);
+    out = WriteTwoDigits(out, int(seconds / 60 % 60), true);
     *out++ = ':';
-    out = WriteNumber(out, int(seconds % 60), 2);
+    out = WriteTwoDigits(out, int(seconds % 60), true);
     return int(out - start);
 }
 
@@ -174,7 +177,7 @@ int WriteNumberText(double value, char* out) {
     // Whole numbers and hundredths, most cells of a worksheet, skip the shortest-form search: a decimal
     // of at most 15 significant digits is the only one of its length that reads as its double.
     if (magnitude < 1e12) {
-        const qint64 hundredths = std::llround(value * 100);
+        const qint64 hundredths = RoundHalfAway(value * 100);
         if (double(hundredths) / 100 == value)
             return WriteHundredths(hundredths, out);
     }
@@ -311,7 +314,7 @@ private:
 class ListRowsSink : public XlsCellSink {
 public:
     ListRowsSink(int listColumns, RowBatch& batch)
-        : rows(listColumns, [&batch](const QAnyStringView* cells, int count) { batch.Append(cells, count); }),
+        : rows(listColumns, BatchAppend{&batch}),
           batch(batch), cells(size_t(listColumns - 1)), texts(size_t(listColumns - 1)),
           chars(size_t(listColumns - 1) * 48), slow(size_t(listColumns - 1)) {}
 
@@ -370,7 +373,12 @@ private:
         return &cells[column];
     }
 
-    ListRowMaker<std::function<void(const QAnyStringView*, int)>> rows;
+    struct BatchAppend {
+        RowBatch* batch;
+        void operator()(const QAnyStringView* cells, int count) const { batch->Append(cells, count); }
+    };
+
+    ListRowMaker<BatchAppend> rows;
     RowBatch& batch;
     bool date1904 = false;
     bool outOfOrder = false;
