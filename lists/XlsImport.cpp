@@ -130,9 +130,8 @@ int WriteSerialText(double serial, XlsValue::Kind kind, bool date1904, char* out
 
 // Whether a date, date and time or time cell holds a serial the worksheet can show as one: from
 // 1.1.1900 (or 1904) to 31.12.9999.
-bool ShowsAsDate(const XlsValue& value, bool date1904) {
-    return std::isfinite(value.number) && value.number >= 0 &&
-           value.number < (date1904 ? 2957004.0 : 2958466.0);
+bool ShowsAsDate(double serial, bool date1904) {
+    return std::isfinite(serial) && serial >= 0 && serial < (date1904 ? 2957004.0 : 2958466.0);
 }
 
 // Hundredths as a number with a decimal comma and no trailing zeros, written to out (room for 24).
@@ -144,8 +143,11 @@ int WriteHundredths(qint64 hundredths, char* out) {
     }
     char digits[20];
     int n = 0;
-    for (qint64 whole = hundredths / 100; n == 0 || whole > 0; whole /= 10)
+    qint64 whole = hundredths / 100;
+    for (; whole > 0xFFFFFFFF; whole /= 10)
         digits[n++] = char('0' + whole % 10);
+    for (quint32 low = quint32(whole); n == 0 || low > 0; low /= 10)
+        digits[n++] = char('0' + low % 10);
     while (n > 0)
         *p++ = digits[--n];
     const int cents = int(hundredths % 100);
@@ -177,6 +179,9 @@ int WriteNumberText(double value, char* out) {
     // Whole numbers and hundredths, most cells of a worksheet, skip the shortest-form search: a decimal
     // of at most 15 significant digits is the only one of its length that reads as its double.
     if (magnitude < 1e12) {
+        const qint64 whole = qint64(value);
+        if (double(whole) == value)
+            return WriteHundredths(whole * 100, out);
         const qint64 hundredths = RoundHalfAway(value * 100);
         if (double(hundredths) / 100 == value)
             return WriteHundredths(hundredths, out);
@@ -206,11 +211,39 @@ struct HeldCell {
     QString own;
 };
 
+// The texts of the dates seen last, by day: a worksheet's dates repeat, and a date's text costs more
+// than its lookup.
+class DateTexts {
+public:
+    // WriteSerialText of a Date serial that ShowsAsDate.
+    int Write(double serial, bool date1904, char* out) {
+        const qint64 day = RoundHalfAway(serial * 86400.0) / 86400;
+        Entry& entry = entries[size_t(day) & (Slots - 1)];
+        if (entry.day != day || entry.date1904 != date1904) {
+            entry.length = WriteSerialText(serial, XlsValue::Kind::Date, date1904, entry.text);
+            entry.day = day;
+            entry.date1904 = date1904;
+        }
+        if (entry.length > 0)
+            std::memcpy(out, entry.text, size_t(entry.length));
+        return entry.length;
+    }
+
+private:
+    struct Entry {
+        qint64 day = -1;
+        bool date1904 = false;
+        int length = 0;
+        char text[32];
+    };
+    static constexpr size_t Slots = 1024; // about three years of days
+    std::vector<Entry> entries = std::vector<Entry>(Slots);
+};
+
 // A cell's text as WorksheetValueText gives it, as a view into the cell's text or into chars (room for
 // 48), or, for the rare texts made the long way, into slow.
-QAnyStringView CellText(const HeldCell& cell, bool date1904, char* chars, QString& slow) {
+QAnyStringView CellText(const HeldCell& cell, bool date1904, DateTexts& dates, char* chars, QString& slow) {
     int length = -1;
-    const XlsValue value{cell.kind, QString(), cell.number};
     switch (cell.kind) {
     case XlsValue::Kind::Empty:
         return QLatin1StringView();
@@ -222,15 +255,19 @@ QAnyStringView CellText(const HeldCell& cell, bool date1904, char* chars, QStrin
     case XlsValue::Kind::Date:
     case XlsValue::Kind::DateTime:
     case XlsValue::Kind::Time:
-        length = ShowsAsDate(value, date1904) ? WriteSerialText(cell.number, cell.kind, date1904, chars)
-                                              : WriteNumberText(cell.number, chars);
+        if (!ShowsAsDate(cell.number, date1904))
+            length = WriteNumberText(cell.number, chars);
+        else if (cell.kind == XlsValue::Kind::Date)
+            length = dates.Write(cell.number, date1904, chars);
+        else
+            length = WriteSerialText(cell.number, cell.kind, date1904, chars);
         break;
     default:
         break;
     }
     if (length >= 0)
         return QLatin1StringView(chars, length);
-    slow = WorksheetValueText(value, date1904);
+    slow = WorksheetValueText(XlsValue{cell.kind, QString(), cell.number}, date1904);
     return slow;
 }
 
@@ -349,7 +386,7 @@ private:
         if (!filled || outOfOrder)
             return;
         for (size_t c = 0; c < cells.size(); ++c)
-            texts[c] = CellText(cells[c], date1904, chars.data() + c * 48, slow[c]);
+            texts[c] = CellText(cells[c], date1904, dates, chars.data() + c * 48, slow[c]);
         rows.Add(texts.data());
         for (HeldCell& cell : cells)
             cell.kind = XlsValue::Kind::Empty;
@@ -387,6 +424,7 @@ private:
     std::vector<HeldCell> cells;
     std::vector<QAnyStringView> texts;
     std::vector<char> chars;
+    DateTexts dates;
     std::vector<QString> slow;
 };
 
@@ -437,7 +475,7 @@ QString WorksheetValueText(const XlsValue& value, bool date1904) {
     case XlsValue::Kind::Date:
     case XlsValue::Kind::DateTime:
     case XlsValue::Kind::Time: {
-        if (!ShowsAsDate(value, date1904))
+        if (!ShowsAsDate(value.number, date1904))
             return WorksheetNumberText(value.number);
         char buffer[32];
         const int length = WriteSerialText(value.number, value.kind, date1904, buffer);
