@@ -217,27 +217,35 @@ class DateTexts {
 public:
     // WriteSerialText of a Date serial that ShowsAsDate.
     int Write(double serial, bool date1904, char* out) {
-        const qint64 day = RoundHalfAway(serial * 86400.0) / 86400;
-        Entry& entry = entries[size_t(day) & (Slots - 1)];
-        if (entry.day != day || entry.date1904 != date1904) {
-            entry.length = WriteSerialText(serial, XlsValue::Kind::Date, date1904, entry.text);
-            entry.day = day;
-            entry.date1904 = date1904;
+        if (date1904 != mode) {
+            std::fill(entries.begin(), entries.end(), Entry());
+            mode = date1904;
         }
-        if (entry.length > 0)
-            std::memcpy(out, entry.text, size_t(entry.length));
+        const qint32 day = qint32(RoundHalfAway(serial * 86400.0) / 86400);
+        Entry& entry = entries[size_t(day) & (Slots - 1)];
+        if (entry.day != day) {
+            char text[32];
+            const int length = WriteSerialText(serial, XlsValue::Kind::Date, date1904, text);
+            if (length < 0 || length > int(sizeof entry.text))
+                return WriteSerialText(serial, XlsValue::Kind::Date, date1904, out);
+            entry.day = day;
+            entry.length = qint8(length);
+            std::memcpy(entry.text, text, size_t(length));
+        }
+        std::memcpy(out, entry.text, size_t(entry.length));
         return entry.length;
     }
 
 private:
+    // Small, so that the table stays in the nearest cache.
     struct Entry {
-        qint64 day = -1;
-        bool date1904 = false;
-        int length = 0;
-        char text[32];
+        qint32 day = -1;
+        qint8 length = 0;
+        char text[11]; // "31.12.9999"
     };
     static constexpr size_t Slots = 1024; // about three years of days
     std::vector<Entry> entries = std::vector<Entry>(Slots);
+    bool mode = false;
 };
 
 // A cell's text as WorksheetValueText gives it, as a view into the cell's text or into chars (room for
