@@ -136,20 +136,31 @@ bool ShowsAsDate(double serial, bool date1904) {
 
 // Hundredths as a number with a decimal comma and no trailing zeros, written to out (room for 24).
 int WriteHundredths(qint64 hundredths, char* out) {
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536"
+                                    "37383940414243444546474849505152535455565758596061626364656667686970717273"
+                                    "7475767778798081828384858687888990919293949596979899";
     char* p = out;
     if (hundredths < 0) {
         *p++ = '-';
         hundredths = -hundredths;
     }
+    // The whole part from its end, two digits at a time.
     char digits[20];
-    int n = 0;
-    qint64 whole = hundredths / 100;
-    for (; whole > 0xFFFFFFFF; whole /= 10)
-        digits[n++] = char('0' + whole % 10);
-    for (quint32 low = quint32(whole); n == 0 || low > 0; low /= 10)
-        digits[n++] = char('0' + low % 10);
-    while (n > 0)
-        *p++ = digits[--n];
+    char* d = digits + sizeof digits;
+    quint64 whole = quint64(hundredths) / 100;
+    for (; whole >= 100; whole /= 100) {
+        d -= 2;
+        std::memcpy(d, pairs + whole % 100 * 2, 2);
+    }
+    if (whole >= 10) {
+        d -= 2;
+        std::memcpy(d, pairs + whole * 2, 2);
+    } else {
+        *--d = char('0' + whole);
+    }
+    const size_t length = size_t(digits + sizeof digits - d);
+    std::memcpy(p, d, length);
+    p += length;
     const int cents = int(hundredths % 100);
     if (cents != 0) {
         *p++ = ',';
@@ -215,7 +226,7 @@ struct HeldCell {
 // than its lookup.
 class DateTexts {
 public:
-    // WriteSerialText of a Date serial that ShowsAsDate.
+    // WriteSerialText of a Date serial that ShowsAsDate (out has room for 32).
     int Write(double serial, bool date1904, char* out) {
         if (date1904 != mode) {
             std::fill(entries.begin(), entries.end(), Entry());
@@ -232,7 +243,7 @@ public:
             entry.length = qint8(length);
             std::memcpy(entry.text, text, size_t(length));
         }
-        std::memcpy(out, entry.text, size_t(entry.length));
+        std::memcpy(out, entry.text, sizeof entry.text); // out has room; one fixed copy is quickest
         return entry.length;
     }
 
@@ -241,7 +252,7 @@ private:
     struct Entry {
         qint32 day = -1;
         qint8 length = 0;
-        char text[11]; // "31.12.9999"
+        char text[11] = {}; // "31.12.9999"
     };
     static constexpr size_t Slots = 1024; // about three years of days
     std::vector<Entry> entries = std::vector<Entry>(Slots);
