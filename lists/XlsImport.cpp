@@ -351,8 +351,26 @@ private:
     void Emit(int row, const QAnyStringView* cells) {
         if (cells != views.data())
             std::copy_n(cells, listColumns - 1, views.begin());
-        views[listColumns - 1] = QLatin1StringView(number, WriteRowNumber(row, number));
+        views[listColumns - 1] = QLatin1StringView(number, NumberText(row));
         out(views.data(), listColumns);
+    }
+    // WriteRowNumber(row) into number: rows come one after another, so the last one's text counts up.
+    int NumberText(int row) {
+        if (row != numbered + 1 || numberLength == 0) {
+            numberLength = WriteRowNumber(row, number);
+        } else {
+            int at = numberLength - 1;
+            while (at >= 0 && number[at] == '9')
+                number[at--] = '0';
+            if (at >= 0) {
+                ++number[at];
+            } else {
+                number[0] = '1';
+                number[numberLength++] = '0';
+            }
+        }
+        numbered = row;
+        return numberLength;
     }
 
     const int listColumns;
@@ -362,6 +380,8 @@ private:
     std::vector<std::pair<int, QStringList>> held; // the held blank rows that show spaces
     std::vector<QAnyStringView> views;
     char number[RowNumberChars];
+    int numberLength = 0;
+    int numbered = 0; // the row whose text number holds
 };
 
 // The list rows of a worksheet's cells, made while they are read: a row is turned into its list row
