@@ -145,28 +145,26 @@ int WriteHundredths(qint64 hundredths, char* out) {
         hundredths = -hundredths;
     }
     // The whole part from its end, two digits at a time.
-    char digits[20];
-    char* d = digits + sizeof digits;
     quint64 whole = quint64(hundredths) / 100;
+    const int cents = int(quint64(hundredths) % 100);
+    int digits = 1;
+    for (quint64 power = 10; digits < 19 && whole >= power; power *= 10)
+        ++digits;
+    p += digits;
+    char* d = p;
     for (; whole >= 100; whole /= 100) {
         d -= 2;
         std::memcpy(d, pairs + whole % 100 * 2, 2);
     }
-    if (whole >= 10) {
-        d -= 2;
-        std::memcpy(d, pairs + whole * 2, 2);
-    } else {
-        *--d = char('0' + whole);
-    }
-    const size_t length = size_t(digits + sizeof digits - d);
-    std::memcpy(p, d, length);
-    p += length;
-    const int cents = int(hundredths % 100);
+    if (whole >= 10)
+        std::memcpy(d - 2, pairs + whole * 2, 2);
+    else
+        d[-1] = char('0' + whole);
     if (cents != 0) {
         *p++ = ',';
-        *p++ = char('0' + cents / 10);
+        *p++ = pairs[cents * 2];
         if (cents % 10 != 0)
-            *p++ = char('0' + cents % 10);
+            *p++ = pairs[cents * 2 + 1];
     }
     return int(p - out);
 }
