@@ -422,11 +422,19 @@ private:
     void Finish() {
         if (!filled || outOfOrder)
             return;
-        for (size_t c = 0; c < cells.size(); ++c)
-            texts[c] = CellText(cells[c], date1904, dates, chars.data() + c * 48, slow[c]);
-        rows.Add(texts.data());
-        for (HeldCell& cell : cells)
+        // Texts and empty cells, most of a row, without the call; the cell is emptied for the next row
+        // (a text it owns stays until then).
+        for (size_t c = 0; c < cells.size(); ++c) {
+            HeldCell& cell = cells[c];
+            if (cell.kind == XlsValue::Kind::Text)
+                texts[c] = cell.text;
+            else if (cell.kind == XlsValue::Kind::Empty)
+                texts[c] = QLatin1StringView();
+            else
+                texts[c] = CellText(cell, date1904, dates, chars.data() + c * 48, slow[c]);
             cell.kind = XlsValue::Kind::Empty;
+        }
+        rows.Add(texts.data());
         filled = false;
     }
 
