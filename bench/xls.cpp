@@ -61,10 +61,12 @@ const QString& SourceFile() {
 }
 
 // The floor: the .xls file read, its workbook stream gathered along the sector chain, and its shared
-// strings and cells read into a plain vector, with no checks, formats or list rows.
+// strings and cells (each with its format record, which tells dates) read into a plain vector sized by
+// DIMENSIONS, with no checks, number texts or list rows.
 struct FloorCell {
     quint16 row;
     quint16 col;
+    quint16 xf;
     QString text;
     double number;
 };
@@ -145,12 +147,14 @@ std::vector<FloorCell> FloorCells(const QByteArray& stream) {
                 FloorChars(p, end, parts, part, count, wide, text);
                 strings.push_back(std::move(text));
             }
+        } else if (type == 0x0200) {
+            cells.reserve(size_t(U32(body + 4) - U32(body)) * size_t(U16(body + 10) - U16(body + 8)));
         } else if (type == 0x00FD) {
-            cells.push_back({U16(body), U16(body + 2), strings[U32(body + 6)], 0});
+            cells.push_back({U16(body), U16(body + 2), U16(body + 4), strings[U32(body + 6)], 0});
         } else if (type == 0x0203) {
             double v;
             std::memcpy(&v, body + 6, 8);
-            cells.push_back({U16(body), U16(body + 2), {}, v});
+            cells.push_back({U16(body), U16(body + 2), U16(body + 4), {}, v});
         } else if (type == 0x027E) {
             const quint32 rk = U32(body + 6);
             double v;
@@ -160,7 +164,7 @@ std::vector<FloorCell> FloorCells(const QByteArray& stream) {
                 const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
                 std::memcpy(&v, &bits, 8);
             }
-            cells.push_back({U16(body), U16(body + 2), {}, rk & 1 ? v / 100 : v});
+            cells.push_back({U16(body), U16(body + 2), U16(body + 4), {}, rk & 1 ? v / 100 : v});
         }
     }
     return cells;

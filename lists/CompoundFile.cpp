@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 #include <vector>
 
 namespace lists {
@@ -155,17 +157,25 @@ private:
         const quint64 needed = (size + quint64(sectorSize) - 1) / quint64(sectorSize);
         if (needed > quint64(sectorCount))
             return false;
-        out.reserve(qsizetype(size));
+        // Sized once and filled sector by sector; size is at most the file's size here.
+        out.resize(qsizetype(size));
+        char* to = out.data();
         std::vector<bool> seen(size_t(sectorCount), false);
         quint32 n = start;
+        quint64 done = 0;
         for (quint64 i = 0; i < needed; ++i) {
-            if (n >= MaxRegularSector || qint64(n) >= sectorCount || n >= fat.size() || seen[n])
+            if (n >= MaxRegularSector || qint64(n) >= sectorCount || n >= fat.size() || seen[n]) {
+                out.clear();
                 return false;
+            }
             seen[n] = true;
-            const qint64 take = qint64(qMin<quint64>(quint64(sectorSize), size - quint64(out.size())));
-            if (SectorOffset(n) + take > qint64(file.size()))
+            const qint64 take = qint64(qMin<quint64>(quint64(sectorSize), size - done));
+            if (SectorOffset(n) + take > qint64(file.size())) {
+                out.clear();
                 return false;
-            out.append(file.constData() + SectorOffset(n), qsizetype(take));
+            }
+            std::memcpy(to + done, file.constData() + SectorOffset(n), size_t(take));
+            done += quint64(take);
             n = fat[n];
         }
         return true;

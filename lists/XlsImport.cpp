@@ -63,17 +63,19 @@ QString SerialIso(double serial, XlsValue::Kind kind, bool date1904) {
     }
 }
 
-char* WriteNumber(char* out, int value, int minDigits) {
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (n < minDigits)
-        digits[n++] = '0';
-    while (n > 0)
-        *out++ = digits[--n];
+// x rounded to the nearest whole number, halves away from zero, as std::llround does, for |x| < 2^62:
+// the fraction x less its whole part is exact.
+qint64 RoundHalfAway(double x) {
+    const qint64 whole = qint64(x);
+    const double fraction = x - double(whole);
+    return fraction >= 0.5 ? whole + 1 : fraction <= -0.5 ? whole - 1 : whole;
+}
+
+// 0 to 99 in two digits, or in one below 10 where leading is false.
+char* WriteTwoDigits(char* out, int value, bool leading) {
+    if (value >= 10 || leading)
+        *out++ = char('0' + value / 10);
+    *out++ = char('0' + value % 10);
     return out;
 }
 
@@ -95,7 +97,7 @@ void CivilDate(qint64 days, int& year, int& month, int& day) {
 // worksheet's own days (0 and its leap day) and a serial rounding past the last year, which go the long
 // way.
 int WriteSerialText(double serial, XlsValue::Kind kind, bool date1904, char* out) {
-    qint64 seconds = std::llround(serial * 86400.0);
+    qint64 seconds = RoundHalfAway(serial * 86400.0);
     const qint64 day = seconds / 86400;
     seconds %= 86400;
     char* const start = out;
@@ -108,28 +110,63 @@ int WriteSerialText(double serial, XlsValue::Kind kind, bool date1904, char* out
         CivilDate(day + (date1904 ? -24107 : day < 60 ? -25568 : -25569), year, month, dayOfMonth);
         if (year > 9999)
             return -1;
-        out = WriteNumber(out, dayOfMonth, 1);
+        out = WriteTwoDigits(out, dayOfMonth, false);
         *out++ = '.';
-        out = WriteNumber(out, month, 1);
+        out = WriteTwoDigits(out, month, false);
         *out++ = '.';
-        out = WriteNumber(out, year, 1);
+        out = WriteTwoDigits(out, year / 100, false); // from 1900 on
+        out = WriteTwoDigits(out, year % 100, true);
         if (kind == XlsValue::Kind::Date)
             return int(out - start);
         *out++ = ' ';
     }
-    out = WriteNumber(out, int(seconds / 3600), 1);
+    out = WriteTwoDigits(out, int(seconds / 3600), false);
     *out++ = ':';
-    out = WriteNumber(out, int(seconds / 60 % 60), 2);
+    out = WriteTwoDigits(out, int(seconds / 60 % 60), true);
     *out++ = ':';
-    out = WriteNumber(out, int(seconds % 60), 2);
+    out = WriteTwoDigits(out, int(seconds % 60), true);
     return int(out - start);
 }
 
 // Whether a date, date and time or time cell holds a serial the worksheet can show as one: from
 // 1.1.1900 (or 1904) to 31.12.9999.
-bool ShowsAsDate(const XlsValue& value, bool date1904) {
-    return std::isfinite(value.number) && value.number >= 0 &&
-           value.number < (date1904 ? 2957004.0 : 2958466.0);
+bool ShowsAsDate(double serial, bool date1904) {
+    return std::isfinite(serial) && serial >= 0 && serial < (date1904 ? 2957004.0 : 2958466.0);
+}
+
+// Hundredths as a number with a decimal comma and no trailing zeros, written to out (room for 24).
+int WriteHundredths(qint64 hundredths, char* out) {
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536"
+                                    "37383940414243444546474849505152535455565758596061626364656667686970717273"
+                                    "7475767778798081828384858687888990919293949596979899";
+    char* p = out;
+    if (hundredths < 0) {
+        *p++ = '-';
+        hundredths = -hundredths;
+    }
+    // The whole part from its end, two digits at a time.
+    quint64 whole = quint64(hundredths) / 100;
+    const int cents = int(quint64(hundredths) % 100);
+    int digits = 1;
+    for (quint64 power = 10; digits < 19 && whole >= power; power *= 10)
+        ++digits;
+    p += digits;
+    char* d = p;
+    for (; whole >= 100; whole /= 100) {
+        d -= 2;
+        std::memcpy(d, pairs + whole % 100 * 2, 2);
+    }
+    if (whole >= 10)
+        std::memcpy(d - 2, pairs + whole * 2, 2);
+    else
+        d[-1] = char('0' + whole);
+    if (cents != 0) {
+        *p++ = ',';
+        *p++ = pairs[cents * 2];
+        if (cents % 10 != 0)
+            *p++ = pairs[cents * 2 + 1];
+    }
+    return int(p - out);
 }
 
 // WorksheetNumberText written to out (room for 48): nothing for a number that isn't finite; -1 where
@@ -148,6 +185,16 @@ int WriteNumberText(double value, char* out) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-4 && magnitude < 1e15))
         return -1;
+    // Whole numbers and hundredths, most cells of a worksheet, skip the shortest-form search: a decimal
+    // of at most 15 significant digits is the only one of its length that reads as its double.
+    if (magnitude < 1e12) {
+        const qint64 whole = qint64(value);
+        if (double(whole) == value)
+            return WriteHundredths(whole * 100, out);
+        const qint64 hundredths = RoundHalfAway(value * 100);
+        if (double(hundredths) / 100 == value)
+            return WriteHundredths(hundredths, out);
+    }
     const auto [end, failed] = std::to_chars(out, out + 48, value, std::chars_format::fixed);
     if (failed != std::errc())
         return -1;
@@ -169,35 +216,75 @@ int WriteNumberText(double value, char* out) {
 struct HeldCell {
     XlsValue::Kind kind = XlsValue::Kind::Empty;
     double number = 0;
-    const QString* text = nullptr;
+    QAnyStringView text;
     QString own;
+};
+
+// The texts of the dates seen last, by day: a worksheet's dates repeat, and a date's text costs more
+// than its lookup.
+class DateTexts {
+public:
+    // WriteSerialText of a Date serial that ShowsAsDate (out has room for 32).
+    int Write(double serial, bool date1904, char* out) {
+        if (date1904 != mode) {
+            std::fill(entries.begin(), entries.end(), Entry());
+            mode = date1904;
+        }
+        const qint32 day = qint32(RoundHalfAway(serial * 86400.0) / 86400);
+        Entry& entry = entries[size_t(day) & (Slots - 1)];
+        if (entry.day != day) {
+            char text[32];
+            const int length = WriteSerialText(serial, XlsValue::Kind::Date, date1904, text);
+            if (length < 0 || length > int(sizeof entry.text))
+                return WriteSerialText(serial, XlsValue::Kind::Date, date1904, out);
+            entry.day = day;
+            entry.length = qint8(length);
+            std::memcpy(entry.text, text, size_t(length));
+        }
+        std::memcpy(out, entry.text, sizeof entry.text); // out has room; one fixed copy is quickest
+        return entry.length;
+    }
+
+private:
+    // Small, so that the table stays in the nearest cache.
+    struct Entry {
+        qint32 day = -1;
+        qint8 length = 0;
+        char text[11] = {}; // "31.12.9999"
+    };
+    static constexpr size_t Slots = 1024; // about three years of days
+    std::vector<Entry> entries = std::vector<Entry>(Slots);
+    bool mode = false;
 };
 
 // A cell's text as WorksheetValueText gives it, as a view into the cell's text or into chars (room for
 // 48), or, for the rare texts made the long way, into slow.
-QAnyStringView CellText(const HeldCell& cell, bool date1904, char* chars, QString& slow) {
+QAnyStringView CellText(const HeldCell& cell, bool date1904, DateTexts& dates, char* chars, QString& slow) {
     int length = -1;
-    const XlsValue value{cell.kind, QString(), cell.number};
     switch (cell.kind) {
     case XlsValue::Kind::Empty:
         return QLatin1StringView();
     case XlsValue::Kind::Text:
-        return *cell.text;
+        return cell.text;
     case XlsValue::Kind::Number:
         length = WriteNumberText(cell.number, chars);
         break;
     case XlsValue::Kind::Date:
     case XlsValue::Kind::DateTime:
     case XlsValue::Kind::Time:
-        length = ShowsAsDate(value, date1904) ? WriteSerialText(cell.number, cell.kind, date1904, chars)
-                                              : WriteNumberText(cell.number, chars);
+        if (!ShowsAsDate(cell.number, date1904))
+            length = WriteNumberText(cell.number, chars);
+        else if (cell.kind == XlsValue::Kind::Date)
+            length = dates.Write(cell.number, date1904, chars);
+        else
+            length = WriteSerialText(cell.number, cell.kind, date1904, chars);
         break;
     default:
         break;
     }
     if (length >= 0)
         return QLatin1StringView(chars, length);
-    slow = WorksheetValueText(value, date1904);
+    slow = WorksheetValueText(XlsValue{cell.kind, QString(), cell.number}, date1904);
     return slow;
 }
 
@@ -262,8 +349,26 @@ private:
     void Emit(int row, const QAnyStringView* cells) {
         if (cells != views.data())
             std::copy_n(cells, listColumns - 1, views.begin());
-        views[listColumns - 1] = QLatin1StringView(number, WriteRowNumber(row, number));
+        views[listColumns - 1] = QLatin1StringView(number, NumberText(row));
         out(views.data(), listColumns);
+    }
+    // WriteRowNumber(row) into number: rows come one after another, so the last one's text counts up.
+    int NumberText(int row) {
+        if (row != numbered + 1 || numberLength == 0) {
+            numberLength = WriteRowNumber(row, number);
+        } else {
+            int at = numberLength - 1;
+            while (at >= 0 && number[at] == '9')
+                number[at--] = '0';
+            if (at >= 0) {
+                ++number[at];
+            } else {
+                number[0] = '1';
+                number[numberLength++] = '0';
+            }
+        }
+        numbered = row;
+        return numberLength;
     }
 
     const int listColumns;
@@ -273,6 +378,8 @@ private:
     std::vector<std::pair<int, QStringList>> held; // the held blank rows that show spaces
     std::vector<QAnyStringView> views;
     char number[RowNumberChars];
+    int numberLength = 0;
+    int numbered = 0; // the row whose text number holds
 };
 
 // The list rows of a worksheet's cells, made while they are read: a row is turned into its list row
@@ -281,7 +388,7 @@ private:
 class ListRowsSink : public XlsCellSink {
 public:
     ListRowsSink(int listColumns, RowBatch& batch)
-        : rows(listColumns, [&batch](const QAnyStringView* cells, int count) { batch.Append(cells, count); }),
+        : rows(listColumns, BatchAppend{&batch}),
           batch(batch), cells(size_t(listColumns - 1)), texts(size_t(listColumns - 1)),
           chars(size_t(listColumns - 1) * 48), slow(size_t(listColumns - 1)) {}
 
@@ -298,14 +405,14 @@ public:
             cell->number = value.number;
             if (value.kind == XlsValue::Kind::Text) {
                 cell->own = value.text;
-                cell->text = &cell->own;
+                cell->text = cell->own;
             }
         }
     }
-    void PutShared(quint16 row, quint16 column, const QString& text) override {
+    void PutShared(quint16 row, quint16 column, quint32, QAnyStringView text) override {
         if (HeldCell* cell = Cell(row, column)) {
             cell->kind = XlsValue::Kind::Text;
-            cell->text = &text;
+            cell->text = text;
         }
     }
     void End() override { Finish(); }
@@ -315,11 +422,19 @@ private:
     void Finish() {
         if (!filled || outOfOrder)
             return;
-        for (size_t c = 0; c < cells.size(); ++c)
-            texts[c] = CellText(cells[c], date1904, chars.data() + c * 48, slow[c]);
-        rows.Add(texts.data());
-        for (HeldCell& cell : cells)
+        // Texts and empty cells, most of a row, without the call; the cell is emptied for the next row
+        // (a text it owns stays until then).
+        for (size_t c = 0; c < cells.size(); ++c) {
+            HeldCell& cell = cells[c];
+            if (cell.kind == XlsValue::Kind::Text)
+                texts[c] = cell.text;
+            else if (cell.kind == XlsValue::Kind::Empty)
+                texts[c] = QLatin1StringView();
+            else
+                texts[c] = CellText(cell, date1904, dates, chars.data() + c * 48, slow[c]);
             cell.kind = XlsValue::Kind::Empty;
+        }
+        rows.Add(texts.data());
         filled = false;
     }
 
@@ -340,7 +455,12 @@ private:
         return &cells[column];
     }
 
-    ListRowMaker<std::function<void(const QAnyStringView*, int)>> rows;
+    struct BatchAppend {
+        RowBatch* batch;
+        void operator()(const QAnyStringView* cells, int count) const { batch->Append(cells, count); }
+    };
+
+    ListRowMaker<BatchAppend> rows;
     RowBatch& batch;
     bool date1904 = false;
     bool outOfOrder = false;
@@ -349,6 +469,7 @@ private:
     std::vector<HeldCell> cells;
     std::vector<QAnyStringView> texts;
     std::vector<char> chars;
+    DateTexts dates;
     std::vector<QString> slow;
 };
 
@@ -399,7 +520,7 @@ QString WorksheetValueText(const XlsValue& value, bool date1904) {
     case XlsValue::Kind::Date:
     case XlsValue::Kind::DateTime:
     case XlsValue::Kind::Time: {
-        if (!ShowsAsDate(value, date1904))
+        if (!ShowsAsDate(value.number, date1904))
             return WorksheetNumberText(value.number);
         char buffer[32];
         const int length = WriteSerialText(value.number, value.kind, date1904, buffer);

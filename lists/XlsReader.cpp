@@ -172,12 +172,12 @@ public:
                 return false;
             const qsizetype take = qMin<qsizetype>(fit, count);
             if (wide) {
-                for (qsizetype i = 0; i < take; ++i)
-                    out.append(QChar(char16_t(Le16(p + i * 2))));
+                const qsizetype at = out.size();
+                out.resize(at + take);
+                qFromLittleEndian<char16_t>(p, take, out.data() + at);
                 pos += take * 2;
             } else {
-                for (qsizetype i = 0; i < take; ++i)
-                    out.append(QChar(char16_t(quint8(p[i]))));
+                out.append(QLatin1StringView(p, take));
                 pos += take;
             }
             count -= quint32(take);
@@ -187,6 +187,43 @@ public:
     // A BIFF8 string: count (one or two bytes), flags, optional run and extension sizes, characters,
     // then the runs and extension, which are skipped.
     bool UnicodeString(bool longCount, QString& out) {
+        StringHead head;
+        return Head(longCount, head) && Chars(head.count, head.wide, out) && Tail(head);
+    }
+    // As UnicodeString, as a view: a one-byte string lying whole in one record is viewed where it lies
+    // (it lives as long as the stream); the others are copied to own, or to ownLatin1 where they fit
+    // Latin-1.
+    bool UnicodeStringView(QAnyStringView& view, QString& own, QByteArray& ownLatin1) {
+        StringHead head;
+        if (!Head(true, head))
+            return false;
+        if (head.count == 0) {
+            view = QLatin1StringView();
+        } else if (!head.wide && part < parts.size() && parts[part].second - pos >= head.count) {
+            view = QLatin1StringView(parts[part].first + pos, head.count);
+            pos += head.count;
+        } else {
+            if (!Chars(head.count, head.wide, own))
+                return false;
+            if (FitsLatin1(own)) {
+                ownLatin1 = own.toLatin1();
+                own = QString();
+                view = QLatin1StringView(ownLatin1);
+            } else {
+                view = own;
+            }
+        }
+        return Tail(head);
+    }
+
+private:
+    struct StringHead {
+        quint16 count = 0;
+        bool wide = false;
+        quint16 runs = 0;
+        quint32 extension = 0;
+    };
+    bool Head(bool longCount, StringHead& head) {
         quint16 count = 0;
         if (longCount) {
             if (!U16(count))
@@ -200,27 +237,37 @@ public:
         quint8 flags;
         if (!U8(flags))
             return false;
-        quint16 runs = 0;
-        quint32 extension = 0;
-        if ((flags & 0x08) && !U16(runs))
+        head.count = count;
+        head.wide = flags & 0x01;
+        if ((flags & 0x08) && !U16(head.runs))
             return false;
-        if ((flags & 0x04) && !U32(extension))
+        if ((flags & 0x04) && !U32(head.extension))
             return false;
-        return Chars(count, flags & 0x01, out) && Skip(quint64(runs) * 4) && Skip(extension);
+        return true;
+    }
+    bool Tail(const StringHead& head) { return Skip(quint64(head.runs) * 4) && Skip(head.extension); }
+    static bool FitsLatin1(QStringView text) {
+        for (const QChar c : text) {
+            if (c.unicode() > 0xFF)
+                return false;
+        }
+        return true;
     }
 
-private:
     std::vector<std::pair<const char*, qsizetype>> parts;
     size_t part = 0;
     qsizetype pos = 0;
 };
 
-// The shared strings; each cell that shows one shares its text instead of copying it.
+// The shared strings as views of the stream where they lie in it whole, else of their own copies; each
+// cell that shows one views it instead of copying it.
 struct SharedStrings {
-    std::vector<QString> texts;
+    std::vector<QAnyStringView> views;
+    std::vector<QString> texts;        // the copies outside Latin-1
+    std::vector<QByteArray> latin1;    // the other copies
 
-    qsizetype Count() const { return qsizetype(texts.size()); }
-    const QString& At(qsizetype i) const { return texts[size_t(i)]; }
+    qsizetype Count() const { return qsizetype(views.size()); }
+    QAnyStringView At(qsizetype i) const { return views[size_t(i)]; }
 };
 
 double RkValue(quint32 rk) {
@@ -375,10 +422,17 @@ private:
             // Fewer strings than counted: the cells will tell whether any is missing.
             if (s.AtEnd())
                 break;
-            QString text;
-            if (!s.UnicodeString(true, text))
+            // The copies keep their characters where they are when the vectors move them.
+            QString own;
+            QByteArray ownLatin1;
+            QAnyStringView view;
+            if (!s.UnicodeStringView(view, own, ownLatin1))
                 return false;
-            strings.texts.push_back(std::move(text));
+            strings.views.push_back(view);
+            if (!own.isEmpty())
+                strings.texts.push_back(std::move(own));
+            if (!ownLatin1.isEmpty())
+                strings.latin1.push_back(std::move(ownLatin1));
         }
         return true;
     }
@@ -540,7 +594,7 @@ private:
                 if (qsizetype(index) >= strings.Count())
                     return XlsProblem::Damaged;
                 if (column < columns)
-                    sink.PutShared(row, column, strings.At(index));
+                    sink.PutShared(row, column, index, strings.At(index));
                 break;
             }
             case RecLabel:
@@ -697,9 +751,18 @@ public:
         sheet.rowCount = qMax(sheet.rowCount, int(row) + 1);
         sheet.Set(row, column, value);
     }
+    // Cells showing the same shared string share one copy of it.
+    void PutShared(quint16 row, quint16 column, quint32 index, QAnyStringView text) override {
+        if (index >= shared.size())
+            shared.resize(size_t(index) + 1);
+        if (shared[index].isNull())
+            shared[index] = text.toString();
+        Put(row, column, XlsValue{XlsValue::Kind::Text, shared[index], 0});
+    }
 
 private:
     XlsWorksheet& sheet;
+    std::vector<QString> shared;
 };
 
 } // namespace

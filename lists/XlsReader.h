@@ -4,6 +4,7 @@
 // Every record length, count and offset is checked against what is left of the stream, so a damaged
 // file gives Damaged, never a read past its end or an allocation by a length it claims.
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
 
@@ -46,9 +47,10 @@ public:
     virtual void Dimensions(quint32 rows) = 0;
     // A cell of the kept columns; value lives only during the call.
     virtual void Put(quint16 row, quint16 column, const XlsValue& value) = 0;
-    // A text cell showing a shared string, which lives until End or the read's end.
-    virtual void PutShared(quint16 row, quint16 column, const QString& text) {
-        Put(row, column, XlsValue{XlsValue::Kind::Text, text, 0});
+    // A text cell showing shared string index, whose text lives until End or the read's end.
+    virtual void PutShared(quint16 row, quint16 column, quint32 index, QAnyStringView text) {
+        Q_UNUSED(index);
+        Put(row, column, XlsValue{XlsValue::Kind::Text, text.toString(), 0});
     }
     // The worksheet's end, read whole.
     virtual void End() {}

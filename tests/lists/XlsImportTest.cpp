@@ -231,6 +231,51 @@ TEST_F(XlsImport, OlderAndSmallWorkbooksImportAsWell) {
     }
 }
 
+// Many rows through the import as the program does it read as their cells one by one: dates that
+// repeat and dates far apart in one row, whole numbers, hundredths and other numbers, and shared
+// strings lying whole in their record, split over CONTINUE records, and outside Latin-1.
+TEST_F(XlsImport, ManyRowsReadAsTheirCellsOneByOne) {
+    const QStringList strings{QStringLiteral("Kaivu- ja täyttötyöt, kallion louhinta ja lujitus"),
+                              QStringLiteral("Teräsbetoni € C35/45, raudoitus A500HW ja muotit"),
+                              QStringLiteral("m³"), QStringLiteral("kpl"), QString()};
+    for (const bool date1904 : {false, true}) {
+        QRandomGenerator random(11);
+        Workbook book;
+        book.date1904 = date1904;
+        book.maxRecord = 60;
+        for (quint16 r = 0; r < 3000; ++r) {
+            const double day = 61 + random.bounded(date1904 ? 2956900 : 2958400);
+            book.sheets[0].cells.append({
+                TextCell(r, 0, strings[r % strings.size()]),
+                NumberCell(r, 1, double(random.bounded(200000)) - 100000, r % 2 ? Cell::Rk : Cell::Number),
+                NumberCell(r, 2, (double(random.bounded(2000000)) - 1000000) / 100),
+                NumberCell(r, 3, random.generateDouble() * std::pow(10.0, r % 20 - 5)),
+                NumberCell(r, 4, 38700 + r % 40, Cell::Date), // a few days, again and again
+                NumberCell(r, 5, day + random.generateDouble(), Cell::Date),
+                NumberCell(r, 6, day + 1024 * (1 + r % 3), Cell::Date), // beside a day 1024 apart
+            });
+        }
+        const QString path = WriteBook(book);
+        XlsWorksheet sheet;
+        ASSERT_EQ(ReadXlsWorksheet(WriteXls(book), 7, sheet), XlsProblem::None);
+        RowBatch rows;
+        ListFileError error;
+        ASSERT_TRUE(ReadXlsBatch(path, 8, rows, &error)) << error.text.toStdString();
+        ASSERT_EQ(rows.Size(), 3000);
+        auto list = PriceList();
+        list->TakeRows(std::move(rows));
+        for (int r = 0; r < 3000; ++r) {
+            QStringList expected;
+            for (int c = 0; c < 7; ++c)
+                expected.append(WorksheetValueText(sheet.Cell(r, c), date1904));
+            expected.append(QStringLiteral("%1").arg(r + 1, 5, 10, QLatin1Char('0')));
+            ASSERT_EQ(list->RowCells(r), expected) << r << " " << date1904;
+        }
+        EXPECT_EQ(sheet.Cell(1, 0).text, strings[1]);
+        EXPECT_EQ(sheet.Cell(2, 0).text, strings[2]);
+    }
+}
+
 TEST(XlsCellText, NumbersAndDatesAsAFinnishUserSeesThem) {
     const std::pair<double, const char*> numbers[] = {
         {1.5, "1,5"},       {0.1 + 0.2, "0,3"}, {3.0, "3"},          {-0.0, "0"}, {1234567.25, "1234567,25"},
