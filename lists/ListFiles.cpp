@@ -275,9 +275,20 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
 
 QByteArray ListFileBytes(const ListView& list) {
     const int stored = std::max(list.ColumnCount() - 1, 0);
-    // The store's size bounds the text of most lists (a byte per character and a few per cell), so
-    // the buffer seldom grows.
-    QByteArray out(list.StorageBytes() + 4096, Qt::Uninitialized);
+    // The buffer is sized from a sample of rows (a byte per character and one per cell), a quarter
+    // more for rows longer than the sample; it grows in the rare list where that is not enough.
+    std::vector<qsizetype> endsOfCells(static_cast<size_t>(std::max(stored, 1)));
+    qsizetype* ends = endsOfCells.data();
+    qsizetype sampled = 0;
+    const int rowCount = list.RowCount();
+    const int sampleStep = std::max(rowCount / 64, 1);
+    for (int r = 0; r < rowCount && stored > 0; r += sampleStep) {
+        QLatin1StringView chars;
+        sampled += list.RowLatin1Cells(r, chars, ends, stored) ? ends[stored - 1] : 2 * list.Cell(r, 0).size();
+    }
+    const qsizetype samples = (rowCount + sampleStep - 1) / sampleStep;
+    const qsizetype estimate = samples > 0 ? sampled / samples * 5 / 4 : 0;
+    QByteArray out(qsizetype(rowCount) * (estimate + stored + 2) + 4096, Qt::Uninitialized);
     qsizetype used = 0;
     // Every character gives at most one byte, so a line's text bounds its bytes.
     const auto ensure = [&](qsizetype more) {
@@ -304,8 +315,7 @@ QByteArray ListFileBytes(const ListView& list) {
     for (int c = 0; c < stored; ++c)
         fields[c] = list.Columns()[c].caption;
     putLine(fields);
-    std::vector<qsizetype> endsOfCells(static_cast<size_t>(stored));
-    qsizetype* ends = endsOfCells.data();
+    std::vector<char> padded;
     for (int r = 0; r < list.RowCount(); ++r) {
         // Rows lie apart in memory; fetching a few ahead hides the wait for each.
         list.PrefetchRow(r + 8);
@@ -316,13 +326,24 @@ QByteArray ListFileBytes(const ListView& list) {
             const uchar* in = reinterpret_cast<const uchar*>(chars.data());
             const qsizetype length = ends[stored - 1];
             if (PlainAnsi(in, length)) {
-                ensure(length + stored + 2);
+                // Cells are copied eight bytes a step, from a copy of the row with room to read past its
+                // end, so that the short and empty cells most rows hold cost no branch each; the steps
+                // may write past a cell, into room the next cell and the line end overwrite.
+                constexpr qsizetype step = 8;
+                ensure(length + stored + 2 + step);
+                if (qsizetype(padded.size()) < length + step)
+                    padded.resize(size_t(length + step));
+                std::memcpy(padded.data(), in, size_t(length));
+                const char* row = padded.data();
                 char* p = out.data() + used;
                 qsizetype start = 0;
                 for (int c = 0; c < stored; ++c) {
                     const qsizetype n = ends[c] - start;
-                    if (n > 0)
-                        std::memcpy(p, in + start, size_t(n));
+                    qsizetype k = 0;
+                    do {
+                        std::memcpy(p + k, row + start + k, step);
+                        k += step;
+                    } while (k < n);
                     p += n;
                     *p++ = ';';
                     start = ends[c];
