@@ -61,7 +61,8 @@ void AttachProjectLists(MDIForm1& main, ProjectWindowSet& set, documents::Projec
         int listKind = lists::OtherListKind;
         if (kind == project::ProjectWindowKind::Form2 && (i == 0 || i == 1))
             listKind = i;
-        const bool drag = kind == project::ProjectWindowKind::Form1 || kind == project::ProjectWindowKind::Form2;
+        const bool drag =
+            kind == project::ProjectWindowKind::Form1 || kind == project::ProjectWindowKind::Form2;
         AttachListEditing(main, *widget, listKind, drag, touched);
     }
 }

@@ -251,7 +251,8 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
         // A window behind another shows a part of itself (the one in front moved away): its form is
         // made, after this paint, as making widgets while painting is not allowed.
         auto* window = qobject_cast<QMdiSubWindow*>(watched);
-        if (ProjectWindowSet* set = window ? windowSets.ProjectOf(window) : nullptr; set && !window->widget()) {
+        if (ProjectWindowSet* set = window ? windowSets.ProjectOf(window) : nullptr;
+            set && !window->widget()) {
             QTimer::singleShot(0, this, [this, window = QPointer<QMdiSubWindow>(window)] {
                 if (ProjectWindowSet* s = window ? windowSets.ProjectOf(window) : nullptr)
                     s->MakeFormOf(window);

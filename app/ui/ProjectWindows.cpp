@@ -76,8 +76,8 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
 
 void MDIForm1::MakeProjectForm(ProjectWindowSet& set, ProjectWindowKind kind) {
     ProjectData& project = *set.data;
-    documents::ProjectForm* form = documents::CreateProjectForm(
-        kind, project, [this, &project, kind](project::FieldKind field, int) {
+    documents::ProjectForm* form =
+        documents::CreateProjectForm(kind, project, [this, &project, kind](project::FieldKind field, int) {
             // The detailed-information window's ticks only limit in-place editing; no file keeps
             // them, so they change nothing to save.
             if (kind == ProjectWindowKind::Form2 && field == project::FieldKind::Check)
