@@ -46,8 +46,22 @@ MDIForm1::MDIForm1(AppContext& context, QWidget* parent)
         if (ProjectWindowSet* set = windowSets.Activated(window)) {
             // A window at front shows its form; one stacked behind a new project's first window is
             // made when it comes to front for good.
-            if (!stackingNewWindows)
+            if (!stackingNewWindows) {
                 set->MakeFormOf(window);
+                // A window that was at front before its form was made may keep the focus itself once
+                // the area has given it back; the form's first field takes it, as in a window that had
+                // its form.
+                QTimer::singleShot(0, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+                    if (!window || !window->hasFocus() || mdiArea->activeSubWindow() != window)
+                        return;
+                    QWidget* form = window->widget();
+                    QWidget* next = form ? form->nextInFocusChain() : nullptr;
+                    while (next && next != form && next->focusPolicy() == Qt::NoFocus)
+                        next = next->nextInFocusChain();
+                    if (next && form->isAncestorOf(next))
+                        next->setFocus(Qt::OtherFocusReason);
+                });
+            }
             workspace.SetActive(set->data);
             // The property card shows figures of the current bill and parameters when it comes to front.
             if (window == set->Window(project::ProjectWindowKind::Form3) && !ctx.editing.FileLoading)
@@ -254,8 +268,14 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
         if (ProjectWindowSet* set = window ? windowSets.ProjectOf(window) : nullptr;
             set && !window->widget()) {
             QTimer::singleShot(0, this, [this, window = QPointer<QMdiSubWindow>(window)] {
-                if (ProjectWindowSet* s = window ? windowSets.ProjectOf(window) : nullptr)
-                    s->MakeFormOf(window);
+                ProjectWindowSet* s = window ? windowSets.ProjectOf(window) : nullptr;
+                if (!s)
+                    return;
+                // The new form's fields would take the window to front; the one in front stays there.
+                const QPointer<QMdiSubWindow> front = mdiArea->activeSubWindow();
+                s->MakeFormOf(window);
+                if (front && mdiArea->activeSubWindow() != front)
+                    mdiArea->setActiveSubWindow(front);
             });
         }
     }

@@ -5,13 +5,9 @@
 #include "documents/ui/ProjectForms.h"
 #include "project/ProjectData.h"
 
-#include <QString>
-
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
 
 class QMdiArea;
@@ -34,8 +30,6 @@ struct ProjectWindowSet {
     std::function<void(project::ProjectWindowKind)> makeForm;
     // The window of the set that was last at front: it comes back when the project becomes active again.
     QMdiSubWindow* lastActive = nullptr;
-    // The property card's money unit labels last computed, for a card form made afterwards.
-    std::optional<std::pair<QString, QString>> cardLabels;
 
     QMdiSubWindow* Window(project::ProjectWindowKind kind) const { return windows[int(kind) - 1]; }
     // The form of a kind, made first if it was not yet.

@@ -108,8 +108,6 @@ void MDIForm1::MakeProjectForm(ProjectWindowSet& set, ProjectWindowKind kind) {
     documents::ApplyControlStates(*form, FormRule(set, kind));
     if (kind == ProjectWindowKind::Form2)
         form->ShowTextDocumentName();
-    if (kind == ProjectWindowKind::Form3 && set.cardLabels)
-        form->SetCurrencyLabels(set.cardLabels->first, set.cardLabels->second);
     ConnectListHooks(*form);
     // The lists' in-place editing and the rows dropped on them.
     AttachProjectLists(*this, set, *form);
@@ -253,8 +251,7 @@ void MDIForm1::ConnectListSortingAndMenus(documents::ProjectForm& form) {
 
 void MDIForm1::UpdateCardText(ProjectWindowSet& set) {
     const documents::CardFigureResult result = documents::UpdateCardText(*set.data, ctx.costs);
-    set.cardLabels.emplace(result.currencyLabel, result.perAreaLabel);
-    if (documents::ProjectForm* card = set.MadeForm(ProjectWindowKind::Form3))
+    if (documents::ProjectForm* card = set.Form(ProjectWindowKind::Form3))
         card->SetCurrencyLabels(result.currencyLabel, result.perAreaLabel);
     // A figure that changed is a change of the project, also when printing asked for it.
     if (result.changed && !ctx.editing.FileLoading)
@@ -359,6 +356,8 @@ void MDIForm1::ShowDocumentPage(int page) {
         }
     }
     window->hide();
+    // Made while hidden, so that it comes to front with its form and takes the focus as a window does.
+    set->Form(ProjectWindowKind(page));
     EnableControlsPage(*set, ProjectWindowKind(page));
     window->showMaximized();
     mdiArea->setActiveSubWindow(window);
