@@ -268,14 +268,8 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
         if (ProjectWindowSet* set = window ? windowSets.ProjectOf(window) : nullptr;
             set && !window->widget()) {
             QTimer::singleShot(0, this, [this, window = QPointer<QMdiSubWindow>(window)] {
-                ProjectWindowSet* s = window ? windowSets.ProjectOf(window) : nullptr;
-                if (!s)
-                    return;
-                // The new form's fields would take the window to front; the one in front stays there.
-                const QPointer<QMdiSubWindow> front = mdiArea->activeSubWindow();
-                s->MakeFormOf(window);
-                if (front && mdiArea->activeSubWindow() != front)
-                    mdiArea->setActiveSubWindow(front);
+                if (ProjectWindowSet* s = window ? windowSets.ProjectOf(window) : nullptr)
+                    s->MakeFormOf(window);
             });
         }
     }

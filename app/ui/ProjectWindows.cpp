@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 
 // Each project of the workspace as four child windows of the frame: created and closed together,
@@ -99,9 +100,16 @@ void MDIForm1::MakeProjectForm(ProjectWindowSet& set, ProjectWindowKind kind) {
     };
     form->SetHooks(std::move(hooks));
     set.forms[int(kind) - 1] = form;
-    set.Window(kind)->setWidget(form);
+    // The new form's fields take its window to front; a form made in a window behind another (asked
+    // for, or uncovered) leaves the one in front there.
+    const QPointer<QMdiSubWindow> front = mdiArea->activeSubWindow();
+    QMdiSubWindow* window = set.Window(kind);
+    const bool behind = front && front != window && window->isVisible();
+    window->setWidget(form);
     // A child added to a window already shown stays hidden unless shown itself.
     form->show();
+    if (behind && mdiArea->activeSubWindow() != front)
+        mdiArea->setActiveSubWindow(front);
     // The window keeps the caption made from the project, not the form's own.
     set.UpdateCaptions();
     // What was shown in the form while it was not made.

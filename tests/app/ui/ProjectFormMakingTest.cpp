@@ -106,6 +106,17 @@ TEST(ProjectFormMaking, AWindowUncoveredByTheOneInFrontGetsItsForm) {
     EXPECT_TRUE(set->data->Unchanged());
 }
 
+// A caller that needs the detailed-information form behind the front window (the heading index, the
+// text editor) gets it made without that window coming to front.
+TEST(ProjectFormMaking, AFormAskedForStaysBehind) {
+    testsupport::StartedProgram s;
+    ProjectWindowSet* set = s.window->WindowSets().ActiveProject();
+    ASSERT_NE(set->Form(ProjectWindowKind::Form2), nullptr);
+    EXPECT_EQ(MdiArea(*s.window).activeSubWindow(), set->Window(ProjectWindowKind::Form1));
+    EXPECT_EQ(set->lastActive, set->Window(ProjectWindowKind::Form1));
+    EXPECT_TRUE(set->data->Unchanged());
+}
+
 // The text document chosen while a project's detailed-information form was not made is the one its
 // form names when made.
 TEST(ProjectFormMaking, TheShownDocumentChosenBeforeReachesTheForm) {
