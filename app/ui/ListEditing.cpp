@@ -44,7 +44,7 @@ void AttachListEditing(MDIForm1& main, lists::ListViewWidget& widget, int listKi
                      });
 }
 
-void AttachProjectLists(MDIForm1& main, ProjectWindowSet& set) {
+void AttachProjectLists(MDIForm1& main, ProjectWindowSet& set, documents::ProjectForm& form) {
     project::ProjectData* project = set.data;
     AppContext& ctx = main.Context();
     const QPointer<project::ProjectData> owner(project);
@@ -53,22 +53,17 @@ void AttachProjectLists(MDIForm1& main, ProjectWindowSet& set) {
         if (owner && !ctx.editing.FileLoading)
             owner->Touch();
     };
-    for (int k = 1; k <= 4; ++k) {
-        const auto kind = project::ProjectWindowKind(k);
-        documents::ProjectForm* form = set.Form(kind);
-        if (!form)
+    const auto kind = form.Kind();
+    for (int i = 0; i < form.Fields().ListCount(); ++i) {
+        lists::ListViewWidget* widget = form.ListWidget(i);
+        if (!widget)
             continue;
-        for (int i = 0; i < form->Fields().ListCount(); ++i) {
-            lists::ListViewWidget* widget = form->ListWidget(i);
-            if (!widget)
-                continue;
-            int listKind = lists::OtherListKind;
-            if (kind == project::ProjectWindowKind::Form2 && (i == 0 || i == 1))
-                listKind = i;
-            const bool drag =
-                kind == project::ProjectWindowKind::Form1 || kind == project::ProjectWindowKind::Form2;
-            AttachListEditing(main, *widget, listKind, drag, touched);
-        }
+        int listKind = lists::OtherListKind;
+        if (kind == project::ProjectWindowKind::Form2 && (i == 0 || i == 1))
+            listKind = i;
+        const bool drag =
+            kind == project::ProjectWindowKind::Form1 || kind == project::ProjectWindowKind::Form2;
+        AttachListEditing(main, *widget, listKind, drag, touched);
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+namespace documents {
+class ProjectForm;
+}
 namespace lists {
 class ListViewWidget;
 }
@@ -22,8 +25,8 @@ lists::TransferOptions CurrentTransferOptions(MDIForm1& main);
 void AttachListEditing(MDIForm1& main, lists::ListViewWidget& widget, int listKind, bool rowDrag,
                        std::function<void()> touched);
 
-// Every list of a project's windows: edited in place; those of the basic- and detailed-information
+// Every list of a project's window: edited in place; those of the basic- and detailed-information
 // windows also take and give rows by dragging. Edits and drops mark that project changed.
-void AttachProjectLists(MDIForm1& main, ProjectWindowSet& set);
+void AttachProjectLists(MDIForm1& main, ProjectWindowSet& set, documents::ProjectForm& form);
 
 } // namespace app

@@ -44,6 +44,24 @@ MDIForm1::MDIForm1(AppContext& context, QWidget* parent)
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // Focusing a window outside the frame activates no child window; the active project stays.
         if (ProjectWindowSet* set = windowSets.Activated(window)) {
+            // A window at front shows its form; one stacked behind a new project's first window is
+            // made when it comes to front for good.
+            if (!stackingNewWindows) {
+                set->MakeFormOf(window);
+                // A window that was at front before its form was made may keep the focus itself once
+                // the area has given it back; the form's first field takes it, as in a window that had
+                // its form.
+                QTimer::singleShot(0, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+                    if (!window || !window->hasFocus() || mdiArea->activeSubWindow() != window)
+                        return;
+                    QWidget* form = window->widget();
+                    QWidget* next = form ? form->nextInFocusChain() : nullptr;
+                    while (next && next != form && next->focusPolicy() == Qt::NoFocus)
+                        next = next->nextInFocusChain();
+                    if (next && form->isAncestorOf(next))
+                        next->setFocus(Qt::OtherFocusReason);
+                });
+            }
             workspace.SetActive(set->data);
             // The property card shows figures of the current bill and parameters when it comes to front.
             if (window == set->Window(project::ProjectWindowKind::Form3) && !ctx.editing.FileLoading)
@@ -243,6 +261,18 @@ bool MDIForm1::MDIForm1_MDIForm_QueryUnload() {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        // A window behind another shows a part of itself (the one in front moved away): its form is
+        // made, after this paint, as making widgets while painting is not allowed.
+        auto* window = qobject_cast<QMdiSubWindow*>(watched);
+        if (ProjectWindowSet* set = window ? windowSets.ProjectOf(window) : nullptr;
+            set && !window->widget()) {
+            QTimer::singleShot(0, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+                if (ProjectWindowSet* s = window ? windowSets.ProjectOf(window) : nullptr)
+                    s->MakeFormOf(window);
+            });
+        }
+    }
     if (event->type() == QEvent::Close) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(watched); window && windowSets.ProjectOf(window)) {
             // A project window's close box closes its whole project, with the save question; never

@@ -170,12 +170,14 @@ private:
     // The property card's figures of the project, computed again; a change marks the project.
     void UpdateCardText(ProjectWindowSet& set);
     // The project lists' header sorting and context menus.
-    void ConnectListSortingAndMenus(ProjectWindowSet& set);
-    void ApplyRule(ProjectWindowSet& set, project::ProjectWindowKind kind,
-                   const project::ControlStates& states);
+    void ConnectListSortingAndMenus(documents::ProjectForm& form);
+    // Makes a project window's form and gives it what the window shows of the moment.
+    void MakeProjectForm(ProjectWindowSet& set, project::ProjectWindowKind kind);
+    // The enable rule of a project window as it stands.
+    project::ControlStates FormRule(const ProjectWindowSet& set, project::ProjectWindowKind kind) const;
     void EnableControlsMDI();
     // Status-bar texts and context menus of a project's lists and text box.
-    void ConnectListHooks(ProjectWindowSet& set);
+    void ConnectListHooks(documents::ProjectForm& form);
     // The project whose window holds the list; nullptr for a base list.
     project::ProjectData* ProjectOfList(const lists::ListView* list) const;
 
@@ -204,6 +206,8 @@ private:
     std::unique_ptr<StatusBarTexts> statusTexts;
     bool exiting = false;
     bool settingsFailureReported = false;
+    // A new project's windows are being stacked behind its first one: they come to front only passing.
+    bool stackingNewWindows = false;
 };
 
 } // namespace app

@@ -95,7 +95,8 @@ void MDIForm1::MDIForm1_Submenu10_Click(int index) {
     // Every window of every project takes the new mode's rule, in the order the windows were made.
     for (const auto& set : windowSets.Sets()) {
         for (int k = 1; k <= 4; ++k) {
-            set->forms[size_t(k - 1)]->SetProgramMode(ctx.settings.ProgramMode);
+            if (documents::ProjectForm* form = set->MadeForm(project::ProjectWindowKind(k)))
+                form->SetProgramMode(ctx.settings.ProgramMode);
             EnableControlsPage(*set, project::ProjectWindowKind(k));
         }
     }

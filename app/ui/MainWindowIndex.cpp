@@ -104,12 +104,11 @@ void MDIForm1::UpdateCaptionText(lists::ListView& list) {
     }
 }
 
-void MDIForm1::ConnectListHooks(ProjectWindowSet& set) {
-    documents::ProjectForm* form = set.Form(ProjectWindowKind::Form2);
-    if (!form)
+void MDIForm1::ConnectListHooks(documents::ProjectForm& form) {
+    if (form.Kind() != ProjectWindowKind::Form2)
         return;
     for (int i : {project::Form2List::Maaraluettelo, project::Form2List::Laatuvaatimukset}) {
-        lists::ListViewWidget* widget = form->ListWidget(i);
+        lists::ListViewWidget* widget = form.ListWidget(i);
         if (!widget || !widget->List())
             continue;
         lists::ListView* list = widget->List();
@@ -119,7 +118,7 @@ void MDIForm1::ConnectListHooks(ProjectWindowSet& set) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this, [this] { ShowMenu2(0); });
     }
-    if (QTextEdit* box = form->TextDocumentBox()) {
+    if (QTextEdit* box = form.TextDocumentBox()) {
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(box, &QWidget::customContextMenuRequested, this, [this] { ShowMenu2(1); });
     }

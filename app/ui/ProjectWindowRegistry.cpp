@@ -20,6 +20,12 @@ void ProjectWindowSet::UpdateCaptions() const {
     }
 }
 
+void ProjectWindowSet::MakeFormOf(const QMdiSubWindow* window) {
+    const auto it = std::find(windows.begin(), windows.end(), window);
+    if (it != windows.end())
+        Form(ProjectWindowKind(int(it - windows.begin()) + 1));
+}
+
 ProjectWindowRegistry::ProjectWindowRegistry(const Workspace& workspace, QMdiArea& area)
     : workspace(workspace), area(area) {}
 

@@ -6,6 +6,7 @@
 #include "project/ProjectData.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,16 +19,29 @@ namespace app {
 
 class Workspace;
 
-// A project's four child windows, index kind - 1.
+// A project's four child windows, index kind - 1. The child windows exist from the start; the form in
+// each is made when it is first needed (its window comes to front or shows a part, or a caller asks for
+// it), as making all four would cost the start-up most of its time for windows nobody looks at yet.
 struct ProjectWindowSet {
     project::ProjectData* data = nullptr;
     std::array<QMdiSubWindow*, 4> windows{};
     std::array<documents::ProjectForm*, 4> forms{};
+    // Makes the form of a kind into its window; set by the main window.
+    std::function<void(project::ProjectWindowKind)> makeForm;
     // The window of the set that was last at front: it comes back when the project becomes active again.
     QMdiSubWindow* lastActive = nullptr;
 
     QMdiSubWindow* Window(project::ProjectWindowKind kind) const { return windows[int(kind) - 1]; }
-    documents::ProjectForm* Form(project::ProjectWindowKind kind) const { return forms[int(kind) - 1]; }
+    // The form of a kind, made first if it was not yet.
+    documents::ProjectForm* Form(project::ProjectWindowKind kind) {
+        if (!forms[int(kind) - 1] && makeForm)
+            makeForm(kind);
+        return forms[int(kind) - 1];
+    }
+    // The form of a kind if it has been made; what is only shown in it is given to it when it is made.
+    documents::ProjectForm* MadeForm(project::ProjectWindowKind kind) const { return forms[int(kind) - 1]; }
+    // Makes the form of the set's child window, if it was not yet.
+    void MakeFormOf(const QMdiSubWindow* window);
     // Gives the four windows the captions of the data's base and mark.
     void UpdateCaptions() const;
 };

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 
 // Each project of the workspace as four child windows of the frame: created and closed together,
@@ -33,10 +34,13 @@ QString MDIForm1::NewProject() {
     ctx.editing.FileLoading = true;
     ProjectData& project = workspace.NewProject();
     ProjectWindowSet& set = *windowSets.WindowsOf(&project);
+    // The windows are stacked behind the first one; only the one left at front needs its form yet.
+    stackingNewWindows = true;
     if (ctx.settings.ProgramMode != Contractor)
         ShowForm(set, ProjectWindowKind::Form4);
     ShowForm(set, ProjectWindowKind::Form3);
     ShowForm(set, ProjectWindowKind::Form2);
+    stackingNewWindows = false;
     ShowForm(set, ProjectWindowKind::Form1);
     EnableControlsMDI();
     ctx.editing.FileLoading = false;
@@ -47,31 +51,7 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
     ProjectWindowSet& set = windowSets.Add(project);
     static const char* icons[] = {"Bridge", "Rulers", "Card", "Dynamite"};
     for (int k = 1; k <= 4; ++k) {
-        const auto kind = ProjectWindowKind(k);
-        documents::ProjectForm* form = documents::CreateProjectForm(
-            kind, project, [this, &project, kind](project::FieldKind field, int) {
-                // The detailed-information window's ticks only limit in-place editing; no file keeps
-                // them, so they change nothing to save.
-                if (kind == ProjectWindowKind::Form2 && field == project::FieldKind::Check)
-                    return;
-                FieldEdited(project);
-            });
-        form->SetProgramMode(ctx.settings.ProgramMode);
-        documents::FormHooks hooks;
-        hooks.openPictureEditor = [this, &project](int pictureKind) {
-            ShowPictureEditor(ctx, pictureKind, &project, this, [this] { ShowLogo(); });
-        };
-        hooks.computeCardFigures = [this, &project] {
-            if (ProjectWindowSet* s = windowSets.WindowsOf(&project))
-                UpdateCardText(*s);
-        };
-        hooks.setUpdateMode = [this](int list, bool on) {
-            if (list >= 0 && list < int(ctx.editing.UpdateMode.size()))
-                ctx.editing.UpdateMode[size_t(list)] = on;
-        };
-        form->SetHooks(std::move(hooks));
         auto* window = new QMdiSubWindow;
-        window->setWidget(form);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setWindowIcon(ToolbarIcon(QString::fromLatin1(icons[k - 1])));
         mdiArea->addSubWindow(window);
@@ -82,10 +62,10 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
         }
         window->hide();
         set.windows[k - 1] = window;
-        set.forms[k - 1] = form;
         // Closing a project window by its own close box closes the whole project.
         window->installEventFilter(this);
     }
+    set.makeForm = [this, &set](ProjectWindowKind kind) { MakeProjectForm(set, kind); };
     set.UpdateCaptions();
     connect(&project, &ProjectData::IdentityChanged, this, [this, &project] {
         if (ProjectWindowSet* s = windowSets.WindowsOf(&project))
@@ -93,10 +73,53 @@ void MDIForm1::CreateProjectWindows(ProjectData& project) {
     });
     for (int k = 1; k <= 4; ++k)
         InitDocumentForm(set, ProjectWindowKind(k));
-    ConnectListHooks(set);
+}
+
+void MDIForm1::MakeProjectForm(ProjectWindowSet& set, ProjectWindowKind kind) {
+    ProjectData& project = *set.data;
+    documents::ProjectForm* form =
+        documents::CreateProjectForm(kind, project, [this, &project, kind](project::FieldKind field, int) {
+            // The detailed-information window's ticks only limit in-place editing; no file keeps
+            // them, so they change nothing to save.
+            if (kind == ProjectWindowKind::Form2 && field == project::FieldKind::Check)
+                return;
+            FieldEdited(project);
+        });
+    form->SetProgramMode(ctx.settings.ProgramMode);
+    documents::FormHooks hooks;
+    hooks.openPictureEditor = [this, &project](int pictureKind) {
+        ShowPictureEditor(ctx, pictureKind, &project, this, [this] { ShowLogo(); });
+    };
+    hooks.computeCardFigures = [this, &project] {
+        if (ProjectWindowSet* s = windowSets.WindowsOf(&project))
+            UpdateCardText(*s);
+    };
+    hooks.setUpdateMode = [this](int list, bool on) {
+        if (list >= 0 && list < int(ctx.editing.UpdateMode.size()))
+            ctx.editing.UpdateMode[size_t(list)] = on;
+    };
+    form->SetHooks(std::move(hooks));
+    set.forms[int(kind) - 1] = form;
+    // The new form's fields take its window to front; a form made in a window behind another (asked
+    // for, or uncovered) leaves the one in front there.
+    const QPointer<QMdiSubWindow> front = mdiArea->activeSubWindow();
+    QMdiSubWindow* window = set.Window(kind);
+    const bool behind = front && front != window && window->isVisible();
+    window->setWidget(form);
+    // A child added to a window already shown stays hidden unless shown itself.
+    form->show();
+    if (behind && mdiArea->activeSubWindow() != front)
+        mdiArea->setActiveSubWindow(front);
+    // The window keeps the caption made from the project, not the form's own.
+    set.UpdateCaptions();
+    // What was shown in the form while it was not made.
+    documents::ApplyControlStates(*form, FormRule(set, kind));
+    if (kind == ProjectWindowKind::Form2)
+        form->ShowTextDocumentName();
+    ConnectListHooks(*form);
     // The lists' in-place editing and the rows dropped on them.
-    AttachProjectLists(*this, set);
-    ConnectListSortingAndMenus(set);
+    AttachProjectLists(*this, set, *form);
+    ConnectListSortingAndMenus(*form);
 }
 
 void MDIForm1::RemoveProjectWindows(ProjectData* project) {
@@ -152,48 +175,48 @@ void MDIForm1::InitDocumentForm(ProjectWindowSet& set, ProjectWindowKind kind) {
     EnableControlsPage(set, kind);
 }
 
-void MDIForm1::ApplyRule(ProjectWindowSet& set, ProjectWindowKind kind,
-                         const project::ControlStates& states) {
-    ApplyCommands(states);
-    if (documents::ProjectForm* form = set.Form(kind))
-        documents::ApplyControlStates(*form, states);
-}
-
-void MDIForm1::EnableControlsPage1(ProjectWindowSet& set) {
-    ApplyRule(set, ProjectWindowKind::Form1, project::EnableControlsPage1(ctx.settings.ProgramMode));
-}
-
-void MDIForm1::EnableControlsPage2(ProjectWindowSet& set) {
-    const project::ControlStates states =
-        project::EnableControlsPage2(ctx.settings.ProgramMode, set.data->ShownDocumentName());
-    if (const auto lock = states.Lock(project::ControlKind::RichText, 0))
-        set.data->SetShownDocumentLocked(*lock == project::LockState::Locked);
-    ApplyRule(set, ProjectWindowKind::Form2, states);
-}
-
-void MDIForm1::EnableControlsPage3(ProjectWindowSet& set) {
-    ApplyRule(set, ProjectWindowKind::Form3, project::EnableControlsPage3());
-}
-
-void MDIForm1::EnableControlsPage4(ProjectWindowSet& set) {
-    ApplyRule(set, ProjectWindowKind::Form4, project::EnableControlsPage4());
+project::ControlStates MDIForm1::FormRule(const ProjectWindowSet& set, ProjectWindowKind kind) const {
+    switch (kind) {
+    case ProjectWindowKind::Form1:
+        return project::EnableControlsPage1(ctx.settings.ProgramMode);
+    case ProjectWindowKind::Form2:
+        return project::EnableControlsPage2(ctx.settings.ProgramMode, set.data->ShownDocumentName());
+    case ProjectWindowKind::Form3:
+        return project::EnableControlsPage3();
+    case ProjectWindowKind::Form4:
+        break;
+    }
+    return project::EnableControlsPage4();
 }
 
 void MDIForm1::EnableControlsPage(ProjectWindowSet& set, ProjectWindowKind kind) {
-    switch (kind) {
-    case ProjectWindowKind::Form1:
-        EnableControlsPage1(set);
-        break;
-    case ProjectWindowKind::Form2:
-        EnableControlsPage2(set);
-        break;
-    case ProjectWindowKind::Form3:
-        EnableControlsPage3(set);
-        break;
-    case ProjectWindowKind::Form4:
-        EnableControlsPage4(set);
-        break;
+    const project::ControlStates states = FormRule(set, kind);
+    if (kind == ProjectWindowKind::Form2) {
+        if (const auto lock = states.Lock(project::ControlKind::RichText, 0))
+            set.data->SetShownDocumentLocked(*lock == project::LockState::Locked);
     }
+    ApplyCommands(states);
+    // A form not made yet takes the rule of the moment when it is made; its lists' states are data.
+    if (documents::ProjectForm* form = set.MadeForm(kind))
+        documents::ApplyControlStates(*form, states);
+    else
+        project::ApplyListStates(states, set.data->Form(kind));
+}
+
+void MDIForm1::EnableControlsPage1(ProjectWindowSet& set) {
+    EnableControlsPage(set, ProjectWindowKind::Form1);
+}
+
+void MDIForm1::EnableControlsPage2(ProjectWindowSet& set) {
+    EnableControlsPage(set, ProjectWindowKind::Form2);
+}
+
+void MDIForm1::EnableControlsPage3(ProjectWindowSet& set) {
+    EnableControlsPage(set, ProjectWindowKind::Form3);
+}
+
+void MDIForm1::EnableControlsPage4(ProjectWindowSet& set) {
+    EnableControlsPage(set, ProjectWindowKind::Form4);
 }
 
 int MDIForm1::TickedTextDocument() const {
@@ -210,28 +233,26 @@ void MDIForm1::UpdateTextDocuments(ProjectWindowSet* only, int previous) {
         if (only && set.get() != only)
             continue;
         project::UpdateTextDocuments(*set->data, previous, shown);
-        if (documents::ProjectForm* form = set->Form(ProjectWindowKind::Form2))
+        if (documents::ProjectForm* form = set->MadeForm(ProjectWindowKind::Form2))
             form->ShowTextDocumentName();
         EnableControlsPage2(*set);
     }
 }
 
-void MDIForm1::ConnectListSortingAndMenus(ProjectWindowSet& set) {
-    for (ProjectWindowKind kind :
-         {ProjectWindowKind::Form1, ProjectWindowKind::Form2, ProjectWindowKind::Form4}) {
-        documents::ProjectForm* form = set.Form(kind);
-        for (int i = 0; form && i < form->Fields().ListCount(); ++i) {
-            lists::ListViewWidget* widget = form->ListWidget(i);
-            if (!widget)
-                continue;
-            // A click on a column header sorts the list, asking first for every column but the first.
-            widget->SetMessages(&ctx.Messages());
-            // The basic-information and charge-chamber lists pop up the Edit menu as it stands.
-            if (kind != ProjectWindowKind::Form2) {
-                widget->setContextMenuPolicy(Qt::CustomContextMenu);
-                connect(widget, &QWidget::customContextMenuRequested, this,
-                        [this] { MainMenu[2]->exec(QCursor::pos()); });
-            }
+void MDIForm1::ConnectListSortingAndMenus(documents::ProjectForm& form) {
+    if (form.Kind() == ProjectWindowKind::Form3)
+        return;
+    for (int i = 0; i < form.Fields().ListCount(); ++i) {
+        lists::ListViewWidget* widget = form.ListWidget(i);
+        if (!widget)
+            continue;
+        // A click on a column header sorts the list, asking first for every column but the first.
+        widget->SetMessages(&ctx.Messages());
+        // The basic-information and charge-chamber lists pop up the Edit menu as it stands.
+        if (form.Kind() != ProjectWindowKind::Form2) {
+            widget->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(widget, &QWidget::customContextMenuRequested, this,
+                    [this] { MainMenu[2]->exec(QCursor::pos()); });
         }
     }
 }
@@ -343,6 +364,8 @@ void MDIForm1::ShowDocumentPage(int page) {
         }
     }
     window->hide();
+    // Made while hidden, so that it comes to front with its form and takes the focus as a window does.
+    set->Form(ProjectWindowKind(page));
     EnableControlsPage(*set, ProjectWindowKind(page));
     window->showMaximized();
     mdiArea->setActiveSubWindow(window);
