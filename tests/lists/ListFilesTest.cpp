@@ -257,3 +257,18 @@ TEST_F(ListFiles, AFailedWriteLeavesTheOldFileWhole) {
 }
 
 } // namespace
+
+// The save sizes its buffer from a sample of rows: rows far longer than those sampled, cells of every
+// length around the copy step and empty ones still come out whole, each line as its cells joined.
+TEST(ListFileBytesTest, RowsLongerThanTheSampledOnesComeOutWhole) {
+    ListView list;
+    list.SetColumns({{"A", 0}, {"B", 0}, {"C", 0}, {RowNumberCaption, 0}});
+    QByteArray expected = "A;B;C\r\n";
+    for (int r = 0; r < 400; ++r) {
+        const QString first = r % 64 == 5 ? QString(20000, QChar(u'p')) : QString(r % 19, QChar(u'a' + r % 26));
+        const QString second = QString(r % 9, QChar(u'ä'));
+        list.AppendRow({first, second, QString(), RowNumberText(r + 1)});
+        expected += platform::ToAnsi(first + u';' + second + u';') + "\r\n";
+    }
+    EXPECT_EQ(ListFileBytes(list), expected);
+}
