@@ -818,13 +818,17 @@ void ListView::SetSelected(int row, bool selected) {
     if (row < 0 || row >= rows.size() || rows[row].selected == selected)
         return;
     rows[row].selected = selected;
+    maybeSelected |= selected;
     NoteSelection();
 }
 
 void ListView::SelectOnly(int row) {
-    for (Row& r : rows)
-        r.selected = false;
-    if (row >= 0 && row < rows.size())
+    if (maybeSelected) {
+        for (Row& r : rows)
+            r.selected = false;
+    }
+    maybeSelected = row >= 0 && row < rows.size();
+    if (maybeSelected)
         rows[row].selected = true;
     NoteSelection();
 }
@@ -832,7 +836,14 @@ void ListView::SelectOnly(int row) {
 void ListView::SelectAll() {
     for (Row& r : rows)
         r.selected = true;
+    maybeSelected = !rows.isEmpty();
     NoteSelection();
+}
+
+bool ListView::AnySelected() const {
+    if (maybeSelected && std::none_of(rows.begin(), rows.end(), [](const Row& r) { return r.selected; }))
+        maybeSelected = false;
+    return maybeSelected;
 }
 
 void ListView::ClearSelection() {

@@ -279,6 +279,9 @@ public:
     void ClearSelection();
     QVector<int> SelectedRows() const;
     int SelectedCount() const;
+    // Whether any row is selected; without a look at every row while none has been since the last
+    // look, so that showing a long list costs no walk over it.
+    bool AnySelected() const;
     int CurrentRow() const { return currentRow; }
     void SetCurrentRow(int row);
     bool HideSelection() const { return hideSelection; }
@@ -330,6 +333,8 @@ private:
     bool readOnly = false;
     int currentRow = -1;
     bool hideSelection = false;
+    // False only while no row is selected: set with every selection, cleared when a look finds none.
+    mutable bool maybeSelected = false;
     int batchDepth = 0;
     int fillCount = 0;
     bool batchChanged = false;

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace lists {
 namespace {
 
@@ -172,16 +174,17 @@ void ListViewWidget::SelectionFromStore() {
     QItemSelection selection;
     const int columns = adapter->columnCount();
     const int rows = adapter->rowCount();
-    if (columns > 0) {
-        int start = -1;
-        for (int row = 0; row <= rows; ++row) {
-            const bool selected = row < rows && list->IsSelected(row);
-            if (selected && start < 0)
-                start = row;
-            if (!selected && start >= 0) {
-                selection.select(adapter->index(start, 0), adapter->index(row - 1, columns - 1));
-                start = -1;
-            }
+    if (columns > 0 && list->AnySelected()) {
+        // Runs of selected rows become one range each.
+        const QVector<int> selected = list->SelectedRows();
+        for (qsizetype i = 0; i < selected.size();) {
+            qsizetype j = i + 1;
+            while (j < selected.size() && selected[j] == selected[j - 1] + 1)
+                ++j;
+            if (selected[i] < rows)
+                selection.select(adapter->index(selected[i], 0),
+                                 adapter->index(std::min(selected[j - 1], rows - 1), columns - 1));
+            i = j;
         }
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

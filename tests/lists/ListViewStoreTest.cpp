@@ -277,3 +277,28 @@ TEST(ListViewStore, RearrangeInOrderAddsAndRemovesRows) {
     list->Reorder({-1, 0, 1}); // not a permutation
     EXPECT_EQ(Column(*list, 0), (QStringList{"e", "", ""}));
 }
+
+// Whether any row is selected follows every way a selection is made, moved and dropped.
+TEST(ListViewStore, AnySelectedFollowsTheSelection) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 1, {{"a"}, {"b"}, {"c"}});
+    EXPECT_FALSE(list->AnySelected());
+    list->SetSelected(1, true);
+    EXPECT_TRUE(list->AnySelected());
+    list->Reorder({1, 2, 0});
+    EXPECT_EQ(list->SelectedRows(), QVector<int>{0});
+    list->RemoveRow(0);
+    EXPECT_FALSE(list->AnySelected());
+    list->SelectOnly(1);
+    EXPECT_EQ(list->SelectedRows(), QVector<int>{1});
+    list->SelectOnly(0);
+    EXPECT_EQ(list->SelectedRows(), QVector<int>{0});
+    list->ClearSelection();
+    EXPECT_FALSE(list->AnySelected());
+    list->SelectAll();
+    EXPECT_EQ(list->SelectedCount(), 2);
+    ListView copy;
+    copy.SetColumns(list->Columns());
+    copy.CopyRowsFrom(*list);
+    EXPECT_FALSE(copy.AnySelected());
+    EXPECT_TRUE(list->AnySelected());
+}
