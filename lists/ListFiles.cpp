@@ -107,28 +107,6 @@ template <typename Char> char* PutField(char* out, const Char* chars, qsizetype 
     return out;
 }
 
-// Whether Latin-1 characters are written as the same bytes: no ";", line end, NUL or C1 control.
-bool PlainAnsi(const uchar* chars, qsizetype size) {
-    // Eight bytes at a time: a byte of v is zero exactly where HasZero sets its high bit.
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    const auto hasZero = [](quint64 v) { return (v - ones) & ~v & highs; };
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 v;
-        std::memcpy(&v, chars + i, 8);
-        if (hasZero(v) | hasZero(v ^ (ones * ';')) | hasZero(v ^ (ones * '\r')) | hasZero(v ^ (ones * '\n')) |
-            hasZero((v & (ones * 0xE0)) ^ highs))
-            return false;
-    }
-    for (; i < size; ++i) {
-        const uchar b = chars[i];
-        if (b == ';' || b == '\r' || b == '\n' || b == 0 || uchar(b - 0x80) < 0x20)
-            return false;
-    }
-    return true;
-}
-
 char* PutField(char* out, QAnyStringView text) {
     if (text.size() == 0)
         return out;
@@ -323,9 +301,10 @@ QByteArray ListFileBytes(const ListView& list) {
         if (stored > 0 && list.RowLatin1Cells(r, chars, ends, stored)) {
             // Most rows hold no character that changes on the way out: their cells are copied as they
             // are, a ";" after each.
-            const uchar* in = reinterpret_cast<const uchar*>(chars.data());
+            const char* in = chars.data();
             const qsizetype length = ends[stored - 1];
-            if (PlainAnsi(in, length)) {
+            // No ";", line end, NUL or C1 control: the characters are written as the same bytes.
+            if (platform::NoneOfBytes<';', '\r', '\n', '\0'>(in, length, true)) {
                 // Cells are copied eight bytes a step, from a copy of the row with room to read past its
                 // end, so that the short and empty cells most rows hold cost no branch each; the steps
                 // may write past a cell, into room the next cell and the line end overwrite.

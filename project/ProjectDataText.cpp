@@ -81,28 +81,6 @@ QString CountedText(QByteArrayView span, bool plain) {
     return value;
 }
 
-// Whether Latin-1 bytes are one line written as they are: no CR and no 0x80 to 0x9F, where
-// Windows-1252 differs.
-bool OneAnsiLine(const char* chars, qsizetype size) {
-    // Eight bytes at a time: a byte of v is zero exactly where hasZero sets its high bit.
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    const auto hasZero = [](quint64 v) { return (v - ones) & ~v & highs; };
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 v;
-        std::memcpy(&v, chars + i, 8);
-        if (hasZero(v ^ (ones * '\r')) | hasZero((v & (ones * 0xE0)) ^ highs))
-            return false;
-    }
-    for (; i < size; ++i) {
-        const uchar b = uchar(chars[i]);
-        if (b == '\r' || uchar(b - 0x80) < 0x20)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString VersionLine(const QString& version) {
@@ -201,7 +179,7 @@ void DataTextWriter::Counted(QAnyStringView value) {
 void DataTextWriter::CountedLatin1(const char* chars, qsizetype n) {
     if (n == 0) {
         std::copy_n("0\r\n", 3, Grow(3));
-    } else if (OneAnsiLine(chars, n)) {
+    } else if (platform::NoneOfBytes<'\r'>(chars, n, true)) {
         // Most cells are one line of bytes that Windows-1252 shares with Latin-1: one copy.
         char* p = Grow(n + 5);
         std::copy_n("1\r\n", 3, p);
@@ -435,7 +413,7 @@ bool DataTextReader::CountedSpan(QByteArrayView& bytes, bool& plain) {
         // A value of one line, as nearly all are.
         const void* cr = std::memchr(d + pos, '\r', size_t(size - pos));
         const qsizetype end = cr ? static_cast<const char*>(cr) - d : size;
-        plain = Latin1Bytes(d + first, end - first);
+        plain = platform::NoneOfBytes<>(d + first, end - first, true);
         bytes = data.sliced(first, end - first);
         pos = end;
         lastEndCrLf = false;
@@ -459,7 +437,7 @@ bool DataTextReader::CountedSpan(QByteArrayView& bytes, bool& plain) {
             plain = false;
     }
     bytes = data.sliced(first, last - first);
-    plain = plain && Latin1Bytes(bytes.data(), bytes.size());
+    plain = plain && platform::NoneOfBytes<>(bytes.data(), bytes.size(), true);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // stored control of the four windows, the charge-chamber card's check boxes and the three text
 // documents. Written from and read into ProjectData only.
 
+#include "platform/AnsiText.h"
 #include "project/ProjectData.h"
 
 #include <QAnyStringView>
@@ -77,15 +78,6 @@ QByteArray WriteDataText(const ProjectData& project, const QString& version, boo
 
 // Reads lines that end at CR or CR LF (a lone LF stays inside its line), checking every count and
 // length against what is left. The first failure is kept in Error() in Finnish.
-// Whether every byte of Windows-1252 text maps to the same Latin-1 character (none is 0x80 to 0x9F);
-// written so that it runs many bytes a step.
-inline bool Latin1Bytes(const char* d, qsizetype n) {
-    bool other = false;
-    for (qsizetype i = 0; i < n; ++i)
-        other |= uchar(uchar(d[i]) - 0x80) < 0x20;
-    return !other;
-}
-
 class DataTextReader {
 public:
     explicit DataTextReader(const QByteArray& bytes, qsizetype start = 0);
@@ -114,7 +106,7 @@ public:
                 const char* cr = static_cast<const char*>(std::memchr(d + first, '\r', size_t(size - first)));
                 if (cr && cr + 1 < d + size && cr[1] == '\n') {
                     bytes = QByteArrayView(d + first, cr - (d + first));
-                    plain = Latin1Bytes(bytes.data(), bytes.size());
+                    plain = platform::NoneOfBytes<>(bytes.data(), bytes.size(), true);
                     pos = (cr - d) + 2;
                     lineNumber += 2;
                     lastEndCrLf = true;
