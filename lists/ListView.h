@@ -219,6 +219,8 @@ public:
         int first = -1;
         int last = -1;
         for (int row = 0; row < RowCount(); ++row) {
+            // Rows written lie apart once some have grown out of their blocks: fetch a few ahead.
+            PrefetchRow(row + 8);
             const std::optional<QAnyStringView> given = newText(row);
             if (!given || !RewriteCell(row, col, *given))
                 continue;
