@@ -187,6 +187,7 @@ void FormatListView(ListView& list, const std::array<int, 6>& requestedBlankLine
         out.push_back({row, false});
     FormatRowClass below = FormatRowClass::TextRow;
     for (int row = last; row >= first; --row) {
+        list.PrefetchRow(row - 8); // rows are walked from the bottom; fetch the next few ahead
         const FormatRowClass cls = classify(row);
         if (cls == FormatRowClass::BlankRow) {
             gap.push_back({row, true});

@@ -120,6 +120,12 @@ void SwapRows(PackedRow& a, PackedRow& b) noexcept {
     std::memcpy(static_cast<void*>(&b), held, sizeof(PackedRow));
 }
 
+// Whether two row blocks hold the same layout and characters.
+bool SameBytes(const RowBuffer& a, const RowBuffer& b) {
+    return a.Size() == b.Size() && a.CellCount() == b.CellCount() && a.EndBytes() == b.EndBytes() &&
+           a.Wide() == b.Wide() && (a.Size() == 0 || std::memcmp(a.Data(), b.Data(), size_t(a.Size())) == 0);
+}
+
 } // namespace
 
 // --- row buffers ----------------------------------------------------------------------------------
@@ -566,12 +572,55 @@ bool ListView::RewriteCell(int row, int col, QAnyStringView given) {
         text = converted;
     }
     Row& r = rows[row];
-    if (col < r.data.CellCount() && RowCellView(r, col) == text)
-        return false;
+    if (col == r.data.CellCount() - 1 && !r.data.Wide()) {
+        const int written = text.visit([this, &r](auto view) {
+            if constexpr (std::is_same_v<decltype(view), QLatin1StringView>)
+                return RewriteLastLatin1Cell(r, view.data(), view.size());
+            else
+                return -1;
+        });
+        if (written >= 0)
+            return written > 0;
+    }
+    if (col < r.data.CellCount()) {
+        const QAnyStringView old = RowCellView(r, col);
+        if (old.size() == text.size() && old == text)
+            return false;
+    }
     if (InBatch())
         AnnounceChange();
     ReplaceCell(r, col, text);
     return true;
+}
+
+int ListView::RewriteLastLatin1Cell(Row& r, const char* text, qsizetype size) {
+    // Row numbers are written this way: nothing follows the cell, so no characters move and only its own
+    // end changes.
+    RowBuffer& b = r.data;
+    const int cellCount = b.CellCount();
+    const int endWidth = b.EndBytes();
+    const char* d = b.Data();
+    const qsizetype endBytes = qsizetype(cellCount) * endWidth;
+    const qsizetype start = cellCount == 1 ? 0 : ReadEnd(d, endWidth, cellCount - 2);
+    const qsizetype length = b.Size() - endBytes - start;
+    if (size == length && (size == 0 || std::memcmp(d + endBytes + start, text, size_t(size)) == 0))
+        return 0;
+    const qsizetype newTotal = start + size;
+    if (EndBytesFor(newTotal) > endWidth)
+        return -1; // wider ends: the general path repacks the row
+    if (InBatch())
+        AnnounceChange();
+    const qsizetype newSize = endBytes + newTotal;
+    if (!b.ResizeInPlace(newSize)) {
+        RowBuffer out(newSize, cellCount, endWidth, false);
+        std::memcpy(out.MutableData(), d, size_t(endBytes + start));
+        b = std::move(out);
+    }
+    char* o = b.MutableData();
+    WriteEnd(o, endWidth, cellCount - 1, quint32(newTotal));
+    if (size > 0)
+        std::memcpy(o + endBytes + start, text, size_t(size));
+    return 1;
 }
 
 QStringList ListView::RowCells(int row) const {
@@ -758,10 +807,18 @@ void ListView::RearrangeRows(const QVector<int>& plan) {
         // From the back, each kept row moves up to its place and the new rows fill the places between.
         r = rows.data();
         for (qsizetype i = count - 1; i >= 0; --i) {
-            if (order[i] >= 0 && --kept != i)
+            if (order[i] >= 0 && --kept != i) {
                 SwapRows(r[i], r[kept]);
-            else if (order[i] < 0)
-                r[i] = Row{emptyRow.data, {}, false};
+            } else if (order[i] < 0) {
+                // The place holds a removed row (or a new default one): one whose cells are the new
+                // row's serves as it, and its block is neither freed now nor copied on its first write.
+                if (SameBytes(r[i].data, emptyRow.data)) {
+                    r[i].tag.Set(QString());
+                    r[i].selected = false;
+                } else {
+                    r[i] = Row{emptyRow.data, {}, false};
+                }
+            }
         }
     } else {
         QVector<Row> rebuilt(count);

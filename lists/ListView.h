@@ -219,6 +219,8 @@ public:
         int first = -1;
         int last = -1;
         for (int row = 0; row < RowCount(); ++row) {
+            // Rows written lie apart once some have grown out of their blocks: fetch a few ahead.
+            PrefetchRow(row + 8);
             const std::optional<QAnyStringView> given = newText(row);
             if (!given || !RewriteCell(row, col, *given))
                 continue;
@@ -319,6 +321,9 @@ private:
     static void ReplaceCell(Row& r, int col, QAnyStringView text); // Latin-1 or UTF-16
     // Writes one cell of a column rewrite; false when it already held the text.
     bool RewriteCell(int row, int col, QAnyStringView text);
+    // The same for Latin-1 characters into the last cell of a Latin-1 row: 1 written, 0 already held,
+    // -1 when the row needs wider ends (left as it was).
+    int RewriteLastLatin1Cell(Row& r, const char* text, qsizetype size);
 
     bool InBatch() const { return batchDepth > 0; }
     // Called before a change; in a batch the first change announces the reset.

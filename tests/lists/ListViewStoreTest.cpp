@@ -109,6 +109,69 @@ TEST(ListViewStore, ColumnRewriteCopiesEachTextFromTheCallersBuffer) {
     EXPECT_EQ(changed[0][1].toInt(), 4);
 }
 
+// Rewriting the last cell of Latin-1 rows: growing in place or out of its block, shrinking, outgrowing
+// one-byte offsets, into a block shared with a copy or with other new rows; a text already held is no
+// change.
+TEST(ListViewStore, ColumnRewriteOfTheLastCellKeepsEveryRowApart) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2);
+    const QStringList before = {"", "12345", "x", "1", "7"};
+    list->SetAllRows({{"a", "", before[0]},
+                      {"b", "", before[1]},
+                      {"c", "", before[2]},
+                      {QString(250, u'd'), "", before[3]},
+                      {"e", "", before[4]}});
+    list->RearrangeRows({0, 1, 2, 3, 4, -1, -1});
+    ListView copy;
+    copy.SetColumns(list->Columns());
+    copy.CopyRowsFrom(*list);
+    const QStringList texts = {"00001", "12", QString(30, u'x'), QString(10, u'9'), "7", "0000000006", ""};
+    QSignalSpy changed(list.get(), &ListView::RowsChanged);
+    QByteArray buffer;
+    const auto rewrite = [&] {
+        list->RewriteColumn(2, [&](int row) -> std::optional<QAnyStringView> {
+            buffer = texts[row].toLatin1();
+            return QLatin1StringView(buffer);
+        });
+    };
+    rewrite();
+    for (int row = 0; row < texts.size(); ++row) {
+        EXPECT_EQ(list->Cell(row, 2), texts[row]) << row;
+        EXPECT_EQ(list->Cell(row, 0), copy.Cell(row, 0)) << row;
+        EXPECT_EQ(copy.Cell(row, 2), row < before.size() ? before[row] : "") << row;
+    }
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), 0);
+    EXPECT_EQ(changed[0][1].toInt(), 5);
+    rewrite();
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// A removed row whose cells are those of a new row may take a new row's place: it comes without its tag
+// and selection, and a copy sharing its cells keeps them.
+TEST(ListViewStore, RearrangeGivesNewRowsNoTagOrSelection) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2);
+    list->SetAllRows({{"a", "", ""}, {"", "", ""}, {"", "", ""}, {"b", "", ""}});
+    list->SetRowTag(1, "tag");
+    list->SetSelected(2, true);
+    ListView copy;
+    copy.SetColumns(list->Columns());
+    copy.CopyRowsFrom(*list);
+    list->RearrangeRows({0, 3, -1, -1, -1});
+    EXPECT_EQ(Column(*list, 0), (QStringList{"a", "b", "", "", ""}));
+    for (int row = 2; row < 5; ++row) {
+        EXPECT_EQ(list->RowTag(row), "") << row;
+        EXPECT_EQ(list->RowCellCount(row), 3) << row;
+    }
+    EXPECT_TRUE(list->SelectedRows().isEmpty());
+    list->SetCell(2, 1, "uusi");
+    list->SetCell(3, 2, "toinen");
+    EXPECT_EQ(list->RowCells(2), (QStringList{"", "uusi", ""}));
+    EXPECT_EQ(list->RowCells(3), (QStringList{"", "", "toinen"}));
+    EXPECT_EQ(list->RowCells(4), (QStringList{"", "", ""}));
+    EXPECT_EQ(copy.RowCells(1), (QStringList{"", "", ""}));
+    EXPECT_EQ(copy.RowCells(2), (QStringList{"", "", ""}));
+}
+
 TEST(ListViewStore, SignalsComeBeforeAndAfterEachChange) {
     auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"a"}, {"b"}});
     QSignalSpy aboutInsert(list.get(), &ListView::RowsAboutToBeInserted);
