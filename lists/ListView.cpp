@@ -702,12 +702,15 @@ void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags
     rows.clear();
     rows.reserve(newRows.size());
     RowChunks chunks;
+    // Rows the caller still holds are only read: freeing them would copy the caller's whole vector.
+    const bool own = newRows.isDetached();
     for (qsizetype i = 0; i < newRows.size(); ++i) {
-        Row r = PackRow(newRows[i], &chunks);
+        Row r = PackRow(std::as_const(newRows)[i], &chunks);
         if (i < newTags.size())
             r.tag.Set(newTags[i]);
         rows.append(std::move(r));
-        newRows[i] = QStringList(); // frees the loaded text as we go
+        if (own)
+            newRows[i] = QStringList(); // frees the loaded text as we go
     }
     currentRow = -1;
     NoteFilled();
