@@ -300,8 +300,37 @@ public:
 
     // The next worksheet row: its first listColumns - 1 texts.
     void Add(const QAnyStringView* cells) {
-        if (Done())
+        if (Begin(cells))
+            Emit(next++, cells);
+    }
+    // As Add, for a row whose texts are all Latin-1 and lie one after another in chars as well, text c
+    // ending at ends[c]; chars has room for the row number after them and ends for its end. The row
+    // goes to out.Latin1(chars, ends, count) in one piece.
+    void AddLatin1(const QAnyStringView* cells, char* chars, quint32* ends) {
+        if (!Begin(cells))
             return;
+        const int n = listColumns - 1;
+        const quint32 at = n > 0 ? ends[n - 1] : 0;
+        const int length = NumberText(next++);
+        std::memcpy(chars + at, number, size_t(length));
+        ends[n] = at + quint32(length);
+        out.Latin1(chars, ends, listColumns);
+    }
+    // count worksheet rows without a cell.
+    void AddEmpty(int count) {
+        count = qMin(count, BlankRowsEndingImport - blankRun);
+        if (count <= 0)
+            return;
+        blankRun += count;
+        next += count;
+    }
+
+private:
+    // Takes the next worksheet row up to its making: a blank one is counted (and held where it shows
+    // spaces), else the blank rows before it are made. True when the row itself is to be made.
+    bool Begin(const QAnyStringView* cells) {
+        if (Done())
+            return false;
         const int n = listColumns - 1;
         bool blank = true;
         bool spaces = false;
@@ -319,7 +348,7 @@ public:
             }
             ++blankRun;
             ++next;
-            return;
+            return false;
         }
         size_t h = 0;
         for (int row = next - blankRun; row < next; ++row) {
@@ -334,18 +363,8 @@ public:
         }
         held.clear();
         blankRun = 0;
-        Emit(next++, cells);
+        return true;
     }
-    // count worksheet rows without a cell.
-    void AddEmpty(int count) {
-        count = qMin(count, BlankRowsEndingImport - blankRun);
-        if (count <= 0)
-            return;
-        blankRun += count;
-        next += count;
-    }
-
-private:
     void Emit(int row, const QAnyStringView* cells) {
         if (cells != views.data())
             std::copy_n(cells, listColumns - 1, views.begin());
@@ -390,7 +409,7 @@ public:
     ListRowsSink(int listColumns, RowBatch& batch)
         : rows(listColumns, BatchAppend{&batch}),
           batch(batch), cells(size_t(listColumns - 1)), texts(size_t(listColumns - 1)),
-          chars(size_t(listColumns - 1) * 48), slow(size_t(listColumns - 1)) {}
+          ends(size_t(listColumns)), slow(size_t(listColumns - 1)) {}
 
     bool OutOfOrder() const { return outOfOrder; }
 
@@ -418,24 +437,69 @@ public:
     void End() override { Finish(); }
 
 private:
-    // Makes the list row of the last worksheet row read.
+    // Makes the list row of the last worksheet row read. Its texts are written one after another into
+    // line as they are made, so that a row of Latin-1 texts, nearly every row, is packed by one copy.
     void Finish() {
         if (!filled || outOfOrder)
             return;
-        // Texts and empty cells, most of a row, without the call; the cell is emptied for the next row
-        // (a text it owns stays until then).
-        for (size_t c = 0; c < cells.size(); ++c) {
-            HeldCell& cell = cells[c];
-            if (cell.kind == XlsValue::Kind::Text)
-                texts[c] = cell.text;
-            else if (cell.kind == XlsValue::Kind::Empty)
-                texts[c] = QLatin1StringView();
-            else
-                texts[c] = CellText(cell, date1904, dates, chars.data() + c * 48, slow[c]);
-            cell.kind = XlsValue::Kind::Empty;
-        }
-        rows.Add(texts.data());
         filled = false;
+        // Room for the texts, 48 for each other cell (written in place or made the long way, which
+        // is shorter) and the row number.
+        qsizetype room = qsizetype(cells.size()) * 48 + RowNumberChars;
+        for (const HeldCell& cell : cells) {
+            if (cell.kind == XlsValue::Kind::Text)
+                room += cell.text.size();
+        }
+        if (qsizetype(line.size()) < room)
+            line.resize(size_t(room));
+        char* const start = line.data();
+        char* out = start;
+        bool latin1 = true;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            // The cell is emptied for the next row (a text it owns stays until then).
+            HeldCell& cell = cells[c];
+            QAnyStringView text;
+            if (cell.kind == XlsValue::Kind::Text)
+                text = cell.text;
+            else if (cell.kind != XlsValue::Kind::Empty)
+                text = CellText(cell, date1904, dates, out, slow[c]);
+            cell.kind = XlsValue::Kind::Empty;
+            texts[c] = text;
+            // A text written in place stays there even once the row is known not to be Latin-1, as
+            // its view points there.
+            if (text.data() == out)
+                out += text.size();
+            else if (latin1)
+                latin1 = CopyLatin1(text, out);
+            ends[c] = quint32(out - start);
+        }
+        if (latin1)
+            rows.AddLatin1(texts.data(), start, ends.data());
+        else
+            rows.Add(texts.data());
+    }
+
+    // Appends text to out when it is Latin-1; false, with nothing written, when it is not.
+    static bool CopyLatin1(QAnyStringView text, char*& out) {
+        return text.visit([&out](auto view) {
+            using View = decltype(view);
+            if constexpr (std::is_same_v<View, QLatin1StringView>) {
+                if (!view.isEmpty())
+                    std::memcpy(out, view.data(), size_t(view.size()));
+                out += view.size();
+                return true;
+            } else if constexpr (std::is_same_v<View, QStringView>) {
+                for (const QChar ch : view) {
+                    if (ch.unicode() > 0xFF)
+                        return false;
+                }
+                for (const QChar ch : view)
+                    *out++ = char(uchar(ch.unicode()));
+                return true;
+            } else {
+                return view.isEmpty();
+            }
+        });
     }
 
     // The place of a cell of the current row, the rows before it done; null for a cell not kept.
@@ -458,6 +522,9 @@ private:
     struct BatchAppend {
         RowBatch* batch;
         void operator()(const QAnyStringView* cells, int count) const { batch->Append(cells, count); }
+        void Latin1(const char* chars, const quint32* ends, int count) const {
+            batch->AppendLatin1(chars, ends, count);
+        }
     };
 
     ListRowMaker<BatchAppend> rows;
@@ -468,7 +535,8 @@ private:
     int current = -1; // the worksheet row being read
     std::vector<HeldCell> cells;
     std::vector<QAnyStringView> texts;
-    std::vector<char> chars;
+    std::vector<char> line;     // the row's texts one after another, then its number
+    std::vector<quint32> ends; // where each of them ends in line
     DateTexts dates;
     std::vector<QString> slow;
 };
