@@ -211,6 +211,27 @@ int WriteNumberText(double value, char* out) {
     return significant <= 15 ? int(end - out) : -1;
 }
 
+// Copies n bytes; those of a cell text a few words long, most of them, in fixed steps without a call.
+void CopyShort(char* out, const char* in, size_t n) {
+    if (n > 64) {
+        std::memcpy(out, in, n);
+    } else if (n >= 16) {
+        for (size_t at = 0; at + 16 < n; at += 16)
+            std::memcpy(out + at, in + at, 16);
+        std::memcpy(out + n - 16, in + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + n - 8, in + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + n - 4, in + n - 4, 4);
+    } else if (n > 0) {
+        out[0] = in[0];
+        out[n / 2] = in[n / 2];
+        out[n - 1] = in[n - 1];
+    }
+}
+
 // A worksheet cell as the import holds it until its row is done: a text cell views a shared string or
 // its own copy.
 struct HeldCell {
@@ -312,7 +333,7 @@ public:
         const int n = listColumns - 1;
         const quint32 at = n > 0 ? ends[n - 1] : 0;
         const int length = NumberText(next++);
-        std::memcpy(chars + at, number, size_t(length));
+        std::memcpy(chars + at, number, sizeof number); // chars has the room; a fixed copy is quickest
         ends[n] = at + quint32(length);
         out.Latin1(chars, ends, listColumns);
     }
@@ -484,8 +505,7 @@ private:
         return text.visit([&out](auto view) {
             using View = decltype(view);
             if constexpr (std::is_same_v<View, QLatin1StringView>) {
-                if (!view.isEmpty())
-                    std::memcpy(out, view.data(), size_t(view.size()));
+                CopyShort(out, view.data(), size_t(view.size()));
                 out += view.size();
                 return true;
             } else if constexpr (std::is_same_v<View, QStringView>) {
