@@ -333,7 +333,9 @@ public:
         const int n = listColumns - 1;
         const quint32 at = n > 0 ? ends[n - 1] : 0;
         const int length = NumberText(next++);
-        std::memcpy(chars + at, number, sizeof number); // chars has the room; a fixed copy is quickest
+        // Byte by byte: the counting up has just written number so, and a wider read of it would wait.
+        for (int i = 0; i < length; ++i)
+            chars[at + quint32(i)] = number[i];
         ends[n] = at + quint32(length);
         out.Latin1(chars, ends, listColumns);
     }
