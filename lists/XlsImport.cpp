@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -134,37 +135,66 @@ bool ShowsAsDate(double serial, bool date1904) {
     return std::isfinite(serial) && serial >= 0 && serial < (date1904 ? 2957004.0 : 2958466.0);
 }
 
-// Hundredths as a number with a decimal comma and no trailing zeros, written to out (room for 24).
-int WriteHundredths(qint64 hundredths, char* out) {
-    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536"
-                                    "37383940414243444546474849505152535455565758596061626364656667686970717273"
-                                    "7475767778798081828384858687888990919293949596979899";
-    char* p = out;
-    if (hundredths < 0) {
-        *p++ = '-';
-        hundredths = -hundredths;
-    }
-    // The whole part from its end, two digits at a time.
-    quint64 whole = quint64(hundredths) / 100;
-    const int cents = int(quint64(hundredths) % 100);
-    int digits = 1;
-    for (quint64 power = 10; digits < 19 && whole >= power; power *= 10)
-        ++digits;
-    p += digits;
-    char* d = p;
-    for (; whole >= 100; whole /= 100) {
+constexpr char DigitPairs[] = "0001020304050607080910111213141516171819202122232425262728293031323334353637"
+                               "3839404142434445464748495051525354555657585960616263646566676869707172737475"
+                               "767778798081828384858687888990919293949596979899";
+
+// The decimal digits of value written to out (room for 20); their count.
+int WriteWhole(quint64 value, char* out) {
+    static constexpr quint64 powers[] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+    // The count from the bit length (1233 / 4096 is just below log10 2), one more where the value
+    // reaches the next power of ten; no loop whose length varies from cell to cell.
+    const quint64 odd = value | 1; // as many digits, and at least one bit
+    const int low = (64 - std::countl_zero(odd)) * 1233 >> 12;
+    const int digits = low + (odd >= powers[low] ? 1 : 0);
+    char* d = out + digits;
+    for (; value >= 100; value /= 100) {
         d -= 2;
-        std::memcpy(d, pairs + whole % 100 * 2, 2);
+        std::memcpy(d, DigitPairs + value % 100 * 2, 2);
     }
-    if (whole >= 10)
-        std::memcpy(d - 2, pairs + whole * 2, 2);
+    if (value >= 10)
+        std::memcpy(d - 2, DigitPairs + value * 2, 2);
     else
-        d[-1] = char('0' + whole);
+        d[-1] = char('0' + value);
+    return digits;
+}
+
+// A whole number, or hundredths as a number with a decimal comma and no trailing zeros, written to out
+// (room for 24).
+int WriteFixed(qint64 units, bool hundredths, char* out) {
+    char* p = out;
+    if (units < 0) {
+        *p++ = '-';
+        units = -units;
+    }
+    if (!hundredths)
+        return int(p - out) + WriteWhole(quint64(units), p);
+    p += WriteWhole(quint64(units) / 100, p);
+    const int cents = int(quint64(units) % 100);
     if (cents != 0) {
         *p++ = ',';
-        *p++ = pairs[cents * 2];
+        *p++ = DigitPairs[cents * 2];
         if (cents % 10 != 0)
-            *p++ = pairs[cents * 2 + 1];
+            *p++ = DigitPairs[cents * 2 + 1];
     }
     return int(p - out);
 }
@@ -190,10 +220,10 @@ int WriteNumberText(double value, char* out) {
     if (magnitude < 1e12) {
         const qint64 whole = qint64(value);
         if (double(whole) == value)
-            return WriteHundredths(whole * 100, out);
+            return WriteFixed(whole, false, out);
         const qint64 hundredths = RoundHalfAway(value * 100);
         if (double(hundredths) / 100 == value)
-            return WriteHundredths(hundredths, out);
+            return WriteFixed(hundredths, true, out);
     }
     const auto [end, failed] = std::to_chars(out, out + 48, value, std::chars_format::fixed);
     if (failed != std::errc())

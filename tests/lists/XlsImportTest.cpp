@@ -288,6 +288,11 @@ TEST(XlsCellText, NumbersAndDatesAsAFinnishUserSeesThem) {
     QRandomGenerator random(3);
     QList<double> values{1e-4, 1.2345e-4,         9.99999999999999e-5, 999999999999999, 999999999999999.9,
                          1e15, 123456789012345.6, 0.1 + 0.7,           2.675,           1.0 / 3};
+    // Whole numbers and hundredths on both sides of every count of digits.
+    for (double power = 1; power < 1e15; power *= 10) {
+        for (const double near : {power, power - 1, power + 0.05, power - 0.25})
+            values.append({near, -near});
+    }
     for (int i = 0; i < 4000; ++i) {
         const double mantissa = random.generateDouble() * (i % 2 ? 1 : -1);
         values.append(mantissa * std::pow(10.0, i % 24 - 6));
