@@ -281,7 +281,9 @@ public:
             std::fill(entries.begin(), entries.end(), Entry());
             mode = date1904;
         }
-        const qint32 day = qint32(RoundHalfAway(serial * 86400.0) / 86400);
+        // A date cell nearly always holds a whole day, which needs no rounding to seconds.
+        const qint32 whole = qint32(serial);
+        const qint32 day = double(whole) == serial ? whole : qint32(RoundHalfAway(serial * 86400.0) / 86400);
         Entry& entry = entries[size_t(day) & (Slots - 1)];
         if (entry.day != day) {
             char text[32];
