@@ -233,7 +233,8 @@ TEST_F(XlsImport, OlderAndSmallWorkbooksImportAsWell) {
 
 // Many rows through the import as the program does it read as their cells one by one: dates that
 // repeat and dates far apart in one row, whole numbers, hundredths and other numbers, and shared
-// strings lying whole in their record, split over CONTINUE records, and outside Latin-1.
+// strings lying whole in their record, split over CONTINUE records, and outside Latin-1; booleans,
+// errors and texts of their own after numbers, and rows whose cells come in reverse order.
 TEST_F(XlsImport, ManyRowsReadAsTheirCellsOneByOne) {
     const QStringList strings{QStringLiteral("Kaivu- ja täyttötyöt, kallion louhinta ja lujitus"),
                               QStringLiteral("Teräsbetoni € C35/45, raudoitus A500HW ja muotit"),
@@ -245,7 +246,7 @@ TEST_F(XlsImport, ManyRowsReadAsTheirCellsOneByOne) {
         book.maxRecord = 60;
         for (quint16 r = 0; r < 3000; ++r) {
             const double day = 61 + random.bounded(date1904 ? 2956900 : 2958400);
-            book.sheets[0].cells.append({
+            QList<Cell> cells{
                 TextCell(r, 0, strings[r % strings.size()]),
                 NumberCell(r, 1, double(random.bounded(200000)) - 100000, r % 2 ? Cell::Rk : Cell::Number),
                 NumberCell(r, 2, (double(random.bounded(2000000)) - 1000000) / 100),
@@ -253,7 +254,16 @@ TEST_F(XlsImport, ManyRowsReadAsTheirCellsOneByOne) {
                 NumberCell(r, 4, 38700 + r % 40, Cell::Date), // a few days, again and again
                 NumberCell(r, 5, day + random.generateDouble(), Cell::Date),
                 NumberCell(r, 6, day + 1024 * (1 + r % 3), Cell::Date), // beside a day 1024 apart
-            });
+            };
+            if (r % 3 == 2) {
+                // A boolean, an error or a text of its own (outside Latin-1) after the numbers, and
+                // the row's cells in reverse order.
+                const int kind = r / 3 % 3;
+                cells[6] = KindCell(r, 6, kind == 0 ? Cell::Bool : kind == 1 ? Cell::Error : Cell::Label,
+                                    QStringLiteral("Sää ☀ %1").arg(r), kind == 1 ? 7 : 1);
+                std::reverse(cells.begin(), cells.end());
+            }
+            book.sheets[0].cells.append(cells);
         }
         const QString path = WriteBook(book);
         XlsWorksheet sheet;
