@@ -498,40 +498,46 @@ private:
         if (!filled || outOfOrder)
             return;
         filled = false;
+        // The vectors' sizes and data held once: the stores into them could otherwise be taken to
+        // change them.
+        const size_t count = cells.size();
+        HeldCell* const held = cells.data();
+        QAnyStringView* const views = texts.data();
+        quint32* const textEnds = ends.data();
         // Room for the texts, 48 for each other cell (written in place or made the long way, which
         // is shorter) and the row number.
-        qsizetype room = qsizetype(cells.size()) * 48 + RowNumberChars;
-        for (const HeldCell& cell : cells) {
-            if (cell.kind == XlsValue::Kind::Text)
-                room += cell.text.size();
+        qsizetype room = qsizetype(count) * 48 + RowNumberChars;
+        for (size_t c = 0; c < count; ++c) {
+            if (held[c].kind == XlsValue::Kind::Text)
+                room += held[c].text.size();
         }
         if (qsizetype(line.size()) < room)
             line.resize(size_t(room));
         char* const start = line.data();
         char* out = start;
         bool latin1 = true;
-        for (size_t c = 0; c < cells.size(); ++c) {
+        for (size_t c = 0; c < count; ++c) {
             // The cell is emptied for the next row (a text it owns stays until then).
-            HeldCell& cell = cells[c];
+            HeldCell& cell = held[c];
             QAnyStringView text;
             if (cell.kind == XlsValue::Kind::Text)
                 text = cell.text;
             else if (cell.kind != XlsValue::Kind::Empty)
                 text = CellText(cell, date1904, dates, out, slow[c]);
             cell.kind = XlsValue::Kind::Empty;
-            texts[c] = text;
+            views[c] = text;
             // A text written in place stays there even once the row is known not to be Latin-1, as
             // its view points there.
             if (text.data() == out)
                 out += text.size();
             else if (latin1)
                 latin1 = CopyLatin1(text, out);
-            ends[c] = quint32(out - start);
+            textEnds[c] = quint32(out - start);
         }
         if (latin1)
-            rows.AddLatin1(texts.data(), start, ends.data());
+            rows.AddLatin1(views, start, textEnds);
         else
-            rows.Add(texts.data());
+            rows.Add(views);
     }
 
     // Appends text to out when it is Latin-1; false, with nothing written, when it is not.
