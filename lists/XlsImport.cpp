@@ -353,17 +353,31 @@ public:
 
     // The next worksheet row: its first listColumns - 1 texts.
     void Add(const QAnyStringView* cells) {
-        if (Begin(cells))
+        if (Done())
+            return;
+        bool blank = true;
+        bool spaces = false;
+        for (int c = 0; c < listColumns - 1 && blank; ++c) {
+            blank = BlankText(cells[c]);
+            spaces = spaces || !cells[c].isEmpty();
+        }
+        if (Begin(cells, blank, spaces))
             Emit(next++, cells);
     }
     // As Add, for a row whose texts are all Latin-1 and lie one after another in chars as well, text c
     // ending at ends[c]; chars has room for the row number after them and ends for its end. The row
     // goes to out.Latin1(chars, ends, count) in one piece.
     void AddLatin1(const QAnyStringView* cells, char* chars, quint32* ends) {
-        if (!Begin(cells))
+        if (Done())
             return;
         const int n = listColumns - 1;
         const quint32 at = n > 0 ? ends[n - 1] : 0;
+        // Blank when every character of the row is a space.
+        quint32 space = 0;
+        while (space < at && chars[space] == ' ')
+            ++space;
+        if (!Begin(cells, space == at, at > 0))
+            return;
         const int length = NumberText(next++);
         // Byte by byte: the counting up has just written number so, and a wider read of it would wait.
         for (int i = 0; i < length; ++i)
@@ -381,18 +395,11 @@ public:
     }
 
 private:
-    // Takes the next worksheet row up to its making: a blank one is counted (and held where it shows
-    // spaces), else the blank rows before it are made. True when the row itself is to be made.
-    bool Begin(const QAnyStringView* cells) {
-        if (Done())
-            return false;
+    // Takes the next worksheet row, while not Done, up to its making: a blank one (its texts all spaces
+    // or empty) is counted, and held where it shows spaces; else the blank rows before it are made.
+    // True when the row itself is to be made.
+    bool Begin(const QAnyStringView* cells, bool blank, bool spaces) {
         const int n = listColumns - 1;
-        bool blank = true;
-        bool spaces = false;
-        for (int c = 0; c < n && blank; ++c) {
-            blank = BlankText(cells[c]);
-            spaces = spaces || !cells[c].isEmpty();
-        }
         if (blank) {
             // A blank row that shows spaces keeps them should it stay.
             if (spaces) {
