@@ -429,8 +429,13 @@ void RowBatch::AppendLatin1(const char* chars, const quint32* ends, int count) {
         const qsizetype start = CharsStart(n, endWidth, false);
         r.data = RowBuffer(start + qsizetype(total), n, endWidth, false, &chunks);
         char* out = r.data.MutableData();
-        for (int i = 0; i < n; ++i)
-            WriteEnd(out, endWidth, i, ends[i]);
+        if (endWidth == 1) { // rows of up to 255 characters, nearly all
+            for (int i = 0; i < n; ++i)
+                out[i] = char(uchar(ends[i]));
+        } else {
+            for (int i = 0; i < n; ++i)
+                WriteEnd(out, endWidth, i, ends[i]);
+        }
         if (total > 0)
             std::memcpy(out + start, chars, total);
     }

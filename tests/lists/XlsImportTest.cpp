@@ -238,7 +238,8 @@ TEST_F(XlsImport, OlderAndSmallWorkbooksImportAsWell) {
 TEST_F(XlsImport, ManyRowsReadAsTheirCellsOneByOne) {
     const QStringList strings{QStringLiteral("Kaivu- ja täyttötyöt, kallion louhinta ja lujitus"),
                               QStringLiteral("Teräsbetoni € C35/45, raudoitus A500HW ja muotit"),
-                              QStringLiteral("m³"), QStringLiteral("kpl"), QString()};
+                              QStringLiteral("m³"), QStringLiteral("kpl"), QString(),
+                              QStringLiteral("Pitkä selitys, ").repeated(20)}; // a row past 255 characters
     for (const bool date1904 : {false, true}) {
         QRandomGenerator random(11);
         Workbook book;
