@@ -426,6 +426,28 @@ void RowBatch::Append(const QStringList& cells, const QString& tag) {
     rows.append(std::move(r));
 }
 
+void RowBatch::AppendLatin1(const char* chars, const quint32* ends, int count) {
+    const int n = std::min(count, MaxCells);
+    PackedRow r;
+    if (n > 0) {
+        const quint32 total = ends[n - 1];
+        const int endWidth = EndBytesFor(total);
+        const qsizetype start = CharsStart(n, endWidth, false);
+        r.data = RowBuffer(start + qsizetype(total), n, endWidth, false, &chunks);
+        char* out = r.data.MutableData();
+        if (endWidth == 1) { // rows of up to 255 characters, nearly all
+            for (int i = 0; i < n; ++i)
+                out[i] = char(uchar(ends[i]));
+        } else {
+            for (int i = 0; i < n; ++i)
+                WriteEnd(out, endWidth, i, ends[i]);
+        }
+        if (total > 0)
+            std::memcpy(out + start, chars, total);
+    }
+    rows.append(std::move(r));
+}
+
 // --- change notes ----------------------------------------------------------------------------------
 
 bool ListView::AnnounceChange() {

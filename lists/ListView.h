@@ -176,6 +176,9 @@ public:
     // Cells are Latin-1 or UTF-16 views (UTF-8 ones are converted); they are copied.
     void Append(const QAnyStringView* cells, int count, const QString& tag = QString());
     void Append(const QStringList& cells, const QString& tag = QString());
+    // A row whose cells' Latin-1 characters lie one after another in chars, cell i ending at ends[i]
+    // (counted from chars): one copy for the whole row.
+    void AppendLatin1(const char* chars, const quint32* ends, int count);
 
 private:
     friend class ListView;

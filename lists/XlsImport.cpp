@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -134,37 +135,66 @@ bool ShowsAsDate(double serial, bool date1904) {
     return std::isfinite(serial) && serial >= 0 && serial < (date1904 ? 2957004.0 : 2958466.0);
 }
 
-// Hundredths as a number with a decimal comma and no trailing zeros, written to out (room for 24).
-int WriteHundredths(qint64 hundredths, char* out) {
-    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536"
-                                    "37383940414243444546474849505152535455565758596061626364656667686970717273"
-                                    "7475767778798081828384858687888990919293949596979899";
-    char* p = out;
-    if (hundredths < 0) {
-        *p++ = '-';
-        hundredths = -hundredths;
-    }
-    // The whole part from its end, two digits at a time.
-    quint64 whole = quint64(hundredths) / 100;
-    const int cents = int(quint64(hundredths) % 100);
-    int digits = 1;
-    for (quint64 power = 10; digits < 19 && whole >= power; power *= 10)
-        ++digits;
-    p += digits;
-    char* d = p;
-    for (; whole >= 100; whole /= 100) {
+constexpr char DigitPairs[] = "0001020304050607080910111213141516171819202122232425262728293031323334353637"
+                               "3839404142434445464748495051525354555657585960616263646566676869707172737475"
+                               "767778798081828384858687888990919293949596979899";
+
+// The decimal digits of value written to out (room for 20); their count.
+int WriteWhole(quint64 value, char* out) {
+    static constexpr quint64 powers[] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+    // The count from the bit length (1233 / 4096 is just below log10 2), one more where the value
+    // reaches the next power of ten; no loop whose length varies from cell to cell.
+    const quint64 odd = value | 1; // as many digits, and at least one bit
+    const int low = (64 - std::countl_zero(odd)) * 1233 >> 12;
+    const int digits = low + (odd >= powers[low] ? 1 : 0);
+    char* d = out + digits;
+    for (; value >= 100; value /= 100) {
         d -= 2;
-        std::memcpy(d, pairs + whole % 100 * 2, 2);
+        std::memcpy(d, DigitPairs + value % 100 * 2, 2);
     }
-    if (whole >= 10)
-        std::memcpy(d - 2, pairs + whole * 2, 2);
+    if (value >= 10)
+        std::memcpy(d - 2, DigitPairs + value * 2, 2);
     else
-        d[-1] = char('0' + whole);
+        d[-1] = char('0' + value);
+    return digits;
+}
+
+// A whole number, or hundredths as a number with a decimal comma and no trailing zeros, written to out
+// (room for 24).
+int WriteFixed(qint64 units, bool hundredths, char* out) {
+    char* p = out;
+    if (units < 0) {
+        *p++ = '-';
+        units = -units;
+    }
+    if (!hundredths)
+        return int(p - out) + WriteWhole(quint64(units), p);
+    p += WriteWhole(quint64(units) / 100, p);
+    const int cents = int(quint64(units) % 100);
     if (cents != 0) {
         *p++ = ',';
-        *p++ = pairs[cents * 2];
+        *p++ = DigitPairs[cents * 2];
         if (cents % 10 != 0)
-            *p++ = pairs[cents * 2 + 1];
+            *p++ = DigitPairs[cents * 2 + 1];
     }
     return int(p - out);
 }
@@ -190,10 +220,10 @@ int WriteNumberText(double value, char* out) {
     if (magnitude < 1e12) {
         const qint64 whole = qint64(value);
         if (double(whole) == value)
-            return WriteHundredths(whole * 100, out);
+            return WriteFixed(whole, false, out);
         const qint64 hundredths = RoundHalfAway(value * 100);
         if (double(hundredths) / 100 == value)
-            return WriteHundredths(hundredths, out);
+            return WriteFixed(hundredths, true, out);
     }
     const auto [end, failed] = std::to_chars(out, out + 48, value, std::chars_format::fixed);
     if (failed != std::errc())
@@ -209,6 +239,27 @@ int WriteNumberText(double value, char* out) {
         }
     }
     return significant <= 15 ? int(end - out) : -1;
+}
+
+// Copies n bytes; those of a cell text a few words long, most of them, in fixed steps without a call.
+void CopyShort(char* out, const char* in, size_t n) {
+    if (n > 64) {
+        std::memcpy(out, in, n);
+    } else if (n >= 16) {
+        for (size_t at = 0; at + 16 < n; at += 16)
+            std::memcpy(out + at, in + at, 16);
+        std::memcpy(out + n - 16, in + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + n - 8, in + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + n - 4, in + n - 4, 4);
+    } else if (n > 0) {
+        out[0] = in[0];
+        out[n / 2] = in[n / 2];
+        out[n - 1] = in[n - 1];
+    }
 }
 
 // A worksheet cell as the import holds it until its row is done: a text cell views a shared string or
@@ -230,7 +281,9 @@ public:
             std::fill(entries.begin(), entries.end(), Entry());
             mode = date1904;
         }
-        const qint32 day = qint32(RoundHalfAway(serial * 86400.0) / 86400);
+        // A date cell nearly always holds a whole day, which needs no rounding to seconds.
+        const qint32 whole = qint32(serial);
+        const qint32 day = double(whole) == serial ? whole : qint32(RoundHalfAway(serial * 86400.0) / 86400);
         Entry& entry = entries[size_t(day) & (Slots - 1)];
         if (entry.day != day) {
             char text[32];
@@ -302,13 +355,51 @@ public:
     void Add(const QAnyStringView* cells) {
         if (Done())
             return;
-        const int n = listColumns - 1;
         bool blank = true;
         bool spaces = false;
-        for (int c = 0; c < n && blank; ++c) {
+        for (int c = 0; c < listColumns - 1 && blank; ++c) {
             blank = BlankText(cells[c]);
             spaces = spaces || !cells[c].isEmpty();
         }
+        if (Begin(cells, blank, spaces))
+            Emit(next++, cells);
+    }
+    // As Add, for a row whose texts are all Latin-1 and lie one after another in chars as well, text c
+    // ending at ends[c]; chars has room for the row number after them and ends for its end. The row
+    // goes to out.Latin1(chars, ends, count) in one piece.
+    void AddLatin1(const QAnyStringView* cells, char* chars, quint32* ends) {
+        if (Done())
+            return;
+        const int n = listColumns - 1;
+        const quint32 at = n > 0 ? ends[n - 1] : 0;
+        // Blank when every character of the row is a space.
+        quint32 space = 0;
+        while (space < at && chars[space] == ' ')
+            ++space;
+        if (!Begin(cells, space == at, at > 0))
+            return;
+        const int length = NumberText(next++);
+        // Byte by byte: the counting up has just written number so, and a wider read of it would wait.
+        for (int i = 0; i < length; ++i)
+            chars[at + quint32(i)] = number[i];
+        ends[n] = at + quint32(length);
+        out.Latin1(chars, ends, listColumns);
+    }
+    // count worksheet rows without a cell.
+    void AddEmpty(int count) {
+        count = qMin(count, BlankRowsEndingImport - blankRun);
+        if (count <= 0)
+            return;
+        blankRun += count;
+        next += count;
+    }
+
+private:
+    // Takes the next worksheet row, while not Done, up to its making: a blank one (its texts all spaces
+    // or empty) is counted, and held where it shows spaces; else the blank rows before it are made.
+    // True when the row itself is to be made.
+    bool Begin(const QAnyStringView* cells, bool blank, bool spaces) {
+        const int n = listColumns - 1;
         if (blank) {
             // A blank row that shows spaces keeps them should it stay.
             if (spaces) {
@@ -319,7 +410,7 @@ public:
             }
             ++blankRun;
             ++next;
-            return;
+            return false;
         }
         size_t h = 0;
         for (int row = next - blankRun; row < next; ++row) {
@@ -334,18 +425,8 @@ public:
         }
         held.clear();
         blankRun = 0;
-        Emit(next++, cells);
+        return true;
     }
-    // count worksheet rows without a cell.
-    void AddEmpty(int count) {
-        count = qMin(count, BlankRowsEndingImport - blankRun);
-        if (count <= 0)
-            return;
-        blankRun += count;
-        next += count;
-    }
-
-private:
     void Emit(int row, const QAnyStringView* cells) {
         if (cells != views.data())
             std::copy_n(cells, listColumns - 1, views.begin());
@@ -390,7 +471,7 @@ public:
     ListRowsSink(int listColumns, RowBatch& batch)
         : rows(listColumns, BatchAppend{&batch}),
           batch(batch), cells(size_t(listColumns - 1)), texts(size_t(listColumns - 1)),
-          chars(size_t(listColumns - 1) * 48), slow(size_t(listColumns - 1)) {}
+          ends(size_t(listColumns)), slow(size_t(listColumns - 1)) {}
 
     bool OutOfOrder() const { return outOfOrder; }
 
@@ -418,24 +499,74 @@ public:
     void End() override { Finish(); }
 
 private:
-    // Makes the list row of the last worksheet row read.
+    // Makes the list row of the last worksheet row read. Its texts are written one after another into
+    // line as they are made, so that a row of Latin-1 texts, nearly every row, is packed by one copy.
     void Finish() {
         if (!filled || outOfOrder)
             return;
-        // Texts and empty cells, most of a row, without the call; the cell is emptied for the next row
-        // (a text it owns stays until then).
-        for (size_t c = 0; c < cells.size(); ++c) {
-            HeldCell& cell = cells[c];
-            if (cell.kind == XlsValue::Kind::Text)
-                texts[c] = cell.text;
-            else if (cell.kind == XlsValue::Kind::Empty)
-                texts[c] = QLatin1StringView();
-            else
-                texts[c] = CellText(cell, date1904, dates, chars.data() + c * 48, slow[c]);
-            cell.kind = XlsValue::Kind::Empty;
-        }
-        rows.Add(texts.data());
         filled = false;
+        // The vectors' sizes and data held once: the stores into them could otherwise be taken to
+        // change them.
+        const size_t count = cells.size();
+        HeldCell* const held = cells.data();
+        QAnyStringView* const views = texts.data();
+        quint32* const textEnds = ends.data();
+        // Room for the texts, 48 for each other cell (written in place or made the long way, which
+        // is shorter) and the row number.
+        qsizetype room = qsizetype(count) * 48 + RowNumberChars;
+        for (size_t c = 0; c < count; ++c) {
+            if (held[c].kind == XlsValue::Kind::Text)
+                room += held[c].text.size();
+        }
+        if (qsizetype(line.size()) < room)
+            line.resize(size_t(room));
+        char* const start = line.data();
+        char* out = start;
+        bool latin1 = true;
+        for (size_t c = 0; c < count; ++c) {
+            // The cell is emptied for the next row (a text it owns stays until then).
+            HeldCell& cell = held[c];
+            QAnyStringView text;
+            if (cell.kind == XlsValue::Kind::Text)
+                text = cell.text;
+            else if (cell.kind != XlsValue::Kind::Empty)
+                text = CellText(cell, date1904, dates, out, slow[c]);
+            cell.kind = XlsValue::Kind::Empty;
+            views[c] = text;
+            // A text written in place stays there even once the row is known not to be Latin-1, as
+            // its view points there.
+            if (text.data() == out)
+                out += text.size();
+            else if (latin1)
+                latin1 = CopyLatin1(text, out);
+            textEnds[c] = quint32(out - start);
+        }
+        if (latin1)
+            rows.AddLatin1(views, start, textEnds);
+        else
+            rows.Add(views);
+    }
+
+    // Appends text to out when it is Latin-1; false, with nothing written, when it is not.
+    static bool CopyLatin1(QAnyStringView text, char*& out) {
+        return text.visit([&out](auto view) {
+            using View = decltype(view);
+            if constexpr (std::is_same_v<View, QLatin1StringView>) {
+                CopyShort(out, view.data(), size_t(view.size()));
+                out += view.size();
+                return true;
+            } else if constexpr (std::is_same_v<View, QStringView>) {
+                for (const QChar ch : view) {
+                    if (ch.unicode() > 0xFF)
+                        return false;
+                }
+                for (const QChar ch : view)
+                    *out++ = char(uchar(ch.unicode()));
+                return true;
+            } else {
+                return view.isEmpty();
+            }
+        });
     }
 
     // The place of a cell of the current row, the rows before it done; null for a cell not kept.
@@ -458,6 +589,9 @@ private:
     struct BatchAppend {
         RowBatch* batch;
         void operator()(const QAnyStringView* cells, int count) const { batch->Append(cells, count); }
+        void Latin1(const char* chars, const quint32* ends, int count) const {
+            batch->AppendLatin1(chars, ends, count);
+        }
     };
 
     ListRowMaker<BatchAppend> rows;
@@ -468,7 +602,8 @@ private:
     int current = -1; // the worksheet row being read
     std::vector<HeldCell> cells;
     std::vector<QAnyStringView> texts;
-    std::vector<char> chars;
+    std::vector<char> line;     // the row's texts one after another, then its number
+    std::vector<quint32> ends; // where each of them ends in line
     DateTexts dates;
     std::vector<QString> slow;
 };

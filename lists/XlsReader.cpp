@@ -70,16 +70,17 @@ struct Record {
 // The records of a stream from an offset on; a record that runs past the stream's end is damage.
 class Records {
 public:
-    Records(const QByteArray& stream, qsizetype at) : stream(stream), pos(at) {}
+    // The stream is not changed while its records are read.
+    Records(const QByteArray& stream, qsizetype at) : data(stream.constData()), size(stream.size()), pos(at) {}
 
     // False at the end of the stream or on damage (then damaged is set).
     bool Next(Record& r) {
-        if (pos + 4 > stream.size())
+        if (pos + 4 > size)
             return false;
-        const char* p = stream.constData() + pos;
+        const char* p = data + pos;
         r.type = Le16(p);
         r.size = Le16(p + 2);
-        if (pos + 4 + r.size > stream.size()) {
+        if (pos + 4 + r.size > size) {
             damaged = true;
             return false;
         }
@@ -87,14 +88,13 @@ public:
         pos += 4 + r.size;
         return true;
     }
-    bool NextIs(quint16 type) const {
-        return pos + 4 <= stream.size() && Le16(stream.constData() + pos) == type;
-    }
+    bool NextIs(quint16 type) const { return pos + 4 <= size && Le16(data + pos) == type; }
 
     bool damaged = false;
 
 private:
-    const QByteArray& stream;
+    const char* const data;
+    const qsizetype size;
     qsizetype pos;
 };
 

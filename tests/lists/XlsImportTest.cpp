@@ -233,11 +233,13 @@ TEST_F(XlsImport, OlderAndSmallWorkbooksImportAsWell) {
 
 // Many rows through the import as the program does it read as their cells one by one: dates that
 // repeat and dates far apart in one row, whole numbers, hundredths and other numbers, and shared
-// strings lying whole in their record, split over CONTINUE records, and outside Latin-1.
+// strings lying whole in their record, split over CONTINUE records, and outside Latin-1; booleans,
+// errors and texts of their own after numbers, and rows whose cells come in reverse order.
 TEST_F(XlsImport, ManyRowsReadAsTheirCellsOneByOne) {
     const QStringList strings{QStringLiteral("Kaivu- ja täyttötyöt, kallion louhinta ja lujitus"),
                               QStringLiteral("Teräsbetoni € C35/45, raudoitus A500HW ja muotit"),
-                              QStringLiteral("m³"), QStringLiteral("kpl"), QString()};
+                              QStringLiteral("m³"), QStringLiteral("kpl"), QString(),
+                              QStringLiteral("Pitkä selitys, ").repeated(20)}; // a row past 255 characters
     for (const bool date1904 : {false, true}) {
         QRandomGenerator random(11);
         Workbook book;
@@ -245,7 +247,7 @@ TEST_F(XlsImport, ManyRowsReadAsTheirCellsOneByOne) {
         book.maxRecord = 60;
         for (quint16 r = 0; r < 3000; ++r) {
             const double day = 61 + random.bounded(date1904 ? 2956900 : 2958400);
-            book.sheets[0].cells.append({
+            QList<Cell> cells{
                 TextCell(r, 0, strings[r % strings.size()]),
                 NumberCell(r, 1, double(random.bounded(200000)) - 100000, r % 2 ? Cell::Rk : Cell::Number),
                 NumberCell(r, 2, (double(random.bounded(2000000)) - 1000000) / 100),
@@ -253,7 +255,16 @@ TEST_F(XlsImport, ManyRowsReadAsTheirCellsOneByOne) {
                 NumberCell(r, 4, 38700 + r % 40, Cell::Date), // a few days, again and again
                 NumberCell(r, 5, day + random.generateDouble(), Cell::Date),
                 NumberCell(r, 6, day + 1024 * (1 + r % 3), Cell::Date), // beside a day 1024 apart
-            });
+            };
+            if (r % 3 == 2) {
+                // A boolean, an error or a text of its own (outside Latin-1) after the numbers, and
+                // the row's cells in reverse order.
+                const int kind = r / 3 % 3;
+                cells[6] = KindCell(r, 6, kind == 0 ? Cell::Bool : kind == 1 ? Cell::Error : Cell::Label,
+                                    QStringLiteral("Sää ☀ %1").arg(r), kind == 1 ? 7 : 1);
+                std::reverse(cells.begin(), cells.end());
+            }
+            book.sheets[0].cells.append(cells);
         }
         const QString path = WriteBook(book);
         XlsWorksheet sheet;
@@ -288,6 +299,11 @@ TEST(XlsCellText, NumbersAndDatesAsAFinnishUserSeesThem) {
     QRandomGenerator random(3);
     QList<double> values{1e-4, 1.2345e-4,         9.99999999999999e-5, 999999999999999, 999999999999999.9,
                          1e15, 123456789012345.6, 0.1 + 0.7,           2.675,           1.0 / 3};
+    // Whole numbers and hundredths on both sides of every count of digits.
+    for (double power = 1; power < 1e15; power *= 10) {
+        for (const double near : {power, power - 1, power + 0.05, power - 0.25})
+            values.append({near, -near});
+    }
     for (int i = 0; i < 4000; ++i) {
         const double mantissa = random.generateDouble() * (i % 2 ? 1 : -1);
         values.append(mantissa * std::pow(10.0, i % 24 - 6));
