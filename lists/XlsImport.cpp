@@ -378,11 +378,11 @@ public:
             ++space;
         if (!Begin(cells, space == at, at > 0))
             return;
-        const int length = NumberText(next++);
-        // Byte by byte: the counting up has just written number so, and a wider read of it would wait.
-        for (int i = 0; i < length; ++i)
-            chars[at + quint32(i)] = number[i];
-        ends[n] = at + quint32(length);
+        const QLatin1StringView number = numbers.Text(next++);
+        // Byte by byte: the counting up has just written the number so, and a wider read would wait.
+        for (qsizetype i = 0; i < number.size(); ++i)
+            chars[at + quint32(i)] = number.data()[i];
+        ends[n] = at + quint32(number.size());
         out.Latin1(chars, ends, listColumns);
     }
     // count worksheet rows without a cell.
@@ -430,37 +430,16 @@ private:
     void Emit(int row, const QAnyStringView* cells) {
         if (cells != views.data())
             std::copy_n(cells, listColumns - 1, views.begin());
-        views[listColumns - 1] = QLatin1StringView(number, NumberText(row));
+        views[listColumns - 1] = numbers.Text(row);
         out(views.data(), listColumns);
     }
-    // WriteRowNumber(row) into number: rows come one after another, so the last one's text counts up.
-    int NumberText(int row) {
-        if (row != numbered + 1 || numberLength == 0) {
-            numberLength = WriteRowNumber(row, number);
-        } else {
-            int at = numberLength - 1;
-            while (at >= 0 && number[at] == '9')
-                number[at--] = '0';
-            if (at >= 0) {
-                ++number[at];
-            } else {
-                number[0] = '1';
-                number[numberLength++] = '0';
-            }
-        }
-        numbered = row;
-        return numberLength;
-    }
-
     const int listColumns;
     Out out;
     int next = 1; // the list row the next worksheet row makes
     int blankRun = 0;
     std::vector<std::pair<int, QStringList>> held; // the held blank rows that show spaces
     std::vector<QAnyStringView> views;
-    char number[RowNumberChars];
-    int numberLength = 0;
-    int numbered = 0; // the row whose text number holds
+    RowNumberTexts numbers; // rows come one after another: each number's text counts up from the last
 };
 
 // The list rows of a worksheet's cells, made while they are read: a row is turned into its list row
