@@ -244,6 +244,9 @@ public:
     // a new empty row with every cell up to the last column present. Old rows left out are removed; an
     // old index may appear at most once. Rows keep their cells, tags and selection. Signals one reset.
     void RearrangeRows(const QVector<int>& plan);
+    // As RearrangeRows, where each -1 in the plan takes the next row of newRows in turn (an empty row once
+    // they run out), so rows made beforehand go in packed as they are. Signals one reset.
+    void ArrangeRows(const QVector<int>& plan, RowBatch&& newRows);
 
     // Counts the fills: the list's rows replaced as a whole (columns set, rows loaded) or taken over
     // from another list. Views size their columns to the contents after each fill.

@@ -71,6 +71,93 @@ QString NormalisedCode(const QString& code) {
     return code;
 }
 
+// Orders two texts by their UTF-16 units and then by length, as QString's comparison operators do,
+// without making strings of views.
+template <typename A, typename B> int CompareUnitsOf(A a, B b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+int CompareUnits(QAnyStringView a, QAnyStringView b) {
+    const auto isUtf8 = [](QAnyStringView text) {
+        return text.visit([](auto view) { return std::is_same_v<decltype(view), QUtf8StringView>; });
+    };
+    // UTF-8 views count bytes, not units: those are compared as strings.
+    if (isUtf8(a) || isUtf8(b))
+        return QString::compare(a.toString(), b.toString());
+    return a.visit([&](auto x) {
+        if constexpr (std::is_same_v<decltype(x), QUtf8StringView>) {
+            return 0;
+        } else {
+            return b.visit([&](auto y) {
+                if constexpr (std::is_same_v<decltype(y), QUtf8StringView>)
+                    return 0;
+                else
+                    return CompareUnitsOf(x, y);
+            });
+        }
+    });
+}
+
+// Room for a code as NormalisedCode gives it; codes are short.
+using NormalisedUnits = QVarLengthArray<char16_t, 32>;
+
+// The code as NormalisedCode gives it, written into units.
+QStringView NormalisedCodeView(QAnyStringView code, NormalisedUnits& units) {
+    code.visit([&](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            const QString text = view.toString();
+            units.append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+        } else {
+            for (qsizetype i = 0; i < view.size(); ++i)
+                units.append(view[i].unicode());
+        }
+    });
+    if (units.size() == 6)
+        units.insert(units.begin() + 5, u'0');
+    return QStringView(units.data(), units.size());
+}
+
+// Whether the text in capitals holds the site-works caption. A Latin-1 text is put in capitals a character
+// at a time by a table, as every Latin-1 character but the sharp s keeps its length in capitals.
+bool HoldsSiteWorksCaption(QAnyStringView text) {
+    static const std::array<char16_t, 256> capitals = [] {
+        std::array<char16_t, 256> table{};
+        for (char32_t c = 0; c < 256; ++c)
+            table[c] = char16_t(QChar::toUpper(c));
+        return table;
+    }();
+    const bool tableWorks = text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QLatin1StringView>)
+            return !view.contains(QLatin1Char('\xDF'));
+        else
+            return false;
+    });
+    if (!tableWorks)
+        return text.toString().toUpper().contains(SiteWorksCaption);
+    const QLatin1StringView latin1 = text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QLatin1StringView>)
+            return view;
+        else
+            return QLatin1StringView();
+    });
+    const QStringView wanted = SiteWorksCaption;
+    for (qsizetype at = 0; at + wanted.size() <= latin1.size(); ++at) {
+        qsizetype i = 0;
+        while (i < wanted.size() && capitals[uchar(latin1[at + i].toLatin1())] == wanted[i].unicode())
+            ++i;
+        if (i == wanted.size())
+            return true;
+    }
+    return false;
+}
+
 bool IsRequirementKind(const QString& tag) {
     return tag == RequirementList || tag == RequirementBaseList;
 }
@@ -346,10 +433,9 @@ public:
         lastInserted = -1;
     }
 
-    // Inserts a new row before 1-based position pos.
-    void InsertRow(int pos, QStringList cells) {
-        const int k = int(added.size());
-        added.push_back(std::move(cells));
+    // Inserts the row MapRow added last before 1-based position pos.
+    void InsertRow(int pos) {
+        const int k = AddedCount() - 1;
         addedNums.push_back(0);
         seq.Insert(pos - 1, k);
         if (codeIndexBuilt)
@@ -360,15 +446,18 @@ public:
         lastInserted = k;
     }
 
-    // The new row's cells from source row s (0-based) by the column mapping of the target's kind.
-    QStringList MapRow(int s, bool firstOfRecord) const {
-        QStringList cells(columnCount);
+    // Adds a new row's cells from source row s (0-based) by the column mapping of the target's kind, as
+    // views of the source's cells (the source does not change while the transfer runs).
+    void MapRow(int s, bool firstOfRecord) {
+        ++addedRows;
+        addedCells.resize(addedCells.size() + size_t(columnCount));
         if (columnCount == 0)
-            return cells;
+            return;
+        QAnyStringView* cells = addedCells.data() + addedCells.size() - size_t(columnCount);
         const int last = columnCount - 2; // the last data column; "Rivi" stays empty here
         auto put = [&](int col, QAnyStringView text) {
             if (col >= 0 && col <= last)
-                cells[col] = text.toString();
+                cells[col] = text;
         };
         put(0, source.CellView(s, 0));
         const bool noRemarks = mode == TransferByHeadingsNoRemarks || mode == TransferAtRowNoRemarks ||
@@ -393,15 +482,15 @@ public:
             for (int col = 1; col <= std::min(sourceLast, last); ++col)
                 put(col, source.CellView(s, col));
             if (firstOfRecord && options.programMode == Contractor) {
-                const QString& type = cells.value(RequirementListLayout::Type);
-                if (type.startsWith(u'1') || type.startsWith(u'2'))
+                const QAnyStringView type =
+                    RequirementListLayout::Type < columnCount ? cells[RequirementListLayout::Type] : QAnyStringView();
+                if (!type.empty() && (type.front() == u'1' || type.front() == u'2'))
                     put(RequirementListLayout::Type, u"3");
             }
         } else if (targetTag == RequirementBaseList) {
             for (int col = 1; col <= last; ++col)
                 put(col, source.CellView(s, col));
         }
-        return cells;
     }
 
     // Inserts source rows blockRow .. blockRow + lines - 1 (0-based) before 1-based position row. Each
@@ -418,15 +507,17 @@ public:
         int k = lines - 1;
         if (numberColumn >= 0 && unnumbered > 0 && k >= 0) {
             // Rows the list had without a number are numbered with the first new row, in list order.
-            InsertRow(row, MapRow(blockRow + k, k == 0 && !isHeading));
+            MapRow(blockRow + k, k == 0 && !isHeading);
+            InsertRow(row);
             ++insRow;
             UpdateRowNumbers(rowNumber);
             --k;
         }
-        const int firstNew = int(added.size());
+        const int firstNew = AddedCount();
         const int count = k + 1;
         for (; k >= 0; --k) {
-            InsertRow(row, MapRow(blockRow + k, k == 0 && !isHeading));
+            MapRow(blockRow + k, k == 0 && !isHeading);
+            InsertRow(row);
             ++insRow;
         }
         if (numberColumn < 0)
@@ -468,15 +559,17 @@ public:
                 const QAnyStringView code = EntryCell(entry, 0);
                 if (CapitalText(EntryCell(entry, captionColumn)) && !BlankText(code))
                     return true;
-                if (!subCode.isEmpty())
-                    return !code.empty() && normalisedSub < NormalisedCode(code.toString());
+                if (!subCode.isEmpty()) {
+                    NormalisedUnits units;
+                    return !code.empty() && CompareUnits(normalisedSub, NormalisedCodeView(code, units)) < 0;
+                }
                 return !code.empty();
             });
         }
         if (mainCode < RoadWorksFirstCode) {
             return FindFrom(1, [&](int entry) {
-                const QString code = EntryCell(entry, 0).toString();
-                return code > mainCode && code < RoadWorksFirstCode;
+                const QAnyStringView code = EntryCell(entry, 0);
+                return CompareUnits(code, mainCode) > 0 && CompareUnits(code, RoadWorksFirstCode) < 0;
             });
         }
         // A road-works group goes below the site-works row among the road-works groups in code order;
@@ -484,15 +577,13 @@ public:
         int start =
             FindFrom(
                 1,
-                [&](int entry) {
-                    return EntryCell(entry, captionColumn).toString().toUpper().contains(SiteWorksCaption);
-                }) +
+                [&](int entry) { return HoldsSiteWorksCaption(EntryCell(entry, captionColumn)); }) +
             1;
         if (start > Count() + 1)
             start = 1;
         return FindFrom(start, [&](int entry) {
-            const QString code = EntryCell(entry, 0).toString();
-            return code > mainCode && (start > 1 || code >= RoadWorksFirstCode);
+            const QAnyStringView code = EntryCell(entry, 0);
+            return CompareUnits(code, mainCode) > 0 && (start > 1 || CompareUnits(code, RoadWorksFirstCode) >= 0);
         });
     }
 
@@ -524,25 +615,33 @@ public:
             order.push_back(entry);
             return true;
         });
-        target.BeginBatch();
-        target.RearrangeRows(plan);
-        target.NoteFilled();
-        for (size_t i = 0; i < order.size(); ++i) {
-            if (order[i] >= 0)
+        // The new rows are packed once, with their numbers, in the order they take.
+        RowBatch newRows;
+        newRows.Reserve(AddedCount());
+        QVarLengthArray<QAnyStringView, 64> cells(columnCount);
+        char number[RowNumberChars];
+        for (const int entry : order) {
+            if (entry >= 0)
                 continue;
-            const size_t k = size_t(-order[i] - 1);
-            QStringList& cells = added[k];
-            // The new row goes in with its number, so it is packed once.
-            if (numberColumn >= 0 && numberColumn < cells.size() && addedNums[k] != 0)
-                cells[numberColumn] = RowNumberText(addedNums[k]);
-            target.SetRowCells(int(i), cells);
+            const int k = -entry - 1;
+            std::copy_n(AddedCells(k), columnCount, cells.data());
+            if (numberColumn >= 0) {
+                const qint64 v = addedNums[size_t(k)];
+                cells[numberColumn] =
+                    v == 0 ? QAnyStringView() : QLatin1StringView(number, WriteRowNumber(v, number));
+            }
+            newRows.Append(cells.data(), columnCount);
         }
+        target.BeginBatch();
+        target.ArrangeRows(plan, std::move(newRows));
+        target.NoteFilled();
         if (numberColumn >= 0) {
-            char number[RowNumberChars];
             target.RewriteColumn(numberColumn, [&](int row) -> std::optional<QAnyStringView> {
                 const int entry = order[size_t(row)];
+                if (entry < 0)
+                    return std::nullopt;
                 const qint64 v = Number(entry);
-                if (entry >= 0 && RowNumberValue(target.CellView(row, numberColumn)) == v)
+                if (RowNumberValue(target.CellView(row, numberColumn)) == v)
                     return std::nullopt;
                 if (v == 0)
                     return QLatin1StringView();
@@ -572,11 +671,14 @@ private:
         }
     };
 
+    int AddedCount() const { return addedRows; }
+    // The k-th new row's cells, columnCount of them.
+    const QAnyStringView* AddedCells(int k) const { return addedCells.data() + size_t(k) * size_t(columnCount); }
+
     QAnyStringView EntryCell(int entry, int col) const {
         if (entry >= 0)
             return target.CellView(entry, col);
-        const QStringList& cells = added[size_t(-entry - 1)];
-        return col >= 0 && col < cells.size() ? QAnyStringView(cells[col]) : QAnyStringView();
+        return col >= 0 && col < columnCount ? AddedCells(-entry - 1)[col] : QAnyStringView();
     }
 
     qint64 Number(int entry) const { return entry >= 0 ? ownNums.Get(entry) : addedNums[size_t(-entry - 1)]; }
@@ -597,13 +699,13 @@ private:
         for (int r = 0; r < n; ++r)
             ownCodes[size_t(r)] = {FoldedKey(target.CellView(r, 0)), r};
         std::sort(ownCodes.begin(), ownCodes.end());
-        for (int k = 0; k < int(added.size()); ++k)
+        for (int k = 0; k < AddedCount(); ++k)
             addedCodes.emplace(FoldedKey(EntryCell(-(k + 1), 0)), k);
     }
 
     void IndexAddedCaptions(int k) {
-        const QStringList& cells = added[size_t(k)];
-        for (int col = 1; col < std::min<int>(columnCount, int(cells.size())); ++col) {
+        const QAnyStringView* cells = AddedCells(k);
+        for (int col = 1; col < columnCount; ++col) {
             if (!cells[col].isEmpty())
                 addedCaptions.emplace(FoldedKey(cells[col]), k);
         }
@@ -654,7 +756,7 @@ private:
             }
             WantCaption(text);
             IndexOwnCaptions();
-            for (int k = 0; k < int(added.size()); ++k)
+            for (int k = 0; k < AddedCount(); ++k)
                 IndexAddedCaptions(k);
         } else if (!std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), FoldedKey(text))) {
             WantCaption(text);
@@ -680,7 +782,8 @@ private:
     RowSequence seq;
     SortedNumbers ownNums;
     std::vector<qint64> addedNums;
-    std::vector<QStringList> added;
+    std::vector<QAnyStringView> addedCells; // the new rows' cells, columnCount a row
+    int addedRows = 0;
     std::vector<std::pair<size_t, int>> ownCodes; // sorted
     std::unordered_multimap<size_t, int> addedCodes;
     bool codeIndexBuilt = false;
