@@ -64,12 +64,6 @@ bool Equals(QAnyStringView a, QAnyStringView b) {
     return QAnyStringView::compare(a, b) == 0;
 }
 
-// A level-2 code of six characters compares as its first five, "0" and its sixth.
-QString NormalisedCode(const QString& code) {
-    if (code.size() == 6)
-        return code.left(5) + u'0' + code.mid(5);
-    return code;
-}
 
 // Orders two texts by their UTF-16 units and then by length, as QString's comparison operators do,
 // without making strings of views.
@@ -105,10 +99,11 @@ int CompareUnits(QAnyStringView a, QAnyStringView b) {
     });
 }
 
-// Room for a code as NormalisedCode gives it; codes are short.
+// Room for a code as it compares; codes are short.
 using NormalisedUnits = QVarLengthArray<char16_t, 32>;
 
-// The code as NormalisedCode gives it, written into units.
+// A level-2 code of six characters compares as its first five, "0" and its sixth: the code as it
+// compares, written into units.
 QStringView NormalisedCodeView(QAnyStringView code, NormalisedUnits& units) {
     code.visit([&](auto view) {
         if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
@@ -334,6 +329,13 @@ public:
             }
         }
         ownNums.Assign(values);
+        ownInitialNums = std::move(values);
+    }
+
+    // Room for about rows new rows.
+    void Reserve(int rows) {
+        addedCells.reserve(size_t(rows) * size_t(columnCount));
+        addedNums.reserve(size_t(rows));
     }
 
     int Count() const { return seq.Count(); }
@@ -343,7 +345,12 @@ public:
     QString CellText(int pos, int col) const { return Cell(pos, col).toString(); }
 
     // Find by code: the first row (1-based) whose code equals the text, letter case ignored; 0 if none.
-    int FindByCode(const QString& code) {
+    int FindByCode(QAnyStringView code) {
+        if (code.isEmpty()) {
+            // Rows without a code stay out of the index, as most rows have none; one is found at once.
+            const int pos = FindFrom(1, [&](int entry) { return EntryCell(entry, 0).isEmpty(); });
+            return pos > Count() ? 0 : pos;
+        }
         BuildCodeIndex();
         const size_t key = FoldedKey(code);
         int best = std::numeric_limits<int>::max();
@@ -364,7 +371,7 @@ public:
         return best == std::numeric_limits<int>::max() ? 0 : best + 1;
     }
     // Find by caption: the first row (1-based) any of whose cells after the code equals the text.
-    int FindByCaption(const QString& text) {
+    int FindByCaption(QAnyStringView text) {
         if (text.isEmpty()) {
             // Empty cells stay out of the index: most cells are empty, and an empty one is found at once.
             const int pos = FindFrom(1, [&](int entry) {
@@ -384,7 +391,7 @@ public:
         return best == std::numeric_limits<int>::max() ? 0 : best + 1;
     }
     // Whether some row holds the text in a cell after the code.
-    bool HasCaption(const QString& text) {
+    bool HasCaption(QAnyStringView text) {
         if (text.isEmpty())
             return FindByCaption(text) != 0;
         bool found = false;
@@ -394,7 +401,7 @@ public:
         });
         return found;
     }
-    bool HasCode(const QString& code) { return FindByCode(code) != 0; }
+    bool HasCode(QAnyStringView code) { return FindByCode(code) != 0; }
 
     // The number a row inserted at 1-based position pos takes.
     qint64 CurrentNumber(int pos) const {
@@ -438,7 +445,7 @@ public:
         const int k = AddedCount() - 1;
         addedNums.push_back(0);
         seq.Insert(pos - 1, k);
-        if (codeIndexBuilt)
+        if (codeIndexBuilt && !EntryCell(-(k + 1), 0).isEmpty())
             addedCodes.emplace(FoldedKey(EntryCell(-(k + 1), 0)), k);
         if (captionIndexBuilt)
             IndexAddedCaptions(k);
@@ -482,8 +489,9 @@ public:
             for (int col = 1; col <= std::min(sourceLast, last); ++col)
                 put(col, source.CellView(s, col));
             if (firstOfRecord && options.programMode == Contractor) {
-                const QAnyStringView type =
-                    RequirementListLayout::Type < columnCount ? cells[RequirementListLayout::Type] : QAnyStringView();
+                const QAnyStringView type = RequirementListLayout::Type < columnCount
+                                                ? cells[RequirementListLayout::Type]
+                                                : QAnyStringView();
                 if (!type.empty() && (type.front() == u'1' || type.front() == u'2'))
                     put(RequirementListLayout::Type, u"3");
             }
@@ -499,8 +507,8 @@ public:
     // per block, with the numbers that row-by-row renumbering gives.
     void InsertData(int blockRow, int lines, int row, qint64 rowNumber, int& insRow, bool isHeading) {
         if (isHeading) {
-            const QString headCode = source.Cell(blockRow, 0);
-            const QString headCaption = source.Cell(blockRow, captionColumn);
+            const QAnyStringView headCode = source.CellView(blockRow, 0);
+            const QAnyStringView headCaption = source.CellView(blockRow, captionColumn);
             if (HasCode(headCode) && HasCaption(headCaption))
                 return;
         }
@@ -533,10 +541,13 @@ public:
 
     // The 1-based row before which the next blocks go, in modes 0 and 1.
     int LocateByHeadings(const CaptionInfo& info) {
-        const QString mainCode = info.MainRow >= 0 ? source.Cell(info.MainRow, 0) : QString();
-        const QString mainCaption = info.MainRow >= 0 ? source.Cell(info.MainRow, captionColumn) : QString();
-        const QString subCode = info.SubRow >= 0 ? source.Cell(info.SubRow, 0) : QString();
-        const QString subCaption = info.SubRow >= 0 ? source.Cell(info.SubRow, captionColumn) : QString();
+        const auto sourceCell = [&](int row, int col) {
+            return row >= 0 ? source.CellView(row, col) : QAnyStringView(u"");
+        };
+        const QAnyStringView mainCode = sourceCell(info.MainRow, 0);
+        const QAnyStringView mainCaption = sourceCell(info.MainRow, captionColumn);
+        const QAnyStringView subCode = sourceCell(info.SubRow, 0);
+        const QAnyStringView subCaption = sourceCell(info.SubRow, captionColumn);
 
         int found = 0;
         if (info.SubRow >= 0) {
@@ -545,7 +556,7 @@ public:
                 found = r;
         }
         if (found == 0 && !mainCaption.isEmpty()) {
-            if (mainCaption == SiteWorksCaption) {
+            if (Equals(mainCaption, SiteWorksCaption)) {
                 found = FindByCaption(mainCaption);
             } else {
                 const int r = FindByCode(mainCode);
@@ -554,7 +565,8 @@ public:
             }
         }
         if (found != 0) {
-            const QString normalisedSub = NormalisedCode(subCode);
+            NormalisedUnits subUnits;
+            const QStringView normalisedSub = NormalisedCodeView(subCode, subUnits);
             return FindFrom(found + 1, [&](int entry) {
                 const QAnyStringView code = EntryCell(entry, 0);
                 if (CapitalText(EntryCell(entry, captionColumn)) && !BlankText(code))
@@ -566,24 +578,21 @@ public:
                 return !code.empty();
             });
         }
-        if (mainCode < RoadWorksFirstCode) {
-            return FindFrom(1, [&](int entry) {
-                const QAnyStringView code = EntryCell(entry, 0);
+        if (CompareUnits(mainCode, RoadWorksFirstCode) < 0) {
+            return FindCoded(1, [&](QAnyStringView code) {
                 return CompareUnits(code, mainCode) > 0 && CompareUnits(code, RoadWorksFirstCode) < 0;
             });
         }
         // A road-works group goes below the site-works row among the road-works groups in code order;
         // without that row, among the groups from the boundary code up.
         int start =
-            FindFrom(
-                1,
-                [&](int entry) { return HoldsSiteWorksCaption(EntryCell(entry, captionColumn)); }) +
+            FindFrom(1, [&](int entry) { return HoldsSiteWorksCaption(EntryCell(entry, captionColumn)); }) +
             1;
         if (start > Count() + 1)
             start = 1;
-        return FindFrom(start, [&](int entry) {
-            const QAnyStringView code = EntryCell(entry, 0);
-            return CompareUnits(code, mainCode) > 0 && (start > 1 || CompareUnits(code, RoadWorksFirstCode) >= 0);
+        return FindCoded(start, [&](QAnyStringView code) {
+            return CompareUnits(code, mainCode) > 0 &&
+                   (start > 1 || CompareUnits(code, RoadWorksFirstCode) >= 0);
         });
     }
 
@@ -602,6 +611,32 @@ public:
             },
             pos - 1);
         return found;
+    }
+
+    // As FindFrom for a test that only a row with a code can meet, given the code: the own rows with a
+    // code are few (the headings), so only those and the new rows are looked at.
+    template <typename F> int FindCoded(int pos, F&& test) {
+        BuildCodeIndex();
+        const int from = pos - 1;
+        int best = Count();
+        // Own rows keep their order, so the first of them from the position on that passes comes first.
+        auto own = std::partition_point(ownCoded.begin(), ownCoded.end(),
+                                        [&](int r) { return seq.PositionOf(r) < from; });
+        for (; own != ownCoded.end(); ++own) {
+            if (test(target.CellView(*own, 0))) {
+                best = seq.PositionOf(*own);
+                break;
+            }
+        }
+        for (int k = 0; k < AddedCount(); ++k) {
+            const QAnyStringView code = EntryCell(-(k + 1), 0);
+            if (code.isEmpty() || !test(code))
+                continue;
+            const int at = seq.PositionOf(-(k + 1));
+            if (at >= from && at < best)
+                best = at;
+        }
+        return best + 1;
     }
 
     // Writes the sequence back into the target in one batch.
@@ -641,7 +676,7 @@ public:
                 if (entry < 0)
                     return std::nullopt;
                 const qint64 v = Number(entry);
-                if (RowNumberValue(target.CellView(row, numberColumn)) == v)
+                if (ownInitialNums[size_t(entry)] == v)
                     return std::nullopt;
                 if (v == 0)
                     return QLatin1StringView();
@@ -673,7 +708,9 @@ private:
 
     int AddedCount() const { return addedRows; }
     // The k-th new row's cells, columnCount of them.
-    const QAnyStringView* AddedCells(int k) const { return addedCells.data() + size_t(k) * size_t(columnCount); }
+    const QAnyStringView* AddedCells(int k) const {
+        return addedCells.data() + size_t(k) * size_t(columnCount);
+    }
 
     QAnyStringView EntryCell(int entry, int col) const {
         if (entry >= 0)
@@ -694,39 +731,68 @@ private:
         if (codeIndexBuilt)
             return;
         codeIndexBuilt = true;
-        const int n = target.RowCount();
-        ownCodes.resize(size_t(n));
-        for (int r = 0; r < n; ++r)
-            ownCodes[size_t(r)] = {FoldedKey(target.CellView(r, 0)), r};
+        for (int r = 0; r < target.RowCount(); ++r) {
+            const QAnyStringView code = target.CellView(r, 0);
+            if (!code.isEmpty()) {
+                ownCoded.push_back(r);
+                ownCodes.push_back({FoldedKey(code), r});
+            }
+        }
         std::sort(ownCodes.begin(), ownCodes.end());
-        for (int k = 0; k < AddedCount(); ++k)
-            addedCodes.emplace(FoldedKey(EntryCell(-(k + 1), 0)), k);
+        for (int k = 0; k < AddedCount(); ++k) {
+            const QAnyStringView code = EntryCell(-(k + 1), 0);
+            if (!code.isEmpty())
+                addedCodes.emplace(FoldedKey(code), k);
+        }
     }
 
+    // Whether a cell of the length may hold a wanted text; lengths past the table always may.
+    bool WantedLength(qsizetype length) const {
+        return length > 0 && (length >= qsizetype(wantedLengths.size()) || wantedLengths[size_t(length)]);
+    }
+    // The key of the cell when it may be a wanted text.
+    std::optional<size_t> WantedKey(QAnyStringView cell) const {
+        if (!WantedLength(cell.size()))
+            return std::nullopt;
+        const size_t key = FoldedKey(cell);
+        if (!std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), key))
+            return std::nullopt;
+        return key;
+    }
+
+    // The new row's cells that may hold a wanted text (the texts are wanted before they are looked up).
     void IndexAddedCaptions(int k) {
         const QAnyStringView* cells = AddedCells(k);
         for (int col = 1; col < columnCount; ++col) {
-            if (!cells[col].isEmpty())
-                addedCaptions.emplace(FoldedKey(cells[col]), k);
+            if (const std::optional<size_t> key = WantedKey(cells[col]))
+                addedCaptions.emplace(*key, k);
         }
     }
 
     // The own rows' cells that hold one of the wanted texts: a scan of every cell, where only a cell of a
-    // wanted length has its key made.
+    // wanted length has its key made. Latin-1 rows are read by their cell ends, without a view per cell.
     void IndexOwnCaptions() {
         std::sort(wantedCaptions.begin(), wantedCaptions.end());
         ownCaptions.clear();
         QVarLengthArray<QAnyStringView, 64> cells(std::max(columnCount, 1));
+        QVarLengthArray<qsizetype, 64> ends(std::max(columnCount, 1));
+        QLatin1StringView chars;
         for (int r = 0; r < target.RowCount(); ++r) {
+            if (target.RowLatin1Cells(r, chars, ends.data(), columnCount)) {
+                for (int col = 1; col < columnCount; ++col) {
+                    const qsizetype start = ends[col - 1];
+                    if (!WantedLength(ends[col] - start))
+                        continue;
+                    if (const auto key =
+                            WantedKey(QLatin1StringView(chars.data() + start, ends[col] - start)))
+                        ownCaptions.push_back({*key, r, col});
+                }
+                continue;
+            }
             target.RowCellViews(r, cells.data(), columnCount);
             for (int col = 1; col < columnCount; ++col) {
-                const qsizetype length = cells[col].size();
-                if (length == 0 ||
-                    (length < qsizetype(wantedLengths.size()) && !wantedLengths[size_t(length)]))
-                    continue;
-                const size_t key = FoldedKey(cells[col]);
-                if (std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), key))
-                    ownCaptions.push_back({key, r, col});
+                if (const std::optional<size_t> key = WantedKey(cells[col]))
+                    ownCaptions.push_back({*key, r, col});
             }
         }
         std::sort(ownCaptions.begin(), ownCaptions.end());
@@ -744,7 +810,7 @@ private:
 
     // Calls f(entry) for the rows holding the non-empty text in a cell after the code, new rows first,
     // then the own rows in their order, while f returns true. A row may come more than once.
-    template <typename F> void ForEachCaptionMatch(const QString& text, F&& f) {
+    template <typename F> void ForEachCaptionMatch(QAnyStringView text, F&& f) {
         if (!captionIndexBuilt) {
             captionIndexBuilt = true;
             // The texts asked about are the source's heading captions; the own rows are indexed for
@@ -761,6 +827,9 @@ private:
         } else if (!std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), FoldedKey(text))) {
             WantCaption(text);
             IndexOwnCaptions();
+            addedCaptions.clear();
+            for (int k = 0; k < AddedCount(); ++k)
+                IndexAddedCaptions(k);
         }
         const size_t key = FoldedKey(text);
         const auto newRows = addedCaptions.equal_range(key);
@@ -784,6 +853,8 @@ private:
     std::vector<qint64> addedNums;
     std::vector<QAnyStringView> addedCells; // the new rows' cells, columnCount a row
     int addedRows = 0;
+    std::vector<qint64> ownInitialNums;           // the own rows' numbers as the list has them
+    std::vector<int> ownCoded;                    // the own rows with a code, in order
     std::vector<std::pair<size_t, int>> ownCodes; // sorted
     std::unordered_multimap<size_t, int> addedCodes;
     bool codeIndexBuilt = false;
@@ -814,6 +885,8 @@ bool TransferData(ListView& target, const ListView& source, int insertAt, int mo
     if (mode < TransferByHeadings || mode > TransferAtEndNoRemarks)
         return false;
     TransferWork work(target, source, options, mode);
+    const QVector<int> selected = source.SelectedRows();
+    work.Reserve(int(selected.size()));
     const bool atRow = mode == TransferAtRow || mode == TransferAtRowNoRemarks;
     const bool atEnd = mode == TransferAtEnd || mode == TransferAtEndNoRemarks;
 
@@ -821,7 +894,6 @@ bool TransferData(ListView& target, const ListView& source, int insertAt, int mo
     int offset = 1;
     int insRow = 0;
     bool anySelected = false;
-    const QVector<int> selected = source.SelectedRows();
     int next = 0; // the first source row the walk has not passed
     for (int i : selected) {
         if (i < next)
