@@ -64,7 +64,6 @@ bool Equals(QAnyStringView a, QAnyStringView b) {
     return QAnyStringView::compare(a, b) == 0;
 }
 
-
 // Orders two texts by their UTF-16 units and then by length, as QString's comparison operators do,
 // without making strings of views.
 template <typename A, typename B> int CompareUnitsOf(A a, B b) {
@@ -401,7 +400,15 @@ public:
         });
         return found;
     }
-    bool HasCode(QAnyStringView code) { return FindByCode(code) != 0; }
+    // Whether the row at 1-based position pos holds the text in a cell after the code.
+    bool HoldsCaption(int pos, QAnyStringView text) const {
+        const int entry = seq.At(pos - 1);
+        for (int col = 1; col < columnCount; ++col) {
+            if (EqualsIgnoringCase(EntryCell(entry, col), text))
+                return true;
+        }
+        return false;
+    }
 
     // The number a row inserted at 1-based position pos takes.
     qint64 CurrentNumber(int pos) const {
@@ -466,28 +473,35 @@ public:
             if (col >= 0 && col <= last)
                 cells[col] = text;
         };
-        put(0, source.CellView(s, 0));
+        // The source row's cells read in one walk; beyond them a cell reads as empty, as CellView gives.
+        const int held = source.RowCellCount(s);
+        sourceCells.resize(std::max(held, 1));
+        source.RowCellViews(s, sourceCells.data(), held);
+        const auto from = [&](int col) {
+            return col >= 0 && col < held ? sourceCells[col] : QAnyStringView(u"");
+        };
+        put(0, from(0));
         const bool noRemarks = mode == TransferByHeadingsNoRemarks || mode == TransferAtRowNoRemarks ||
                                mode == TransferAtEndNoRemarks;
         const int c = options.siteCondition;
         if (targetTag == QuantityList) {
-            put(QuantityListLayout::Text, source.CellView(s, UnitPriceListLayout::Text));
-            put(QuantityListLayout::Unit, source.CellView(s, UnitPriceListLayout::Unit));
+            put(QuantityListLayout::Text, from(UnitPriceListLayout::Text));
+            put(QuantityListLayout::Unit, from(UnitPriceListLayout::Unit));
             if (c >= SiteConditionA && c <= SiteConditionC)
-                put(QuantityListLayout::UnitPrice, source.CellView(s, UnitPriceListLayout::Unit + c));
+                put(QuantityListLayout::UnitPrice, from(UnitPriceListLayout::Unit + c));
             if (!noRemarks)
-                put(QuantityListLayout::Remarks, source.CellView(s, UnitPriceListLayout::Remarks));
+                put(QuantityListLayout::Remarks, from(UnitPriceListLayout::Remarks));
         } else if (targetTag == UnitPriceList) {
-            put(UnitPriceListLayout::Text, source.CellView(s, QuantityListLayout::Text));
-            put(UnitPriceListLayout::Unit, source.CellView(s, QuantityListLayout::Unit));
+            put(UnitPriceListLayout::Text, from(QuantityListLayout::Text));
+            put(UnitPriceListLayout::Unit, from(QuantityListLayout::Unit));
             if (c >= SiteConditionA && c <= SiteConditionC)
-                put(UnitPriceListLayout::Unit + c, source.CellView(s, QuantityListLayout::UnitPrice));
-            put(UnitPriceListLayout::Remarks, source.CellView(s, QuantityListLayout::Remarks));
+                put(UnitPriceListLayout::Unit + c, from(QuantityListLayout::UnitPrice));
+            put(UnitPriceListLayout::Remarks, from(QuantityListLayout::Remarks));
         } else if (targetTag == RequirementList) {
             // Only the columns both lists have: a wider base list never reaches the target's "Rivi".
             const int sourceLast = source.ColumnCount() - 2;
             for (int col = 1; col <= std::min(sourceLast, last); ++col)
-                put(col, source.CellView(s, col));
+                put(col, from(col));
             if (firstOfRecord && options.programMode == Contractor) {
                 const QAnyStringView type = RequirementListLayout::Type < columnCount
                                                 ? cells[RequirementListLayout::Type]
@@ -497,7 +511,7 @@ public:
             }
         } else if (targetTag == RequirementBaseList) {
             for (int col = 1; col <= last; ++col)
-                put(col, source.CellView(s, col));
+                put(col, from(col));
         }
     }
 
@@ -509,7 +523,9 @@ public:
         if (isHeading) {
             const QAnyStringView headCode = source.CellView(blockRow, 0);
             const QAnyStringView headCaption = source.CellView(blockRow, captionColumn);
-            if (HasCode(headCode) && HasCaption(headCaption))
+            // The row found by the code mostly holds the caption too, which spares a look at every cell.
+            const int codeRow = FindByCode(headCode);
+            if (codeRow != 0 && (HoldsCaption(codeRow, headCaption) || HasCaption(headCaption)))
                 return;
         }
         int k = lines - 1;
@@ -853,9 +869,10 @@ private:
     std::vector<qint64> addedNums;
     std::vector<QAnyStringView> addedCells; // the new rows' cells, columnCount a row
     int addedRows = 0;
-    std::vector<qint64> ownInitialNums;           // the own rows' numbers as the list has them
-    std::vector<int> ownCoded;                    // the own rows with a code, in order
-    std::vector<std::pair<size_t, int>> ownCodes; // sorted
+    QVarLengthArray<QAnyStringView, 64> sourceCells; // MapRow's room
+    std::vector<qint64> ownInitialNums;              // the own rows' numbers as the list has them
+    std::vector<int> ownCoded;                       // the own rows with a code, in order
+    std::vector<std::pair<size_t, int>> ownCodes;    // sorted
     std::unordered_multimap<size_t, int> addedCodes;
     bool codeIndexBuilt = false;
     std::vector<CellKey> ownCaptions;   // sorted
