@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
 #include <numeric>
 #include <tuple>
@@ -452,6 +453,13 @@ public:
         const int k = AddedCount() - 1;
         addedNums.push_back(0);
         seq.Insert(pos - 1, k);
+        if (!EntryCell(-(k + 1), 0).isEmpty()) {
+            // New rows never pass one another, so the list order of those with a code stays as it was.
+            const int at = seq.PositionOf(-(k + 1));
+            addedCoded.insert(std::partition_point(addedCoded.begin(), addedCoded.end(),
+                                                   [&](int entry) { return seq.PositionOf(entry) < at; }),
+                              -(k + 1));
+        }
         if (codeIndexBuilt && !EntryCell(-(k + 1), 0).isEmpty())
             addedCodes.emplace(FoldedKey(EntryCell(-(k + 1), 0)), k);
         if (captionIndexBuilt)
@@ -583,19 +591,18 @@ public:
         if (found != 0) {
             NormalisedUnits subUnits;
             const QStringView normalisedSub = NormalisedCodeView(subCode, subUnits);
-            return FindFrom(found + 1, [&](int entry) {
-                const QAnyStringView code = EntryCell(entry, 0);
+            return FindCoded(found + 1, [&](int entry, QAnyStringView code) {
                 if (CapitalText(EntryCell(entry, captionColumn)) && !BlankText(code))
                     return true;
                 if (!subCode.isEmpty()) {
                     NormalisedUnits units;
-                    return !code.empty() && CompareUnits(normalisedSub, NormalisedCodeView(code, units)) < 0;
+                    return CompareUnits(normalisedSub, NormalisedCodeView(code, units)) < 0;
                 }
-                return !code.empty();
+                return true;
             });
         }
         if (CompareUnits(mainCode, RoadWorksFirstCode) < 0) {
-            return FindCoded(1, [&](QAnyStringView code) {
+            return FindCoded(1, [&](int, QAnyStringView code) {
                 return CompareUnits(code, mainCode) > 0 && CompareUnits(code, RoadWorksFirstCode) < 0;
             });
         }
@@ -606,7 +613,7 @@ public:
             1;
         if (start > Count() + 1)
             start = 1;
-        return FindCoded(start, [&](QAnyStringView code) {
+        return FindCoded(start, [&](int, QAnyStringView code) {
             return CompareUnits(code, mainCode) > 0 &&
                    (start > 1 || CompareUnits(code, RoadWorksFirstCode) >= 0);
         });
@@ -629,30 +636,25 @@ public:
         return found;
     }
 
-    // As FindFrom for a test that only a row with a code can meet, given the code: the own rows with a
-    // code are few (the headings), so only those and the new rows are looked at.
+    // As FindFrom for a test that only a row with a code can meet, test(entry, code): the rows with a code
+    // are few (the headings), so only those are looked at, own and new ones each in list order.
     template <typename F> int FindCoded(int pos, F&& test) {
         BuildCodeIndex();
         const int from = pos - 1;
-        int best = Count();
-        // Own rows keep their order, so the first of them from the position on that passes comes first.
-        auto own = std::partition_point(ownCoded.begin(), ownCoded.end(),
-                                        [&](int r) { return seq.PositionOf(r) < from; });
-        for (; own != ownCoded.end(); ++own) {
-            if (test(target.CellView(*own, 0))) {
-                best = seq.PositionOf(*own);
-                break;
+        const auto firstPassing = [&](const std::vector<int>& entries, int limit) {
+            auto it = std::partition_point(entries.begin(), entries.end(),
+                                           [&](int entry) { return seq.PositionOf(entry) < from; });
+            for (; it != entries.end(); ++it) {
+                const int at = seq.PositionOf(*it);
+                if (at >= limit)
+                    break;
+                if (test(*it, EntryCell(*it, 0)))
+                    return at;
             }
-        }
-        for (int k = 0; k < AddedCount(); ++k) {
-            const QAnyStringView code = EntryCell(-(k + 1), 0);
-            if (code.isEmpty() || !test(code))
-                continue;
-            const int at = seq.PositionOf(-(k + 1));
-            if (at >= from && at < best)
-                best = at;
-        }
-        return best + 1;
+            return limit;
+        };
+        const int own = firstPassing(ownCoded, Count());
+        return firstPassing(addedCoded, own) + 1;
     }
 
     // Writes the sequence back into the target in one batch.
@@ -771,7 +773,8 @@ private:
         if (!WantedLength(cell.size()))
             return std::nullopt;
         const size_t key = FoldedKey(cell);
-        if (!std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), key))
+        if (!wantedKeyBits[key % wantedKeyBits.size()] ||
+            !std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), key))
             return std::nullopt;
         return key;
     }
@@ -816,6 +819,7 @@ private:
 
     void WantCaption(QAnyStringView text) {
         wantedCaptions.push_back(FoldedKey(text));
+        wantedKeyBits[wantedCaptions.back() % wantedKeyBits.size()] = true;
         // Lengths past the table are always looked at.
         if (text.size() < 256) {
             if (wantedLengths.size() <= size_t(text.size()))
@@ -872,12 +876,14 @@ private:
     QVarLengthArray<QAnyStringView, 64> sourceCells; // MapRow's room
     std::vector<qint64> ownInitialNums;              // the own rows' numbers as the list has them
     std::vector<int> ownCoded;                       // the own rows with a code, in order
+    std::vector<int> addedCoded;                     // the new rows with a code (their entries), in order
     std::vector<std::pair<size_t, int>> ownCodes;    // sorted
     std::unordered_multimap<size_t, int> addedCodes;
     bool codeIndexBuilt = false;
     std::vector<CellKey> ownCaptions;   // sorted
     std::vector<size_t> wantedCaptions; // sorted
     std::vector<bool> wantedLengths;
+    std::bitset<4096> wantedKeyBits; // a quick no for most keys that are not wanted
     std::unordered_multimap<size_t, int> addedCaptions;
     bool captionIndexBuilt = false;
     int unnumbered = 0;
