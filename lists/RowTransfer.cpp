@@ -57,6 +57,23 @@ size_t FoldedKey(QAnyStringView text) {
     return h ^ size_t(text.size());
 }
 
+// The first character of a non-empty text case folded, as FoldedKey takes it.
+char32_t FoldedFirst(QAnyStringView text) {
+    const auto& folds = Latin1Folds();
+    return text.visit([&](auto view) -> char32_t {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            return folds[uchar(view.front().toLatin1())];
+        } else if constexpr (std::is_same_v<View, QStringView>) {
+            const char32_t code = view.front().unicode();
+            return code < 256 ? folds[code] : QChar::toCaseFolded(code);
+        } else {
+            const char32_t code = view.toString().front().unicode();
+            return code < 256 ? folds[code] : QChar::toCaseFolded(code);
+        }
+    });
+}
+
 bool EqualsIgnoringCase(QAnyStringView a, QAnyStringView b) {
     return a.size() == b.size() && QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;
 }
@@ -671,19 +688,19 @@ public:
         // The new rows are packed once, with their numbers, in the order they take.
         RowBatch newRows;
         newRows.Reserve(AddedCount());
-        QVarLengthArray<QAnyStringView, 64> cells(columnCount);
         char number[RowNumberChars];
         for (const int entry : order) {
             if (entry >= 0)
                 continue;
             const int k = -entry - 1;
-            std::copy_n(AddedCells(k), columnCount, cells.data());
+            // The row's own views take its number: the work ends here, and Append copies the text at once.
+            QAnyStringView* cells = addedCells.data() + size_t(k) * size_t(columnCount);
             if (numberColumn >= 0) {
                 const qint64 v = addedNums[size_t(k)];
                 cells[numberColumn] =
                     v == 0 ? QAnyStringView() : QLatin1StringView(number, WriteRowNumber(v, number));
             }
-            newRows.Append(cells.data(), columnCount);
+            newRows.Append(cells, columnCount);
         }
         target.BeginBatch();
         target.ArrangeRows(plan, std::move(newRows));
@@ -772,6 +789,8 @@ private:
     std::optional<size_t> WantedKey(QAnyStringView cell) const {
         if (!WantedLength(cell.size()))
             return std::nullopt;
+        if (const char32_t first = FoldedFirst(cell); first < 256 && !wantedFirsts[first])
+            return std::nullopt;
         const size_t key = FoldedKey(cell);
         if (!wantedKeyBits[key % wantedKeyBits.size()] ||
             !std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), key))
@@ -820,6 +839,8 @@ private:
     void WantCaption(QAnyStringView text) {
         wantedCaptions.push_back(FoldedKey(text));
         wantedKeyBits[wantedCaptions.back() % wantedKeyBits.size()] = true;
+        if (!text.isEmpty() && FoldedFirst(text) < 256)
+            wantedFirsts[FoldedFirst(text)] = true;
         // Lengths past the table are always looked at.
         if (text.size() < 256) {
             if (wantedLengths.size() <= size_t(text.size()))
@@ -884,6 +905,7 @@ private:
     std::vector<size_t> wantedCaptions; // sorted
     std::vector<bool> wantedLengths;
     std::bitset<4096> wantedKeyBits; // a quick no for most keys that are not wanted
+    std::bitset<256> wantedFirsts;   // the wanted texts' first characters (case folded) below 256
     std::unordered_multimap<size_t, int> addedCaptions;
     bool captionIndexBuilt = false;
     int unnumbered = 0;

@@ -234,6 +234,23 @@ TEST(RowTransfer, AHeadingFoundByCodeAndCaptionOnDifferentRowsIsNotCopiedAgain) 
     EXPECT_EQ(liststest::Column(*bill, 0).count("1100"), 1);
 }
 
+// The caption counts as present in any letter case, whatever its first letter, in any cell after the code.
+TEST(RowTransfer, AHeadingCaptionInAnotherCaseOnAnotherRowCountsAsPresent) {
+    const struct {
+        QString caption;
+        QString present;
+    } cases[] = {{"ÄÄNI", "ääni"}, {"ΩMEGA", "ωmega"}, {"MÄKI", "mÄki"}};
+    for (const auto& c : cases) {
+        auto source = MakeList(DocumentKindTag::UnitPriceList, 7,
+                               {{"1000", c.caption}, {"", "Muotti", "m2", "1", "2", "3"}});
+        auto bill = MakeList(DocumentKindTag::QuantityList, 7, {{"1000", "muu"}, {"x", "", "", c.present}});
+        Select(*source, {1});
+        ASSERT_TRUE(TransferData(*bill, *source, 0, TransferAtEnd, Options()));
+        EXPECT_EQ(liststest::Column(*bill, 0).count("1000"), 1) << c.caption.toStdString();
+        EXPECT_EQ(bill->Cell(2, 1), "Muotti") << c.caption.toStdString();
+    }
+}
+
 TEST(RowTransfer, RequirementsTakeTheSharedColumnsAndTheContractorsType3) {
     // A base list wider than the project's requirement list.
     auto base =
