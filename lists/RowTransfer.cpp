@@ -288,6 +288,7 @@ public:
             base[size_t(i)] = values[size_t(order[size_t(i)])];
             rank[size_t(order[size_t(i)])] = i;
         }
+        rowAt = std::move(order);
         adds.assign(size_t(n) + 1, 0);
     }
 
@@ -307,10 +308,22 @@ public:
             adds[size_t(i)] += shift;
     }
 
+    // Every row's number, in one pass: the tree is taken back to the single additions, whose running sum
+    // over the sorted order is what each number has gained.
     std::vector<qint64> Values() const {
-        std::vector<qint64> values(rank.size());
-        for (size_t r = 0; r < rank.size(); ++r)
-            values[r] = Get(int(r));
+        const size_t n = base.size();
+        std::vector<qint64> single(adds);
+        for (size_t i = n; i >= 1; --i) {
+            const size_t parent = i + (i & (~i + 1));
+            if (parent <= n)
+                single[parent] -= single[i];
+        }
+        std::vector<qint64> values(n);
+        qint64 gained = 0;
+        for (size_t i = 0; i < n; ++i) {
+            gained += single[i + 1];
+            values[size_t(rowAt[i])] = base[i] + gained;
+        }
         return values;
     }
 
@@ -325,6 +338,7 @@ private:
 
     std::vector<qint64> base; // sorted
     std::vector<int> rank;    // row -> sorted index
+    std::vector<int> rowAt;   // sorted index -> row
     std::vector<qint64> adds; // 1-based Fenwick tree
 };
 
@@ -676,13 +690,12 @@ public:
 
     // Writes the sequence back into the target in one batch.
     void Apply() {
-        QVector<int> plan;
-        plan.reserve(Count());
-        std::vector<int> order;
-        order.reserve(size_t(Count()));
+        QVector<int> plan(Count());
+        std::vector<int> order(static_cast<size_t>(Count()));
+        int at = 0;
         seq.Walk([&](int entry) {
-            plan.append(entry >= 0 ? entry : -1);
-            order.push_back(entry);
+            plan[at] = entry >= 0 ? entry : -1;
+            order[size_t(at++)] = entry;
             return true;
         });
         // The new rows are packed once, with their numbers, in the order they take.
@@ -706,11 +719,12 @@ public:
         target.ArrangeRows(plan, std::move(newRows));
         target.NoteFilled();
         if (numberColumn >= 0) {
+            const std::vector<qint64> ownNumbers = ownNums.Values();
             target.RewriteColumn(numberColumn, [&](int row) -> std::optional<QAnyStringView> {
                 const int entry = order[size_t(row)];
                 if (entry < 0)
                     return std::nullopt;
-                const qint64 v = Number(entry);
+                const qint64 v = ownNumbers[size_t(entry)];
                 if (ownInitialNums[size_t(entry)] == v)
                     return std::nullopt;
                 if (v == 0)
