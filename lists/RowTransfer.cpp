@@ -361,6 +361,7 @@ public:
         }
         ownNums.Assign(values);
         ownInitialNums = std::move(values);
+        captionWalkBudget = n;
     }
 
     // Room for about rows new rows.
@@ -414,6 +415,8 @@ public:
             });
             return pos > Count() ? 0 : pos;
         }
+        if (const std::optional<int> walked = WalkForCaption(text))
+            return *walked;
         int best = std::numeric_limits<int>::max();
         ForEachCaptionMatch(text, [&](int entry) {
             best = std::min(best, seq.PositionOf(entry));
@@ -425,21 +428,69 @@ public:
     bool HasCaption(QAnyStringView text) {
         if (text.isEmpty())
             return FindByCaption(text) != 0;
+        // Rows only come while the work runs, so a caption once there stays there.
+        const size_t key = FoldedKey(text);
+        const auto known = presentCaptions.equal_range(key);
+        for (auto it = known.first; it != known.second; ++it) {
+            if (EqualsIgnoringCase(it->second, text))
+                return true;
+        }
         bool found = false;
-        ForEachCaptionMatch(text, [&](int) {
-            found = true;
-            return false;
-        });
+        if (const std::optional<int> walked = WalkForCaption(text)) {
+            found = *walked != 0;
+        } else {
+            ForEachCaptionMatch(text, [&](int) {
+                found = true;
+                return false;
+            });
+        }
+        if (found)
+            presentCaptions.emplace(key, text);
         return found;
     }
     // Whether the row at 1-based position pos holds the text in a cell after the code.
-    bool HoldsCaption(int pos, QAnyStringView text) const {
-        const int entry = seq.At(pos - 1);
+    bool HoldsCaption(int pos, QAnyStringView text) const { return RowHolds(seq.At(pos - 1), text); }
+
+    // Whether the row holds the text in a cell after the code; a Latin-1 row is read by its cell ends, so
+    // only a cell of the text's length is compared.
+    bool RowHolds(int entry, QAnyStringView text) const {
+        QVarLengthArray<qsizetype, 64> ends(std::max(columnCount, 1));
+        QLatin1StringView chars;
+        if (entry >= 0 && target.RowLatin1Cells(entry, chars, ends.data(), columnCount)) {
+            for (int col = 1; col < columnCount; ++col) {
+                const qsizetype start = ends[col - 1];
+                const qsizetype length = ends[col] - start;
+                if (length == text.size() &&
+                    EqualsIgnoringCase(QLatin1StringView(chars.data() + start, length), text))
+                    return true;
+            }
+            return false;
+        }
         for (int col = 1; col < columnCount; ++col) {
             if (EqualsIgnoringCase(EntryCell(entry, col), text))
                 return true;
         }
         return false;
+    }
+
+    // A caption is looked for by walking the rows from the top, which ends at its first row, until the
+    // rows walked add up to the list's length; after that the cells are indexed. The 1-based row (0 for
+    // none), or nullopt when the walk ran out.
+    std::optional<int> WalkForCaption(QAnyStringView text) {
+        if (captionIndexBuilt)
+            return std::nullopt;
+        bool ranOut = false;
+        const int pos = FindFrom(1, [&](int entry) {
+            if (captionWalkBudget <= 0) {
+                ranOut = true;
+                return true;
+            }
+            --captionWalkBudget;
+            return RowHolds(entry, text);
+        });
+        if (ranOut)
+            return std::nullopt;
+        return pos > Count() ? 0 : pos;
     }
 
     // The number a row inserted at 1-based position pos takes.
@@ -922,6 +973,8 @@ private:
     std::bitset<256> wantedFirsts;   // the wanted texts' first characters (case folded) below 256
     std::unordered_multimap<size_t, int> addedCaptions;
     bool captionIndexBuilt = false;
+    int captionWalkBudget = 0; // rows a caption may still be looked for by walking
+    std::unordered_multimap<size_t, QAnyStringView> presentCaptions; // texts found in the list
     int unnumbered = 0;
     int lastInserted = -1;
 };

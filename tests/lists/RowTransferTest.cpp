@@ -234,7 +234,8 @@ TEST(RowTransfer, AHeadingFoundByCodeAndCaptionOnDifferentRowsIsNotCopiedAgain) 
     EXPECT_EQ(liststest::Column(*bill, 0).count("1100"), 1);
 }
 
-// The caption counts as present in any letter case, whatever its first letter, in any cell after the code.
+// The caption counts as present in any letter case, whatever its first letter, in any cell after the code;
+// the first group's caption is missing, so the list has been walked through once before the second.
 TEST(RowTransfer, AHeadingCaptionInAnotherCaseOnAnotherRowCountsAsPresent) {
     const struct {
         QString caption;
@@ -242,12 +243,18 @@ TEST(RowTransfer, AHeadingCaptionInAnotherCaseOnAnotherRowCountsAsPresent) {
     } cases[] = {{"ÄÄNI", "ääni"}, {"ΩMEGA", "ωmega"}, {"MÄKI", "mÄki"}};
     for (const auto& c : cases) {
         auto source = MakeList(DocumentKindTag::UnitPriceList, 7,
-                               {{"1000", c.caption}, {"", "Muotti", "m2", "1", "2", "3"}});
-        auto bill = MakeList(DocumentKindTag::QuantityList, 7, {{"1000", "muu"}, {"x", "", "", c.present}});
-        Select(*source, {1});
+                               {{"1000", "PUUTTUU"},
+                                {"", "Muotti", "m2", "1", "2", "3"},
+                                {"2000", c.caption},
+                                {"", "Muotti", "m2", "1", "2", "3"}});
+        auto bill = MakeList(DocumentKindTag::QuantityList, 7,
+                             {{"1000", "muu"}, {"2000", "muu"}, {"x", "", "", c.present}});
+        Select(*source, {1, 3});
         ASSERT_TRUE(TransferData(*bill, *source, 0, TransferAtEnd, Options()));
-        EXPECT_EQ(liststest::Column(*bill, 0).count("1000"), 1) << c.caption.toStdString();
-        EXPECT_EQ(bill->Cell(2, 1), "Muotti") << c.caption.toStdString();
+        const QStringList codes = liststest::Column(*bill, 0);
+        EXPECT_EQ(codes.count("1000"), 2) << c.caption.toStdString();
+        EXPECT_EQ(codes.count("2000"), 1) << c.caption.toStdString();
+        EXPECT_EQ(liststest::Column(*bill, 1).count("Muotti"), 2) << c.caption.toStdString();
     }
 }
 
