@@ -861,6 +861,38 @@ void ListView::RearrangeRows(const QVector<int>& plan) {
     NoteReset();
 }
 
+void ListView::ArrangeRows(const QVector<int>& plan, RowBatch&& newRows) {
+    QVector<bool> used(rows.size(), false);
+    for (int old : plan) {
+        if (old >= rows.size() || (old >= 0 && used[old]))
+            return;
+        if (old >= 0)
+            used[old] = true;
+    }
+    BeginReset();
+    QVector<Row> rebuilt;
+    rebuilt.reserve(plan.size());
+    qsizetype next = 0;
+    int newCurrent = -1;
+    for (int i = 0; i < plan.size(); ++i) {
+        if (plan[i] >= 0) {
+            rebuilt.append(std::move(rows[plan[i]]));
+            if (plan[i] == currentRow)
+                newCurrent = i;
+        } else if (next < newRows.rows.size()) {
+            Row& r = newRows.rows[next++];
+            r.selected = false;
+            rebuilt.append(std::move(r));
+        } else {
+            rebuilt.append(PackRow(QStringList(columns.size())));
+        }
+    }
+    newRows.rows.clear();
+    rows = std::move(rebuilt);
+    currentRow = newCurrent;
+    NoteReset();
+}
+
 void ListView::BeginBatch() {
     ++batchDepth;
 }

@@ -259,6 +259,9 @@ public:
     // Asks the processor to fetch the row's bytes ahead of their reading: a walk over many rows reads
     // buffers that lie apart in memory, and fetching a few rows ahead hides the wait for each.
     void PrefetchRow(int row) const;
+    // As RearrangeRows, where each -1 in the plan takes the next row of newRows in turn (an empty row once
+    // they run out), so rows made beforehand go in packed as they are. Signals one reset.
+    void ArrangeRows(const QVector<int>& plan, RowBatch&& newRows);
 
     // Counts the fills: the list's rows replaced as a whole (columns set, rows loaded) or taken over
     // from another list. Views size their columns to the contents after each fill.

@@ -1,4 +1,5 @@
 #include "lists/RowTransfer.h"
+#include "lists/RowTransferSequence.h"
 
 #include "lists/HeadingStructure.h"
 #include "lists/ListFormatting.h"
@@ -11,9 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
-#include <numeric>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +22,8 @@ namespace lists {
 namespace {
 
 using namespace DocumentKindTag;
+using transfer::RowSequence;
+using transfer::SortedNumbers;
 
 // Case folding of the Latin-1 characters, looked up instead of asked of Qt for every character.
 const std::array<char32_t, 256>& Latin1Folds() {
@@ -56,6 +58,23 @@ size_t FoldedKey(QAnyStringView text) {
     return h ^ size_t(text.size());
 }
 
+// The first character of a non-empty text case folded, as FoldedKey takes it.
+char32_t FoldedFirst(QAnyStringView text) {
+    const auto& folds = Latin1Folds();
+    return text.visit([&](auto view) -> char32_t {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            return folds[uchar(view.front().toLatin1())];
+        } else if constexpr (std::is_same_v<View, QStringView>) {
+            const char32_t code = view.front().unicode();
+            return code < 256 ? folds[code] : QChar::toCaseFolded(code);
+        } else {
+            const char32_t code = view.toString().front().unicode();
+            return code < 256 ? folds[code] : QChar::toCaseFolded(code);
+        }
+    });
+}
+
 bool EqualsIgnoringCase(QAnyStringView a, QAnyStringView b) {
     return a.size() == b.size() && QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;
 }
@@ -64,170 +83,97 @@ bool Equals(QAnyStringView a, QAnyStringView b) {
     return QAnyStringView::compare(a, b) == 0;
 }
 
-// A level-2 code of six characters compares as its first five, "0" and its sixth.
-QString NormalisedCode(const QString& code) {
-    if (code.size() == 6)
-        return code.left(5) + u'0' + code.mid(5);
-    return code;
+// Orders two texts by their UTF-16 units and then by length, as QString's comparison operators do,
+// without making strings of views.
+template <typename A, typename B> int CompareUnitsOf(A a, B b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+int CompareUnits(QAnyStringView a, QAnyStringView b) {
+    const auto isUtf8 = [](QAnyStringView text) {
+        return text.visit([](auto view) { return std::is_same_v<decltype(view), QUtf8StringView>; });
+    };
+    // UTF-8 views count bytes, not units: those are compared as strings.
+    if (isUtf8(a) || isUtf8(b))
+        return QString::compare(a.toString(), b.toString());
+    return a.visit([&](auto x) {
+        if constexpr (std::is_same_v<decltype(x), QUtf8StringView>) {
+            return 0;
+        } else {
+            return b.visit([&](auto y) {
+                if constexpr (std::is_same_v<decltype(y), QUtf8StringView>)
+                    return 0;
+                else
+                    return CompareUnitsOf(x, y);
+            });
+        }
+    });
+}
+
+// Room for a code as it compares; codes are short.
+using NormalisedUnits = QVarLengthArray<char16_t, 32>;
+
+// A level-2 code of six characters compares as its first five, "0" and its sixth: the code as it
+// compares, written into units.
+QStringView NormalisedCodeView(QAnyStringView code, NormalisedUnits& units) {
+    code.visit([&](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            const QString text = view.toString();
+            units.append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+        } else {
+            for (qsizetype i = 0; i < view.size(); ++i)
+                units.append(view[i].unicode());
+        }
+    });
+    if (units.size() == 6)
+        units.insert(units.begin() + 5, u'0');
+    return QStringView(units.data(), units.size());
+}
+
+// Whether the text in capitals holds the site-works caption. A Latin-1 text is put in capitals a character
+// at a time by a table, as every Latin-1 character but the sharp s keeps its length in capitals.
+bool HoldsSiteWorksCaption(QAnyStringView text) {
+    static const std::array<char16_t, 256> capitals = [] {
+        std::array<char16_t, 256> table{};
+        for (char32_t c = 0; c < 256; ++c)
+            table[c] = char16_t(QChar::toUpper(c));
+        return table;
+    }();
+    const bool tableWorks = text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QLatin1StringView>)
+            return !view.contains(QLatin1Char('\xDF'));
+        else
+            return false;
+    });
+    if (!tableWorks)
+        return text.toString().toUpper().contains(SiteWorksCaption);
+    const QLatin1StringView latin1 = text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QLatin1StringView>)
+            return view;
+        else
+            return QLatin1StringView();
+    });
+    const QStringView wanted = SiteWorksCaption;
+    for (qsizetype at = 0; at + wanted.size() <= latin1.size(); ++at) {
+        qsizetype i = 0;
+        while (i < wanted.size() && capitals[uchar(latin1[at + i].toLatin1())] == wanted[i].unicode())
+            ++i;
+        if (i == wanted.size())
+            return true;
+    }
+    return false;
 }
 
 bool IsRequirementKind(const QString& tag) {
     return tag == RequirementList || tag == RequirementBaseList;
 }
-
-// Where the rows stand while a transfer builds the target: the target's own rows keep their order, and
-// the new rows sit in gaps, gap g before own row g and gap n (the own row count) at the end. A Fenwick
-// tree over the gaps' weights (the new rows in the gap and the own row after it) finds the row at a
-// position and the position of a row in log n steps, so an insertion never moves the whole sequence.
-class RowSequence {
-public:
-    explicit RowSequence(int ownRows)
-        : own(ownRows), size(ownRows + 1), gaps(size_t(size)), tree(size_t(size) + 1, 0) {
-        for (int i = 1; i <= own; ++i)
-            tree[size_t(i)] = 1;
-        for (int i = 1; i <= size; ++i) {
-            const int parent = i + (i & -i);
-            if (parent <= size)
-                tree[size_t(parent)] += tree[size_t(i)];
-        }
-        for (top = 1; top * 2 <= size; top *= 2) {
-        }
-    }
-
-    int Count() const { return own + int(gapOfAdded.size()); }
-
-    // Entries: >= 0 an own row, < 0 -(k + 1) for the k-th new row.
-    int At(int pos) const {
-        const auto [gap, local] = Locate(pos);
-        return local < int(gaps[size_t(gap)].size()) ? -(gaps[size_t(gap)][size_t(local)] + 1) : gap;
-    }
-
-    int PositionOf(int entry) const {
-        if (entry >= 0)
-            return Prefix(entry) - 1;
-        const int k = -entry - 1;
-        const int gap = gapOfAdded[size_t(k)];
-        const std::vector<int>& members = gaps[size_t(gap)];
-        const auto local = std::find(members.begin(), members.end(), k) - members.begin();
-        return (gap > 0 ? Prefix(gap - 1) : 0) + int(local);
-    }
-
-    // Puts the k-th new row (k: the number of new rows so far) before position pos.
-    void Insert(int pos, int k) {
-        int gap = own;
-        int local = int(gaps[size_t(own)].size());
-        if (pos < Count())
-            std::tie(gap, local) = Locate(pos);
-        std::vector<int>& members = gaps[size_t(gap)];
-        members.insert(members.begin() + local, k);
-        gapOfAdded.push_back(gap);
-        for (int i = gap + 1; i <= size; i += i & -i)
-            ++tree[size_t(i)];
-    }
-
-    // Calls f(entry) for the rows from position pos on, in order, while it returns true.
-    template <typename F> void Walk(F&& f, int pos = 0) const {
-        if (pos >= Count())
-            return;
-        auto [first, local] = Locate(pos);
-        for (int g = first; g < size; ++g) {
-            const std::vector<int>& members = gaps[size_t(g)];
-            for (auto k = size_t(g == first ? local : 0); k < members.size(); ++k) {
-                if (!f(-(members[k] + 1)))
-                    return;
-            }
-            if (g < own && !f(g))
-                return;
-        }
-    }
-
-private:
-    // Sum of the weights of gaps 0 .. gap.
-    int Prefix(int gap) const {
-        int sum = 0;
-        for (int i = gap + 1; i > 0; i -= i & -i)
-            sum += tree[size_t(i)];
-        return sum;
-    }
-    // The gap holding position pos and the place within it (its size for the own row after it).
-    std::pair<int, int> Locate(int pos) const {
-        int index = 0;
-        int rest = pos + 1;
-        for (int step = top; step > 0; step /= 2) {
-            if (index + step <= size && tree[size_t(index + step)] < rest) {
-                index += step;
-                rest -= tree[size_t(index)];
-            }
-        }
-        return {index, rest - 1};
-    }
-
-    int own;
-    int size; // gaps
-    int top = 1;
-    std::vector<std::vector<int>> gaps;
-    std::vector<int> tree; // 1-based
-    std::vector<int> gapOfAdded;
-};
-
-// The own rows' numbers while ranges of them move up. A move adds to every number from some value up,
-// which keeps the rows' order by number: the rows are sorted by number once, and a move adds to a
-// suffix of that order (in a Fenwick tree of additions) instead of sweeping every row.
-class SortedNumbers {
-public:
-    void Assign(const std::vector<qint64>& values) {
-        const int n = int(values.size());
-        std::vector<int> order(static_cast<size_t>(n));
-        std::iota(order.begin(), order.end(), 0);
-        if (!std::is_sorted(values.begin(), values.end())) {
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int a, int b) { return values[size_t(a)] < values[size_t(b)]; });
-        }
-        base.resize(size_t(n));
-        rank.resize(size_t(n));
-        for (int i = 0; i < n; ++i) {
-            base[size_t(i)] = values[size_t(order[size_t(i)])];
-            rank[size_t(order[size_t(i)])] = i;
-        }
-        adds.assign(size_t(n) + 1, 0);
-    }
-
-    qint64 Get(int row) const { return At(rank[size_t(row)]); }
-
-    void Shift(qint64 from, qint64 shift) {
-        int lo = 0;
-        int hi = int(base.size());
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (At(mid) >= from)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        for (int i = lo + 1; i < int(adds.size()); i += i & -i)
-            adds[size_t(i)] += shift;
-    }
-
-    std::vector<qint64> Values() const {
-        std::vector<qint64> values(rank.size());
-        for (size_t r = 0; r < rank.size(); ++r)
-            values[r] = Get(int(r));
-        return values;
-    }
-
-private:
-    // The number at sorted index i.
-    qint64 At(int i) const {
-        qint64 v = base[size_t(i)];
-        for (int j = i + 1; j > 0; j -= j & -j)
-            v += adds[size_t(j)];
-        return v;
-    }
-
-    std::vector<qint64> base; // sorted
-    std::vector<int> rank;    // row -> sorted index
-    std::vector<qint64> adds; // 1-based Fenwick tree
-};
 
 // The target as the transfer builds it: a sequence of the target's own rows and new rows, with their
 // row numbers, written back into the list in one pass at the end.
@@ -247,6 +193,14 @@ public:
             }
         }
         ownNums.Assign(values);
+        ownInitialNums = std::move(values);
+        captionWalkBudget = n;
+    }
+
+    // Room for about rows new rows.
+    void Reserve(int rows) {
+        addedCells.reserve(size_t(rows) * size_t(columnCount));
+        addedNums.reserve(size_t(rows));
     }
 
     int Count() const { return seq.Count(); }
@@ -256,7 +210,12 @@ public:
     QString CellText(int pos, int col) const { return Cell(pos, col).toString(); }
 
     // Find by code: the first row (1-based) whose code equals the text, letter case ignored; 0 if none.
-    int FindByCode(const QString& code) {
+    int FindByCode(QAnyStringView code) {
+        if (code.isEmpty()) {
+            // Rows without a code stay out of the index, as most rows have none; one is found at once.
+            const int pos = FindFrom(1, [&](int entry) { return EntryCell(entry, 0).isEmpty(); });
+            return pos > Count() ? 0 : pos;
+        }
         BuildCodeIndex();
         const size_t key = FoldedKey(code);
         int best = std::numeric_limits<int>::max();
@@ -277,7 +236,7 @@ public:
         return best == std::numeric_limits<int>::max() ? 0 : best + 1;
     }
     // Find by caption: the first row (1-based) any of whose cells after the code equals the text.
-    int FindByCaption(const QString& text) {
+    int FindByCaption(QAnyStringView text) {
         if (text.isEmpty()) {
             // Empty cells stay out of the index: most cells are empty, and an empty one is found at once.
             const int pos = FindFrom(1, [&](int entry) {
@@ -289,6 +248,8 @@ public:
             });
             return pos > Count() ? 0 : pos;
         }
+        if (const std::optional<int> walked = WalkForCaption(text))
+            return *walked;
         int best = std::numeric_limits<int>::max();
         ForEachCaptionMatch(text, [&](int entry) {
             best = std::min(best, seq.PositionOf(entry));
@@ -297,17 +258,73 @@ public:
         return best == std::numeric_limits<int>::max() ? 0 : best + 1;
     }
     // Whether some row holds the text in a cell after the code.
-    bool HasCaption(const QString& text) {
+    bool HasCaption(QAnyStringView text) {
         if (text.isEmpty())
             return FindByCaption(text) != 0;
+        // Rows only come while the work runs, so a caption once there stays there.
+        const size_t key = FoldedKey(text);
+        const auto known = presentCaptions.equal_range(key);
+        for (auto it = known.first; it != known.second; ++it) {
+            if (EqualsIgnoringCase(it->second, text))
+                return true;
+        }
         bool found = false;
-        ForEachCaptionMatch(text, [&](int) {
-            found = true;
-            return false;
-        });
+        if (const std::optional<int> walked = WalkForCaption(text)) {
+            found = *walked != 0;
+        } else {
+            ForEachCaptionMatch(text, [&](int) {
+                found = true;
+                return false;
+            });
+        }
+        if (found)
+            presentCaptions.emplace(key, text);
         return found;
     }
-    bool HasCode(const QString& code) { return FindByCode(code) != 0; }
+    // Whether the row at 1-based position pos holds the text in a cell after the code.
+    bool HoldsCaption(int pos, QAnyStringView text) const { return RowHolds(seq.At(pos - 1), text); }
+
+    // Whether the row holds the text in a cell after the code; a Latin-1 row is read by its cell ends, so
+    // only a cell of the text's length is compared.
+    bool RowHolds(int entry, QAnyStringView text) const {
+        QVarLengthArray<qsizetype, 64> ends(std::max(columnCount, 1));
+        QLatin1StringView chars;
+        if (entry >= 0 && target.RowLatin1Cells(entry, chars, ends.data(), columnCount)) {
+            for (int col = 1; col < columnCount; ++col) {
+                const qsizetype start = ends[col - 1];
+                const qsizetype length = ends[col] - start;
+                if (length == text.size() &&
+                    EqualsIgnoringCase(QLatin1StringView(chars.data() + start, length), text))
+                    return true;
+            }
+            return false;
+        }
+        for (int col = 1; col < columnCount; ++col) {
+            if (EqualsIgnoringCase(EntryCell(entry, col), text))
+                return true;
+        }
+        return false;
+    }
+
+    // A caption is looked for by walking the rows from the top, which ends at its first row, until the
+    // rows walked add up to the list's length; after that the cells are indexed. The 1-based row (0 for
+    // none), or nullopt when the walk ran out.
+    std::optional<int> WalkForCaption(QAnyStringView text) {
+        if (captionIndexBuilt)
+            return std::nullopt;
+        bool ranOut = false;
+        const int pos = FindFrom(1, [&](int entry) {
+            if (captionWalkBudget <= 0) {
+                ranOut = true;
+                return true;
+            }
+            --captionWalkBudget;
+            return RowHolds(entry, text);
+        });
+        if (ranOut)
+            return std::nullopt;
+        return pos > Count() ? 0 : pos;
+    }
 
     // The number a row inserted at 1-based position pos takes.
     qint64 CurrentNumber(int pos) const {
@@ -346,13 +363,19 @@ public:
         lastInserted = -1;
     }
 
-    // Inserts a new row before 1-based position pos.
-    void InsertRow(int pos, QStringList cells) {
-        const int k = int(added.size());
-        added.push_back(std::move(cells));
+    // Inserts the row MapRow added last before 1-based position pos.
+    void InsertRow(int pos) {
+        const int k = AddedCount() - 1;
         addedNums.push_back(0);
         seq.Insert(pos - 1, k);
-        if (codeIndexBuilt)
+        if (!EntryCell(-(k + 1), 0).isEmpty()) {
+            // New rows never pass one another, so the list order of those with a code stays as it was.
+            const int at = seq.PositionOf(-(k + 1));
+            addedCoded.insert(std::partition_point(addedCoded.begin(), addedCoded.end(),
+                                                   [&](int entry) { return seq.PositionOf(entry) < at; }),
+                              -(k + 1));
+        }
+        if (codeIndexBuilt && !EntryCell(-(k + 1), 0).isEmpty())
             addedCodes.emplace(FoldedKey(EntryCell(-(k + 1), 0)), k);
         if (captionIndexBuilt)
             IndexAddedCaptions(k);
@@ -360,48 +383,59 @@ public:
         lastInserted = k;
     }
 
-    // The new row's cells from source row s (0-based) by the column mapping of the target's kind.
-    QStringList MapRow(int s, bool firstOfRecord) const {
-        QStringList cells(columnCount);
+    // Adds a new row's cells from source row s (0-based) by the column mapping of the target's kind, as
+    // views of the source's cells (the source does not change while the transfer runs).
+    void MapRow(int s, bool firstOfRecord) {
+        ++addedRows;
+        addedCells.resize(addedCells.size() + size_t(columnCount));
         if (columnCount == 0)
-            return cells;
+            return;
+        QAnyStringView* cells = addedCells.data() + addedCells.size() - size_t(columnCount);
         const int last = columnCount - 2; // the last data column; "Rivi" stays empty here
         auto put = [&](int col, QAnyStringView text) {
             if (col >= 0 && col <= last)
-                cells[col] = text.toString();
+                cells[col] = text;
         };
-        put(0, source.CellView(s, 0));
+        // The source row's cells read in one walk; beyond them a cell reads as empty, as CellView gives.
+        const int held = source.RowCellCount(s);
+        sourceCells.resize(std::max(held, 1));
+        source.RowCellViews(s, sourceCells.data(), held);
+        const auto from = [&](int col) {
+            return col >= 0 && col < held ? sourceCells[col] : QAnyStringView(u"");
+        };
+        put(0, from(0));
         const bool noRemarks = mode == TransferByHeadingsNoRemarks || mode == TransferAtRowNoRemarks ||
                                mode == TransferAtEndNoRemarks;
         const int c = options.siteCondition;
         if (targetTag == QuantityList) {
-            put(QuantityListLayout::Text, source.CellView(s, UnitPriceListLayout::Text));
-            put(QuantityListLayout::Unit, source.CellView(s, UnitPriceListLayout::Unit));
+            put(QuantityListLayout::Text, from(UnitPriceListLayout::Text));
+            put(QuantityListLayout::Unit, from(UnitPriceListLayout::Unit));
             if (c >= SiteConditionA && c <= SiteConditionC)
-                put(QuantityListLayout::UnitPrice, source.CellView(s, UnitPriceListLayout::Unit + c));
+                put(QuantityListLayout::UnitPrice, from(UnitPriceListLayout::Unit + c));
             if (!noRemarks)
-                put(QuantityListLayout::Remarks, source.CellView(s, UnitPriceListLayout::Remarks));
+                put(QuantityListLayout::Remarks, from(UnitPriceListLayout::Remarks));
         } else if (targetTag == UnitPriceList) {
-            put(UnitPriceListLayout::Text, source.CellView(s, QuantityListLayout::Text));
-            put(UnitPriceListLayout::Unit, source.CellView(s, QuantityListLayout::Unit));
+            put(UnitPriceListLayout::Text, from(QuantityListLayout::Text));
+            put(UnitPriceListLayout::Unit, from(QuantityListLayout::Unit));
             if (c >= SiteConditionA && c <= SiteConditionC)
-                put(UnitPriceListLayout::Unit + c, source.CellView(s, QuantityListLayout::UnitPrice));
-            put(UnitPriceListLayout::Remarks, source.CellView(s, QuantityListLayout::Remarks));
+                put(UnitPriceListLayout::Unit + c, from(QuantityListLayout::UnitPrice));
+            put(UnitPriceListLayout::Remarks, from(QuantityListLayout::Remarks));
         } else if (targetTag == RequirementList) {
             // Only the columns both lists have: a wider base list never reaches the target's "Rivi".
             const int sourceLast = source.ColumnCount() - 2;
             for (int col = 1; col <= std::min(sourceLast, last); ++col)
-                put(col, source.CellView(s, col));
+                put(col, from(col));
             if (firstOfRecord && options.programMode == Contractor) {
-                const QString& type = cells.value(RequirementListLayout::Type);
-                if (type.startsWith(u'1') || type.startsWith(u'2'))
+                const QAnyStringView type = RequirementListLayout::Type < columnCount
+                                                ? cells[RequirementListLayout::Type]
+                                                : QAnyStringView();
+                if (!type.empty() && (type.front() == u'1' || type.front() == u'2'))
                     put(RequirementListLayout::Type, u"3");
             }
         } else if (targetTag == RequirementBaseList) {
             for (int col = 1; col <= last; ++col)
-                put(col, source.CellView(s, col));
+                put(col, from(col));
         }
-        return cells;
     }
 
     // Inserts source rows blockRow .. blockRow + lines - 1 (0-based) before 1-based position row. Each
@@ -410,23 +444,27 @@ public:
     // per block, with the numbers that row-by-row renumbering gives.
     void InsertData(int blockRow, int lines, int row, qint64 rowNumber, int& insRow, bool isHeading) {
         if (isHeading) {
-            const QString headCode = source.Cell(blockRow, 0);
-            const QString headCaption = source.Cell(blockRow, captionColumn);
-            if (HasCode(headCode) && HasCaption(headCaption))
+            const QAnyStringView headCode = source.CellView(blockRow, 0);
+            const QAnyStringView headCaption = source.CellView(blockRow, captionColumn);
+            // The row found by the code mostly holds the caption too, which spares a look at every cell.
+            const int codeRow = FindByCode(headCode);
+            if (codeRow != 0 && (HoldsCaption(codeRow, headCaption) || HasCaption(headCaption)))
                 return;
         }
         int k = lines - 1;
         if (numberColumn >= 0 && unnumbered > 0 && k >= 0) {
             // Rows the list had without a number are numbered with the first new row, in list order.
-            InsertRow(row, MapRow(blockRow + k, k == 0 && !isHeading));
+            MapRow(blockRow + k, k == 0 && !isHeading);
+            InsertRow(row);
             ++insRow;
             UpdateRowNumbers(rowNumber);
             --k;
         }
-        const int firstNew = int(added.size());
+        const int firstNew = AddedCount();
         const int count = k + 1;
         for (; k >= 0; --k) {
-            InsertRow(row, MapRow(blockRow + k, k == 0 && !isHeading));
+            MapRow(blockRow + k, k == 0 && !isHeading);
+            InsertRow(row);
             ++insRow;
         }
         if (numberColumn < 0)
@@ -442,10 +480,13 @@ public:
 
     // The 1-based row before which the next blocks go, in modes 0 and 1.
     int LocateByHeadings(const CaptionInfo& info) {
-        const QString mainCode = info.MainRow >= 0 ? source.Cell(info.MainRow, 0) : QString();
-        const QString mainCaption = info.MainRow >= 0 ? source.Cell(info.MainRow, captionColumn) : QString();
-        const QString subCode = info.SubRow >= 0 ? source.Cell(info.SubRow, 0) : QString();
-        const QString subCaption = info.SubRow >= 0 ? source.Cell(info.SubRow, captionColumn) : QString();
+        const auto sourceCell = [&](int row, int col) {
+            return row >= 0 ? source.CellView(row, col) : QAnyStringView(u"");
+        };
+        const QAnyStringView mainCode = sourceCell(info.MainRow, 0);
+        const QAnyStringView mainCaption = sourceCell(info.MainRow, captionColumn);
+        const QAnyStringView subCode = sourceCell(info.SubRow, 0);
+        const QAnyStringView subCaption = sourceCell(info.SubRow, captionColumn);
 
         int found = 0;
         if (info.SubRow >= 0) {
@@ -454,7 +495,7 @@ public:
                 found = r;
         }
         if (found == 0 && !mainCaption.isEmpty()) {
-            if (mainCaption == SiteWorksCaption) {
+            if (Equals(mainCaption, SiteWorksCaption)) {
                 found = FindByCaption(mainCaption);
             } else {
                 const int r = FindByCode(mainCode);
@@ -463,36 +504,33 @@ public:
             }
         }
         if (found != 0) {
-            const QString normalisedSub = NormalisedCode(subCode);
-            return FindFrom(found + 1, [&](int entry) {
-                const QAnyStringView code = EntryCell(entry, 0);
+            NormalisedUnits subUnits;
+            const QStringView normalisedSub = NormalisedCodeView(subCode, subUnits);
+            return FindCoded(found + 1, [&](int entry, QAnyStringView code) {
                 if (CapitalText(EntryCell(entry, captionColumn)) && !BlankText(code))
                     return true;
-                if (!subCode.isEmpty())
-                    return !code.empty() && normalisedSub < NormalisedCode(code.toString());
-                return !code.empty();
+                if (!subCode.isEmpty()) {
+                    NormalisedUnits units;
+                    return CompareUnits(normalisedSub, NormalisedCodeView(code, units)) < 0;
+                }
+                return true;
             });
         }
-        if (mainCode < RoadWorksFirstCode) {
-            return FindFrom(1, [&](int entry) {
-                const QString code = EntryCell(entry, 0).toString();
-                return code > mainCode && code < RoadWorksFirstCode;
+        if (CompareUnits(mainCode, RoadWorksFirstCode) < 0) {
+            return FindCoded(1, [&](int, QAnyStringView code) {
+                return CompareUnits(code, mainCode) > 0 && CompareUnits(code, RoadWorksFirstCode) < 0;
             });
         }
         // A road-works group goes below the site-works row among the road-works groups in code order;
         // without that row, among the groups from the boundary code up.
         int start =
-            FindFrom(
-                1,
-                [&](int entry) {
-                    return EntryCell(entry, captionColumn).toString().toUpper().contains(SiteWorksCaption);
-                }) +
+            FindFrom(1, [&](int entry) { return HoldsSiteWorksCaption(EntryCell(entry, captionColumn)); }) +
             1;
         if (start > Count() + 1)
             start = 1;
-        return FindFrom(start, [&](int entry) {
-            const QString code = EntryCell(entry, 0).toString();
-            return code > mainCode && (start > 1 || code >= RoadWorksFirstCode);
+        return FindCoded(start, [&](int, QAnyStringView code) {
+            return CompareUnits(code, mainCode) > 0 &&
+                   (start > 1 || CompareUnits(code, RoadWorksFirstCode) >= 0);
         });
     }
 
@@ -513,36 +551,65 @@ public:
         return found;
     }
 
+    // As FindFrom for a test that only a row with a code can meet, test(entry, code): the rows with a code
+    // are few (the headings), so only those are looked at, own and new ones each in list order.
+    template <typename F> int FindCoded(int pos, F&& test) {
+        BuildCodeIndex();
+        const int from = pos - 1;
+        const auto firstPassing = [&](const std::vector<int>& entries, int limit) {
+            auto it = std::partition_point(entries.begin(), entries.end(),
+                                           [&](int entry) { return seq.PositionOf(entry) < from; });
+            for (; it != entries.end(); ++it) {
+                const int at = seq.PositionOf(*it);
+                if (at >= limit)
+                    break;
+                if (test(*it, EntryCell(*it, 0)))
+                    return at;
+            }
+            return limit;
+        };
+        const int own = firstPassing(ownCoded, Count());
+        return firstPassing(addedCoded, own) + 1;
+    }
+
     // Writes the sequence back into the target in one batch.
     void Apply() {
-        QVector<int> plan;
-        plan.reserve(Count());
-        std::vector<int> order;
-        order.reserve(size_t(Count()));
+        QVector<int> plan(Count());
+        std::vector<int> order(static_cast<size_t>(Count()));
+        int at = 0;
         seq.Walk([&](int entry) {
-            plan.append(entry >= 0 ? entry : -1);
-            order.push_back(entry);
+            plan[at] = entry >= 0 ? entry : -1;
+            order[size_t(at++)] = entry;
             return true;
         });
-        target.BeginBatch();
-        target.RearrangeRows(plan);
-        target.NoteFilled();
-        for (size_t i = 0; i < order.size(); ++i) {
-            if (order[i] >= 0)
+        // The new rows are packed once, with their numbers, in the order they take.
+        RowBatch newRows;
+        newRows.Reserve(AddedCount());
+        char number[RowNumberChars];
+        for (const int entry : order) {
+            if (entry >= 0)
                 continue;
-            const size_t k = size_t(-order[i] - 1);
-            QStringList& cells = added[k];
-            // The new row goes in with its number, so it is packed once.
-            if (numberColumn >= 0 && numberColumn < cells.size() && addedNums[k] != 0)
-                cells[numberColumn] = RowNumberText(addedNums[k]);
-            target.SetRowCells(int(i), cells);
+            const int k = -entry - 1;
+            // The row's own views take its number: the work ends here, and Append copies the text at once.
+            QAnyStringView* cells = addedCells.data() + size_t(k) * size_t(columnCount);
+            if (numberColumn >= 0) {
+                const qint64 v = addedNums[size_t(k)];
+                cells[numberColumn] =
+                    v == 0 ? QAnyStringView() : QLatin1StringView(number, WriteRowNumber(v, number));
+            }
+            newRows.Append(cells, columnCount);
         }
+        target.BeginBatch();
+        target.ArrangeRows(plan, std::move(newRows));
+        target.NoteFilled();
         if (numberColumn >= 0) {
-            char number[RowNumberChars];
+            const std::vector<qint64> ownNumbers = ownNums.Values();
             target.RewriteColumn(numberColumn, [&](int row) -> std::optional<QAnyStringView> {
                 const int entry = order[size_t(row)];
-                const qint64 v = Number(entry);
-                if (entry >= 0 && RowNumberValue(target.CellView(row, numberColumn)) == v)
+                if (entry < 0)
+                    return std::nullopt;
+                const qint64 v = ownNumbers[size_t(entry)];
+                if (ownInitialNums[size_t(entry)] == v)
                     return std::nullopt;
                 if (v == 0)
                     return QLatin1StringView();
@@ -572,11 +639,16 @@ private:
         }
     };
 
+    int AddedCount() const { return addedRows; }
+    // The k-th new row's cells, columnCount of them.
+    const QAnyStringView* AddedCells(int k) const {
+        return addedCells.data() + size_t(k) * size_t(columnCount);
+    }
+
     QAnyStringView EntryCell(int entry, int col) const {
         if (entry >= 0)
             return target.CellView(entry, col);
-        const QStringList& cells = added[size_t(-entry - 1)];
-        return col >= 0 && col < cells.size() ? QAnyStringView(cells[col]) : QAnyStringView();
+        return col >= 0 && col < columnCount ? AddedCells(-entry - 1)[col] : QAnyStringView();
     }
 
     qint64 Number(int entry) const { return entry >= 0 ? ownNums.Get(entry) : addedNums[size_t(-entry - 1)]; }
@@ -592,39 +664,71 @@ private:
         if (codeIndexBuilt)
             return;
         codeIndexBuilt = true;
-        const int n = target.RowCount();
-        ownCodes.resize(size_t(n));
-        for (int r = 0; r < n; ++r)
-            ownCodes[size_t(r)] = {FoldedKey(target.CellView(r, 0)), r};
+        for (int r = 0; r < target.RowCount(); ++r) {
+            const QAnyStringView code = target.CellView(r, 0);
+            if (!code.isEmpty()) {
+                ownCoded.push_back(r);
+                ownCodes.push_back({FoldedKey(code), r});
+            }
+        }
         std::sort(ownCodes.begin(), ownCodes.end());
-        for (int k = 0; k < int(added.size()); ++k)
-            addedCodes.emplace(FoldedKey(EntryCell(-(k + 1), 0)), k);
+        for (int k = 0; k < AddedCount(); ++k) {
+            const QAnyStringView code = EntryCell(-(k + 1), 0);
+            if (!code.isEmpty())
+                addedCodes.emplace(FoldedKey(code), k);
+        }
     }
 
+    // Whether a cell of the length may hold a wanted text; lengths past the table always may.
+    bool WantedLength(qsizetype length) const {
+        return length > 0 && (length >= qsizetype(wantedLengths.size()) || wantedLengths[size_t(length)]);
+    }
+    // The key of the cell when it may be a wanted text.
+    std::optional<size_t> WantedKey(QAnyStringView cell) const {
+        if (!WantedLength(cell.size()))
+            return std::nullopt;
+        if (const char32_t first = FoldedFirst(cell); first < 256 && !wantedFirsts[first])
+            return std::nullopt;
+        const size_t key = FoldedKey(cell);
+        if (!wantedKeyBits[key % wantedKeyBits.size()] ||
+            !std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), key))
+            return std::nullopt;
+        return key;
+    }
+
+    // The new row's cells that may hold a wanted text (the texts are wanted before they are looked up).
     void IndexAddedCaptions(int k) {
-        const QStringList& cells = added[size_t(k)];
-        for (int col = 1; col < std::min<int>(columnCount, int(cells.size())); ++col) {
-            if (!cells[col].isEmpty())
-                addedCaptions.emplace(FoldedKey(cells[col]), k);
+        const QAnyStringView* cells = AddedCells(k);
+        for (int col = 1; col < columnCount; ++col) {
+            if (const std::optional<size_t> key = WantedKey(cells[col]))
+                addedCaptions.emplace(*key, k);
         }
     }
 
     // The own rows' cells that hold one of the wanted texts: a scan of every cell, where only a cell of a
-    // wanted length has its key made.
+    // wanted length has its key made. Latin-1 rows are read by their cell ends, without a view per cell.
     void IndexOwnCaptions() {
         std::sort(wantedCaptions.begin(), wantedCaptions.end());
         ownCaptions.clear();
         QVarLengthArray<QAnyStringView, 64> cells(std::max(columnCount, 1));
+        QVarLengthArray<qsizetype, 64> ends(std::max(columnCount, 1));
+        QLatin1StringView chars;
         for (int r = 0; r < target.RowCount(); ++r) {
+            if (target.RowLatin1Cells(r, chars, ends.data(), columnCount)) {
+                for (int col = 1; col < columnCount; ++col) {
+                    const qsizetype start = ends[col - 1];
+                    if (!WantedLength(ends[col] - start))
+                        continue;
+                    if (const auto key =
+                            WantedKey(QLatin1StringView(chars.data() + start, ends[col] - start)))
+                        ownCaptions.push_back({*key, r, col});
+                }
+                continue;
+            }
             target.RowCellViews(r, cells.data(), columnCount);
             for (int col = 1; col < columnCount; ++col) {
-                const qsizetype length = cells[col].size();
-                if (length == 0 ||
-                    (length < qsizetype(wantedLengths.size()) && !wantedLengths[size_t(length)]))
-                    continue;
-                const size_t key = FoldedKey(cells[col]);
-                if (std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), key))
-                    ownCaptions.push_back({key, r, col});
+                if (const std::optional<size_t> key = WantedKey(cells[col]))
+                    ownCaptions.push_back({*key, r, col});
             }
         }
         std::sort(ownCaptions.begin(), ownCaptions.end());
@@ -632,6 +736,9 @@ private:
 
     void WantCaption(QAnyStringView text) {
         wantedCaptions.push_back(FoldedKey(text));
+        wantedKeyBits[wantedCaptions.back() % wantedKeyBits.size()] = true;
+        if (!text.isEmpty() && FoldedFirst(text) < 256)
+            wantedFirsts[FoldedFirst(text)] = true;
         // Lengths past the table are always looked at.
         if (text.size() < 256) {
             if (wantedLengths.size() <= size_t(text.size()))
@@ -642,7 +749,7 @@ private:
 
     // Calls f(entry) for the rows holding the non-empty text in a cell after the code, new rows first,
     // then the own rows in their order, while f returns true. A row may come more than once.
-    template <typename F> void ForEachCaptionMatch(const QString& text, F&& f) {
+    template <typename F> void ForEachCaptionMatch(QAnyStringView text, F&& f) {
         if (!captionIndexBuilt) {
             captionIndexBuilt = true;
             // The texts asked about are the source's heading captions; the own rows are indexed for
@@ -654,11 +761,14 @@ private:
             }
             WantCaption(text);
             IndexOwnCaptions();
-            for (int k = 0; k < int(added.size()); ++k)
+            for (int k = 0; k < AddedCount(); ++k)
                 IndexAddedCaptions(k);
         } else if (!std::binary_search(wantedCaptions.begin(), wantedCaptions.end(), FoldedKey(text))) {
             WantCaption(text);
             IndexOwnCaptions();
+            addedCaptions.clear();
+            for (int k = 0; k < AddedCount(); ++k)
+                IndexAddedCaptions(k);
         }
         const size_t key = FoldedKey(text);
         const auto newRows = addedCaptions.equal_range(key);
@@ -680,15 +790,24 @@ private:
     RowSequence seq;
     SortedNumbers ownNums;
     std::vector<qint64> addedNums;
-    std::vector<QStringList> added;
-    std::vector<std::pair<size_t, int>> ownCodes; // sorted
+    std::vector<QAnyStringView> addedCells; // the new rows' cells, columnCount a row
+    int addedRows = 0;
+    QVarLengthArray<QAnyStringView, 64> sourceCells; // MapRow's room
+    std::vector<qint64> ownInitialNums;              // the own rows' numbers as the list has them
+    std::vector<int> ownCoded;                       // the own rows with a code, in order
+    std::vector<int> addedCoded;                     // the new rows with a code (their entries), in order
+    std::vector<std::pair<size_t, int>> ownCodes;    // sorted
     std::unordered_multimap<size_t, int> addedCodes;
     bool codeIndexBuilt = false;
     std::vector<CellKey> ownCaptions;   // sorted
     std::vector<size_t> wantedCaptions; // sorted
     std::vector<bool> wantedLengths;
+    std::bitset<4096> wantedKeyBits; // a quick no for most keys that are not wanted
+    std::bitset<256> wantedFirsts;   // the wanted texts' first characters (case folded) below 256
     std::unordered_multimap<size_t, int> addedCaptions;
     bool captionIndexBuilt = false;
+    int captionWalkBudget = 0; // rows a caption may still be looked for by walking
+    std::unordered_multimap<size_t, QAnyStringView> presentCaptions; // texts found in the list
     int unnumbered = 0;
     int lastInserted = -1;
 };
@@ -711,6 +830,8 @@ bool TransferData(ListView& target, const ListView& source, int insertAt, int mo
     if (mode < TransferByHeadings || mode > TransferAtEndNoRemarks)
         return false;
     TransferWork work(target, source, options, mode);
+    const QVector<int> selected = source.SelectedRows();
+    work.Reserve(int(selected.size()));
     const bool atRow = mode == TransferAtRow || mode == TransferAtRowNoRemarks;
     const bool atEnd = mode == TransferAtEnd || mode == TransferAtEndNoRemarks;
 
@@ -718,7 +839,6 @@ bool TransferData(ListView& target, const ListView& source, int insertAt, int mo
     int offset = 1;
     int insRow = 0;
     bool anySelected = false;
-    const QVector<int> selected = source.SelectedRows();
     int next = 0; // the first source row the walk has not passed
     for (int i : selected) {
         if (i < next)

@@ -268,6 +268,30 @@ TEST(ListViewStore, RearrangeKeepsRowsAndSelection) {
     EXPECT_EQ(list->RowCount(), 3);
 }
 
+// Rows packed beforehand fill the plan's new places in turn, beside the old rows with their state; once
+// they run out a new place gets an empty row.
+TEST(ListViewStore, ArrangeTakesPackedRowsIntoTheNewPlaces) {
+    auto list = MakeList(DocumentKindTag::ChangeList, 2, {{"a"}, {"b"}, {"c"}});
+    list->SetSelected(2, true);
+    list->SetCurrentRow(2);
+    list->SetRowTag(2, "tag");
+    RowBatch packed;
+    packed.Append(QStringList{"uusi", "Ω"});
+    packed.Append(QStringList{"toinen"});
+    list->ArrangeRows({-1, 2, -1, 0, -1}, std::move(packed));
+    EXPECT_EQ(Column(*list, 0), (QStringList{"uusi", "c", "toinen", "a", ""}));
+    EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Ω"));
+    EXPECT_EQ(list->RowCellCount(4), 3);
+    EXPECT_EQ(list->SelectedRows(), QVector<int>{1});
+    EXPECT_EQ(list->CurrentRow(), 1);
+    EXPECT_EQ(list->RowTag(1), "tag");
+    EXPECT_EQ(list->RowTag(0), "");
+    RowBatch more;
+    more.Append(QStringList{"x"});
+    list->ArrangeRows({1, 1, -1}, std::move(more)); // an old row twice is refused
+    EXPECT_EQ(list->RowCount(), 5);
+}
+
 // Rows read as a batch share large blocks: rows outlive the batch and the list they were read into,
 // grow and shrink in place or move out, and go in any order, each keeping its own cells.
 TEST(ListViewStore, RowsReadAsABatchLiveAndChangeOnTheirOwn) {

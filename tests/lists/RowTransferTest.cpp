@@ -172,6 +172,55 @@ TEST(RowTransfer, ANewSubGroupGoesInByItsNormalisedCode) {
                        {"", "Vanha työ", "", "", "m"}});
 }
 
+// A group the list lacks goes before the first group of a greater code, codes ordered by their characters'
+// values (Latin-1 ones above the digits, others above those, a longer code after its beginning).
+TEST(RowTransfer, ANewGroupGoesBeforeTheFirstGreaterCode) {
+    const struct {
+        QStringList codes; // three groups
+        int expected;      // the new heading's row
+    } cases[] = {
+        {{"1000", "15", "1é00"}, 2},
+        {{"1000", "1Ω00", "2000"}, 1},
+        {{"15", "15000", "2000"}, 1},
+        {{"1000", "8000", "2000"}, 2},
+    };
+    auto source =
+        MakeList(DocumentKindTag::UnitPriceList, 7, {{"1500", "VÄLI"}, {"", "Työ", "m", "1", "2", "3"}});
+    for (const auto& c : cases) {
+        auto bill = MakeList(DocumentKindTag::QuantityList, 7,
+                             {{c.codes[0], "RYHMÄ"}, {c.codes[1], "RYHMÄ"}, {c.codes[2], "RYHMÄ"}});
+        Select(*source, {1});
+        ASSERT_TRUE(TransferData(*bill, *source, 0, TransferByHeadings, Options()));
+        EXPECT_EQ(liststest::Column(*bill, 0).indexOf("1500"), c.expected)
+            << c.codes.join(u',').toStdString();
+        EXPECT_EQ(bill->Cell(c.expected + 1, 1), "Työ");
+        ExpectNumbersRise(*bill);
+    }
+}
+
+// A road-works group goes among the groups below the site-works row, whose caption is found in any letter
+// case; without that row it goes among all road-works groups.
+TEST(RowTransfer, ARoadWorksGroupFindsTheSiteWorksRowInAnyCase) {
+    const struct {
+        QString caption;
+        int expected; // the new heading's row
+    } cases[] = {
+        {"Tietyöt siltapaikalla", 2},
+        {"tietyöt siltapaikalla Ω", 2},
+        {"Straße: tietyöt siltapaikalla", 2},
+        {"Tietyöt silta", 0},
+    };
+    auto source = UnitPrices();
+    for (const auto& c : cases) {
+        auto bill = MakeList(DocumentKindTag::QuantityList, 7,
+                             {{"8000", "MUUT"}, {"", c.caption}, {"7300", "TIEN VARUSTEET"}});
+        Select(*source, {10});
+        ASSERT_TRUE(TransferData(*bill, *source, 0, TransferByHeadings, Options()));
+        EXPECT_EQ(liststest::Column(*bill, 0).indexOf("7200"), c.expected) << c.caption.toStdString();
+        EXPECT_EQ(bill->Cell(c.expected + 1, 1), "Asfaltti");
+    }
+}
+
 TEST(RowTransfer, AHeadingFoundByCodeAndCaptionOnDifferentRowsIsNotCopiedAgain) {
     auto source = UnitPrices();
     auto bill = MakeList(DocumentKindTag::QuantityList, 7, {{"1000", "muu"}, {"x", "alusrakenteet"}});
@@ -183,6 +232,30 @@ TEST(RowTransfer, AHeadingFoundByCodeAndCaptionOnDifferentRowsIsNotCopiedAgain) 
     ASSERT_TRUE(TransferData(*bill, *source, 0, TransferAtEnd, Options()));
     EXPECT_EQ(liststest::Column(*bill, 0).count("1000"), 1);
     EXPECT_EQ(liststest::Column(*bill, 0).count("1100"), 1);
+}
+
+// The caption counts as present in any letter case, whatever its first letter, in any cell after the code;
+// the first group's caption is missing, so the list has been walked through once before the second.
+TEST(RowTransfer, AHeadingCaptionInAnotherCaseOnAnotherRowCountsAsPresent) {
+    const struct {
+        QString caption;
+        QString present;
+    } cases[] = {{"ÄÄNI", "ääni"}, {"ΩMEGA", "ωmega"}, {"MÄKI", "mÄki"}};
+    for (const auto& c : cases) {
+        auto source = MakeList(DocumentKindTag::UnitPriceList, 7,
+                               {{"1000", "PUUTTUU"},
+                                {"", "Muotti", "m2", "1", "2", "3"},
+                                {"2000", c.caption},
+                                {"", "Muotti", "m2", "1", "2", "3"}});
+        auto bill = MakeList(DocumentKindTag::QuantityList, 7,
+                             {{"1000", "muu"}, {"2000", "muu"}, {"x", "", "", c.present}});
+        Select(*source, {1, 3});
+        ASSERT_TRUE(TransferData(*bill, *source, 0, TransferAtEnd, Options()));
+        const QStringList codes = liststest::Column(*bill, 0);
+        EXPECT_EQ(codes.count("1000"), 2) << c.caption.toStdString();
+        EXPECT_EQ(codes.count("2000"), 1) << c.caption.toStdString();
+        EXPECT_EQ(liststest::Column(*bill, 1).count("Muotti"), 2) << c.caption.toStdString();
+    }
 }
 
 TEST(RowTransfer, RequirementsTakeTheSharedColumnsAndTheContractorsType3) {
