@@ -16,7 +16,9 @@ StructureColumns StructureColumnsFor(const QString& tag) {
     return {};
 }
 
-CaptionInfo FindCaption(const ListView& list, int row) {
+namespace {
+
+CaptionInfo Find(const ListView& list, int row, bool withTexts) {
     CaptionInfo info;
     const StructureColumns cols = StructureColumnsFor(list.Tag());
     if (!cols.valid() || row < 0 || row >= list.RowCount())
@@ -28,6 +30,8 @@ CaptionInfo FindCaption(const ListView& list, int row) {
     // A heading gives its row, code and caption, and the part text when no item row below gave one.
     auto takeHeading = [&](int r, int& headingRow, QString& code, QString& text) {
         headingRow = r;
+        if (!withTexts)
+            return;
         code = list.Cell(r, 0);
         text = caption(r);
         if (info.PartText.isEmpty())
@@ -50,8 +54,10 @@ CaptionInfo FindCaption(const ListView& list, int row) {
         if (!subFound && !itemFound && !keyBlank(r)) {
             itemFound = true;
             info.ItemRow = r;
-            info.PartText = list.Cell(r, cols.part);
-            info.ItemText = caption(r);
+            if (withTexts) {
+                info.PartText = list.Cell(r, cols.part);
+                info.ItemText = caption(r);
+            }
         }
     }
 
@@ -61,7 +67,8 @@ CaptionInfo FindCaption(const ListView& list, int row) {
         info.MainLines = 1;
         for (int r = info.MainRow + 1; r < count && !endsHeading(r); ++r) {
             ++info.MainLines;
-            info.MainText += caption(r);
+            if (withTexts)
+                info.MainText += caption(r);
         }
     }
     if (info.SubRow >= 0) {
@@ -78,6 +85,16 @@ CaptionInfo FindCaption(const ListView& list, int row) {
         }
     }
     return info;
+}
+
+} // namespace
+
+CaptionInfo FindCaption(const ListView& list, int row) {
+    return Find(list, row, true);
+}
+
+CaptionInfo FindCaptionRows(const ListView& list, int row) {
+    return Find(list, row, false);
 }
 
 } // namespace lists

@@ -36,5 +36,7 @@ StructureColumns StructureColumnsFor(const QString& tag);
 // The heading structure around a row (0-based). Lists of other kinds, "No edit" included, and rows
 // outside the list give an empty result. Reads the list only.
 CaptionInfo FindCaption(const ListView& list, int row);
+// As FindCaption with the rows and their counts only: codes and texts are left empty.
+CaptionInfo FindCaptionRows(const ListView& list, int row);
 
 } // namespace lists

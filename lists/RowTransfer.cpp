@@ -844,7 +844,7 @@ bool TransferData(ListView& target, const ListView& source, int insertAt, int mo
         if (i < next)
             continue;
         anySelected = true;
-        const CaptionInfo info = FindCaption(source, i);
+        const CaptionInfo info = FindCaptionRows(source, i);
         if (atRow)
             row += offset;
         else if (atEnd)
