@@ -6,6 +6,7 @@
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
 #include "lists/XlsReader.h"
+#include "lists/XlsRecords.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -445,7 +446,7 @@ private:
 // The list rows of a worksheet's cells, made while they are read: a row is turned into its list row
 // once a cell of a later row comes. A cell of an earlier row can't be placed so; then the whole
 // worksheet has to be read first and given again in order.
-class ListRowsSink : public XlsCellSink {
+class ListRowsSink final : public XlsCellSink {
 public:
     ListRowsSink(int listColumns, RowBatch& batch)
         : rows(listColumns, BatchAppend{&batch}),
@@ -732,7 +733,8 @@ bool ReadXlsBatch(const QString& path, int listColumns, RowBatch& batch, ListFil
     XlsProblem sheetProblem;
     {
         ListRowsSink sink(listColumns, made);
-        sheetProblem = ReadXlsCells(head, listColumns - 1, sink);
+        // Read with the sink's own type, so that its calls for each cell are direct.
+        sheetProblem = xlsrecords::ReadCells(head, listColumns - 1, sink);
         if (sheetProblem == XlsProblem::None && sink.OutOfOrder()) {
             // Rare: cells out of row order. The whole worksheet is read, then given again in order.
             XlsWorksheet sheet;
