@@ -467,6 +467,7 @@ public:
             if (value.kind == XlsValue::Kind::Text) {
                 cell->own = value.text;
                 cell->text = cell->own;
+                textChars += cell->text.size();
             }
         }
     }
@@ -474,6 +475,7 @@ public:
         if (HeldCell* cell = Cell(row, column)) {
             cell->kind = XlsValue::Kind::Text;
             cell->text = text;
+            textChars += text.size();
         }
     }
     void End() override { Finish(); }
@@ -493,11 +495,8 @@ private:
         quint32* const textEnds = ends.data();
         // Room for the texts, 48 for each other cell (written in place or made the long way, which
         // is shorter) and the row number.
-        qsizetype room = qsizetype(count) * 48 + RowNumberChars;
-        for (size_t c = 0; c < count; ++c) {
-            if (held[c].kind == XlsValue::Kind::Text)
-                room += held[c].text.size();
-        }
+        const qsizetype room = qsizetype(count) * 48 + RowNumberChars + textChars;
+        textChars = 0;
         if (qsizetype(line.size()) < room)
             line.resize(size_t(room));
         char* const start = line.data();
@@ -580,6 +579,8 @@ private:
     bool outOfOrder = false;
     bool filled = false;
     int current = -1; // the worksheet row being read
+    // The characters of the current row's text cells, those of a cell given again counted again.
+    qsizetype textChars = 0;
     std::vector<HeldCell> cells;
     std::vector<QAnyStringView> texts;
     std::vector<char> line;     // the row's texts one after another, then its number

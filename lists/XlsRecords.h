@@ -187,6 +187,28 @@ public:
         quint16 pendingRow = 0, pendingColumn = 0;
         QString text;
         while (records.Next(r)) {
+            // The records of shared texts and numbers, nearly all of a worksheet's, are told first.
+            if (depth == 1) {
+                if (r.type == RecLabelSst) {
+                    if (r.size < 10)
+                        return XlsProblem::Damaged;
+                    const quint32 index = Le32(r.body + 6);
+                    if (qsizetype(index) >= book.strings.Count())
+                        return XlsProblem::Damaged;
+                    const quint16 column = Le16(r.body + 2);
+                    if (column < columns)
+                        sink.PutShared(Le16(r.body), column, index, book.strings.At(index));
+                    continue;
+                }
+                if (r.type == RecNumber || r.type == RecRk) {
+                    const bool rk = r.type == RecRk;
+                    if (r.size < (rk ? 10 : 14))
+                        return XlsProblem::Damaged;
+                    PutNumber(Le16(r.body), Le16(r.body + 2), Le16(r.body + 4),
+                              rk ? RkValue(Le32(r.body + 6)) : LeDouble(r.body + 6));
+                    continue;
+                }
+            }
             if (r.type == RecBof) {
                 if (++depth > MaxSubstreamDepth)
                     return XlsProblem::Damaged;
@@ -216,16 +238,6 @@ public:
                 sink.Dimensions(rows);
                 break;
             }
-            case RecNumber:
-                if (r.size < 14)
-                    return XlsProblem::Damaged;
-                PutNumber(row, column, xf, LeDouble(r.body + 6));
-                break;
-            case RecRk:
-                if (r.size < 10)
-                    return XlsProblem::Damaged;
-                PutNumber(row, column, xf, RkValue(Le32(r.body + 6)));
-                break;
             case RecMulRk: {
                 // row, first column, then xf and RK per cell, then the last column.
                 if (r.size < 6 || (r.size - 6) % 6 != 0)
@@ -235,16 +247,6 @@ public:
                     const char* p = r.body + 4 + i * 6;
                     PutNumber(row, quint16(column + i), Le16(p), RkValue(Le32(p + 2)));
                 }
-                break;
-            }
-            case RecLabelSst: {
-                if (r.size < 10)
-                    return XlsProblem::Damaged;
-                const quint32 index = Le32(r.body + 6);
-                if (qsizetype(index) >= book.strings.Count())
-                    return XlsProblem::Damaged;
-                if (column < columns)
-                    sink.PutShared(row, column, index, book.strings.At(index));
                 break;
             }
             case RecLabel:
