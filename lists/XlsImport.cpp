@@ -137,8 +137,8 @@ bool ShowsAsDate(double serial, bool date1904) {
 }
 
 constexpr char DigitPairs[] = "0001020304050607080910111213141516171819202122232425262728293031323334353637"
-                               "3839404142434445464748495051525354555657585960616263646566676869707172737475"
-                               "767778798081828384858687888990919293949596979899";
+                              "3839404142434445464748495051525354555657585960616263646566676869707172737475"
+                              "767778798081828384858687888990919293949596979899";
 
 // The decimal digits of value written to out (room for 20); their count.
 int WriteWhole(quint64 value, char* out) {
@@ -449,9 +449,8 @@ private:
 class ListRowsSink final : public XlsCellSink {
 public:
     ListRowsSink(int listColumns, RowBatch& batch)
-        : rows(listColumns, BatchAppend{&batch}),
-          batch(batch), cells(size_t(listColumns - 1)), texts(size_t(listColumns - 1)),
-          ends(size_t(listColumns)), slow(size_t(listColumns - 1)) {}
+        : rows(listColumns, BatchAppend{&batch}), batch(batch), cells(size_t(listColumns - 1)),
+          texts(size_t(listColumns - 1)), ends(size_t(listColumns)), slow(size_t(listColumns - 1)) {}
 
     bool OutOfOrder() const { return outOfOrder; }
 
@@ -583,7 +582,7 @@ private:
     qsizetype textChars = 0;
     std::vector<HeldCell> cells;
     std::vector<QAnyStringView> texts;
-    std::vector<char> line;     // the row's texts one after another, then its number
+    std::vector<char> line;    // the row's texts one after another, then its number
     std::vector<quint32> ends; // where each of them ends in line
     DateTexts dates;
     std::vector<QString> slow;

@@ -362,9 +362,8 @@ void Workbook::KindsOfXfs() {
     xfKinds.reserve(xfFormats.size());
     for (const quint16 format : xfFormats) {
         const XlsValue::Kind builtIn = XlsBuiltInFormatKind(format);
-        xfKinds.push_back(builtIn != XlsValue::Kind::Number
-                              ? builtIn
-                              : formatKinds.value(format, XlsValue::Kind::Number));
+        xfKinds.push_back(
+            builtIn != XlsValue::Kind::Number ? builtIn : formatKinds.value(format, XlsValue::Kind::Number));
     }
 }
 XlsProblem WorkbookStream(const QByteArray& file, QByteArray& stream) {
@@ -383,7 +382,6 @@ XlsProblem WorkbookStream(const QByteArray& file, QByteArray& stream) {
 } // namespace xlsrecords
 
 using namespace xlsrecords;
-
 
 const XlsValue& XlsWorksheet::Cell(int row, int column) const {
     static const XlsValue empty;

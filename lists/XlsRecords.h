@@ -71,7 +71,8 @@ struct Record {
 class Records {
 public:
     // The stream is not changed while its records are read.
-    Records(const QByteArray& stream, qsizetype at) : data(stream.constData()), size(stream.size()), pos(at) {}
+    Records(const QByteArray& stream, qsizetype at)
+        : data(stream.constData()), size(stream.size()), pos(at) {}
 
     // False at the end of the stream or on damage (then damaged is set).
     bool Next(Record& r) {
@@ -102,8 +103,8 @@ private:
 // cell that shows one views it instead of copying it.
 struct SharedStrings {
     std::vector<QAnyStringView> views;
-    std::vector<QString> texts;        // the copies outside Latin-1
-    std::vector<QByteArray> latin1;    // the other copies
+    std::vector<QString> texts;     // the copies outside Latin-1
+    std::vector<QByteArray> latin1; // the other copies
 
     qsizetype Count() const { return qsizetype(views.size()); }
     QAnyStringView At(qsizetype i) const { return views[size_t(i)]; }
