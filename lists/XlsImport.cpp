@@ -6,6 +6,7 @@
 #include "lists/RowKinds.h"
 #include "lists/TextHelpers.h"
 #include "lists/XlsReader.h"
+#include "lists/XlsRecords.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -136,8 +137,8 @@ bool ShowsAsDate(double serial, bool date1904) {
 }
 
 constexpr char DigitPairs[] = "0001020304050607080910111213141516171819202122232425262728293031323334353637"
-                               "3839404142434445464748495051525354555657585960616263646566676869707172737475"
-                               "767778798081828384858687888990919293949596979899";
+                              "3839404142434445464748495051525354555657585960616263646566676869707172737475"
+                              "767778798081828384858687888990919293949596979899";
 
 // The decimal digits of value written to out (room for 20); their count.
 int WriteWhole(quint64 value, char* out) {
@@ -445,12 +446,11 @@ private:
 // The list rows of a worksheet's cells, made while they are read: a row is turned into its list row
 // once a cell of a later row comes. A cell of an earlier row can't be placed so; then the whole
 // worksheet has to be read first and given again in order.
-class ListRowsSink : public XlsCellSink {
+class ListRowsSink final : public XlsCellSink {
 public:
     ListRowsSink(int listColumns, RowBatch& batch)
-        : rows(listColumns, BatchAppend{&batch}),
-          batch(batch), cells(size_t(listColumns - 1)), texts(size_t(listColumns - 1)),
-          ends(size_t(listColumns)), slow(size_t(listColumns - 1)) {}
+        : rows(listColumns, BatchAppend{&batch}), batch(batch), cells(size_t(listColumns - 1)),
+          texts(size_t(listColumns - 1)), ends(size_t(listColumns)), slow(size_t(listColumns - 1)) {}
 
     bool OutOfOrder() const { return outOfOrder; }
 
@@ -466,6 +466,7 @@ public:
             if (value.kind == XlsValue::Kind::Text) {
                 cell->own = value.text;
                 cell->text = cell->own;
+                textChars += cell->text.size();
             }
         }
     }
@@ -473,6 +474,7 @@ public:
         if (HeldCell* cell = Cell(row, column)) {
             cell->kind = XlsValue::Kind::Text;
             cell->text = text;
+            textChars += text.size();
         }
     }
     void End() override { Finish(); }
@@ -492,11 +494,8 @@ private:
         quint32* const textEnds = ends.data();
         // Room for the texts, 48 for each other cell (written in place or made the long way, which
         // is shorter) and the row number.
-        qsizetype room = qsizetype(count) * 48 + RowNumberChars;
-        for (size_t c = 0; c < count; ++c) {
-            if (held[c].kind == XlsValue::Kind::Text)
-                room += held[c].text.size();
-        }
+        const qsizetype room = qsizetype(count) * 48 + RowNumberChars + textChars;
+        textChars = 0;
         if (qsizetype(line.size()) < room)
             line.resize(size_t(room));
         char* const start = line.data();
@@ -579,9 +578,11 @@ private:
     bool outOfOrder = false;
     bool filled = false;
     int current = -1; // the worksheet row being read
+    // The characters of the current row's text cells, those of a cell given again counted again.
+    qsizetype textChars = 0;
     std::vector<HeldCell> cells;
     std::vector<QAnyStringView> texts;
-    std::vector<char> line;     // the row's texts one after another, then its number
+    std::vector<char> line;    // the row's texts one after another, then its number
     std::vector<quint32> ends; // where each of them ends in line
     DateTexts dates;
     std::vector<QString> slow;
@@ -732,7 +733,8 @@ bool ReadXlsBatch(const QString& path, int listColumns, RowBatch& batch, ListFil
     XlsProblem sheetProblem;
     {
         ListRowsSink sink(listColumns, made);
-        sheetProblem = ReadXlsCells(head, listColumns - 1, sink);
+        // Read with the sink's own type, so that its calls for each cell are direct.
+        sheetProblem = xlsrecords::ReadCells(head, listColumns - 1, sink);
         if (sheetProblem == XlsProblem::None && sink.OutOfOrder()) {
             // Rare: cells out of row order. The whole worksheet is read, then given again in order.
             XlsWorksheet sheet;

@@ -1,102 +1,20 @@
 #include "lists/XlsReader.h"
 
+#include "lists/XlsRecords.h"
+
 #include "lists/CompoundFile.h"
 #include "platform/AnsiText.h"
 
-#include <QHash>
-#include <QStringDecoder>
 #include <QtEndian>
 
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace lists {
 
+namespace xlsrecords {
+
 namespace {
-
-// Record types.
-enum : quint16 {
-    RecFormula = 0x0006,
-    RecEof = 0x000A,
-    RecDateMode = 0x0022,
-    RecFilePass = 0x002F,
-    RecContinue = 0x003C,
-    RecWindow1 = 0x003D,
-    RecCodePage = 0x0042,
-    RecBoundSheet = 0x0085,
-    RecMulRk = 0x00BD,
-    RecRString = 0x00D6,
-    RecXf = 0x00E0,
-    RecSst = 0x00FC,
-    RecLabelSst = 0x00FD,
-    RecDimensions = 0x0200,
-    RecNumber = 0x0203,
-    RecLabel = 0x0204,
-    RecBoolErr = 0x0205,
-    RecString = 0x0207,
-    RecRk = 0x027E,
-    RecFormat = 0x041E,
-    RecBof = 0x0809,
-};
-
-constexpr quint16 BofGlobals = 0x0005;
-constexpr quint16 BofWorksheet = 0x0010;
-// A workbook can't need more unique strings than a worksheet has cells.
-constexpr qsizetype MaxSharedStrings = qsizetype(MaxXlsRows) * MaxXlsColumns;
-constexpr int MaxXfRecords = 65536;
-// Substreams nest (a chart inside a worksheet); deeper than this is not a workbook.
-constexpr int MaxSubstreamDepth = 16;
-
-quint16 Le16(const char* p) {
-    return qFromLittleEndian<quint16>(p);
-}
-quint32 Le32(const char* p) {
-    return qFromLittleEndian<quint32>(p);
-}
-double LeDouble(const char* p) {
-    const quint64 bits = qFromLittleEndian<quint64>(p);
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-struct Record {
-    quint16 type = 0;
-    const char* body = nullptr;
-    qsizetype size = 0;
-};
-
-// The records of a stream from an offset on; a record that runs past the stream's end is damage.
-class Records {
-public:
-    // The stream is not changed while its records are read.
-    Records(const QByteArray& stream, qsizetype at) : data(stream.constData()), size(stream.size()), pos(at) {}
-
-    // False at the end of the stream or on damage (then damaged is set).
-    bool Next(Record& r) {
-        if (pos + 4 > size)
-            return false;
-        const char* p = data + pos;
-        r.type = Le16(p);
-        r.size = Le16(p + 2);
-        if (pos + 4 + r.size > size) {
-            damaged = true;
-            return false;
-        }
-        r.body = p + 4;
-        pos += 4 + r.size;
-        return true;
-    }
-    bool NextIs(quint16 type) const { return pos + 4 <= size && Le16(data + pos) == type; }
-
-    bool damaged = false;
-
-private:
-    const char* const data;
-    const qsizetype size;
-    qsizetype pos;
-};
 
 // A record's body and its CONTINUE records read as one, with the BIFF8 rule that characters split
 // over a record boundary start the next record with a fresh flags byte.
@@ -259,400 +177,211 @@ private:
     qsizetype pos = 0;
 };
 
-// The shared strings as views of the stream where they lie in it whole, else of their own copies; each
-// cell that shows one views it instead of copying it.
-struct SharedStrings {
-    std::vector<QAnyStringView> views;
-    std::vector<QString> texts;        // the copies outside Latin-1
-    std::vector<QByteArray> latin1;    // the other copies
+} // namespace
 
-    qsizetype Count() const { return qsizetype(views.size()); }
-    QAnyStringView At(qsizetype i) const { return views[size_t(i)]; }
-};
-
-double RkValue(quint32 rk) {
-    double value;
-    if (rk & 0x02) {
-        value = double(qint32(rk) >> 2);
-    } else {
-        const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
-        std::memcpy(&value, &bits, sizeof value);
+XlsProblem Workbook::Read() {
+    Records records(stream, 0);
+    Record r;
+    if (!records.Next(r) || r.type != RecBof || r.size < 4 || Le16(r.body + 2) != BofGlobals)
+        return XlsProblem::Damaged;
+    const quint16 version = Le16(r.body);
+    if (version != 0x0600 && version != 0x0500)
+        return XlsProblem::Damaged;
+    biff8 = version == 0x0600;
+    const XlsProblem globals = Globals(records);
+    if (globals != XlsProblem::None)
+        return globals;
+    // The sheet the workbook shows as active (its current tab counts every sheet, charts too);
+    // the first worksheet when it names none or no worksheet.
+    if (activeTab >= 0 && size_t(activeTab) < sheets.size() && sheets[size_t(activeTab)].worksheet)
+        sheetOffset = sheets[size_t(activeTab)].offset;
+    for (size_t i = 0; sheetOffset < 0 && i < sheets.size(); ++i) {
+        if (sheets[i].worksheet)
+            sheetOffset = sheets[i].offset;
     }
-    return rk & 0x01 ? value / 100 : value;
+    if (sheetOffset < 0)
+        return XlsProblem::NoWorksheet;
+    KindsOfXfs();
+    return XlsProblem::None;
 }
 
-class Reader {
-public:
-    Reader(const QByteArray& stream, int columns, XlsCellSink& sink)
-        : stream(stream), columns(columns), sink(sink) {}
-
-    XlsProblem Read() {
-        Records records(stream, 0);
-        Record r;
-        if (!records.Next(r) || r.type != RecBof || r.size < 4 || Le16(r.body + 2) != BofGlobals)
-            return XlsProblem::Damaged;
-        const quint16 version = Le16(r.body);
-        if (version != 0x0600 && version != 0x0500)
-            return XlsProblem::Damaged;
-        biff8 = version == 0x0600;
-        const XlsProblem globals = Globals(records);
-        if (globals != XlsProblem::None)
-            return globals;
-        // The sheet the workbook shows as active (its current tab counts every sheet, charts too);
-        // the first worksheet when it names none or no worksheet.
-        if (activeTab >= 0 && size_t(activeTab) < sheets.size() && sheets[size_t(activeTab)].worksheet)
-            sheetOffset = sheets[size_t(activeTab)].offset;
-        for (size_t i = 0; sheetOffset < 0 && i < sheets.size(); ++i) {
-            if (sheets[i].worksheet)
-                sheetOffset = sheets[i].offset;
-        }
-        if (sheetOffset < 0)
-            return XlsProblem::NoWorksheet;
-        KindsOfXfs();
-        sink.DateMode(date1904);
-        return Worksheet();
-    }
-
-private:
-    const QByteArray& stream;
-    const int columns;
-    XlsCellSink& sink;
-    bool biff8 = true;
-    bool date1904 = false;
-    quint16 codePage = 1252;
-    std::optional<QStringDecoder> decoder; // for code pages other than Windows-1252
-    quint16 decoderPage = 0;
-    std::vector<quint16> xfFormats;
-    std::vector<XlsValue::Kind> xfKinds; // by XF, once the formats are known
-    XlsValue cellValue;                  // reused for each cell
-    QHash<quint16, XlsValue::Kind> formatKinds;
-    SharedStrings strings;
-    qint64 sheetOffset = -1;
-    struct SheetEntry {
-        qint64 offset;
-        bool worksheet;
-    };
-    std::vector<SheetEntry> sheets; // the BOUNDSHEET records in tab order
-    int activeTab = -1;             // WINDOW1's current tab; -1 without the record
-
-    XlsProblem Globals(Records& records) {
-        Record r;
-        while (records.Next(r)) {
-            switch (r.type) {
-            case RecEof:
-                return XlsProblem::None;
-            case RecFilePass:
-                return XlsProblem::Password;
-            case RecCodePage:
-                if (r.size >= 2)
-                    codePage = Le16(r.body);
-                break;
-            case RecDateMode:
-                if (r.size >= 2)
-                    date1904 = Le16(r.body) == 1;
-                break;
-            case RecXf:
-                if (r.size < 4)
-                    return XlsProblem::Damaged;
-                if (xfFormats.size() < size_t(MaxXfRecords))
-                    xfFormats.push_back(Le16(r.body + 2));
-                break;
-            case RecFormat:
-                if (!Format(r))
-                    return XlsProblem::Damaged;
-                break;
-            case RecBoundSheet:
-                if (r.size < 6)
-                    return XlsProblem::Damaged;
-                // The high byte of the options is the sheet type: 0 a worksheet. A workbook can't
-                // have more tabs than a tab index counts.
-                if (sheets.size() <= 0xFFFF)
-                    sheets.push_back({qint64(Le32(r.body)), quint8(r.body[5]) == 0});
-                break;
-            case RecWindow1:
-                // Only the first window counts; its current tab sits after five 16-bit fields.
-                if (r.size >= 12 && activeTab < 0)
-                    activeTab = Le16(r.body + 10);
-                break;
-            case RecSst:
-                if (!biff8 || !Sst(r, records))
-                    return XlsProblem::Damaged;
-                break;
-            default:
-                break;
-            }
-        }
-        return XlsProblem::Damaged; // no end of the globals
-    }
-
-    bool Format(const Record& r) {
-        if (r.size < 3)
-            return false;
-        const quint16 index = Le16(r.body);
-        QString code;
-        if (biff8) {
-            Segments s;
-            s.Add(r.body + 2, r.size - 2);
-            if (!s.UnicodeString(true, code))
-                return false;
-        } else {
-            const qsizetype count = quint8(r.body[2]);
-            if (3 + count > r.size)
-                return false;
-            code = EightBit(QByteArray(r.body + 3, count));
-        }
-        formatKinds.insert(index, XlsFormatKind(code));
-        return true;
-    }
-
-    bool Sst(const Record& r, Records& records) {
-        Segments s;
-        s.Add(r.body, r.size);
-        Record more;
-        while (records.NextIs(RecContinue) && records.Next(more))
-            s.Add(more.body, more.size);
-        if (records.damaged)
-            return false;
-        quint32 total, unique;
-        if (!s.U32(total) || !s.U32(unique))
-            return false;
-        if (qsizetype(unique) > MaxSharedStrings)
-            return false;
-        for (quint32 i = 0; i < unique; ++i) {
-            // Fewer strings than counted: the cells will tell whether any is missing.
-            if (s.AtEnd())
-                break;
-            // The copies keep their characters where they are when the vectors move them.
-            QString own;
-            QByteArray ownLatin1;
-            QAnyStringView view;
-            if (!s.UnicodeStringView(view, own, ownLatin1))
-                return false;
-            strings.views.push_back(view);
-            if (!own.isEmpty())
-                strings.texts.push_back(std::move(own));
-            if (!ownLatin1.isEmpty())
-                strings.latin1.push_back(std::move(ownLatin1));
-        }
-        return true;
-    }
-
-    QString EightBit(const QByteArray& bytes) {
-        switch (codePage) {
-        case 367:  // ASCII
-        case 1200: // not used by 8-bit strings
-        case 1252:
-        case 32769: // Windows-1252 of older versions
-            return platform::FromAnsi(bytes);
+XlsProblem Workbook::Globals(Records& records) {
+    Record r;
+    while (records.Next(r)) {
+        switch (r.type) {
+        case RecEof:
+            return XlsProblem::None;
+        case RecFilePass:
+            return XlsProblem::Password;
+        case RecCodePage:
+            if (r.size >= 2)
+                codePage = Le16(r.body);
+            break;
+        case RecDateMode:
+            if (r.size >= 2)
+                date1904 = Le16(r.body) == 1;
+            break;
+        case RecXf:
+            if (r.size < 4)
+                return XlsProblem::Damaged;
+            if (xfFormats.size() < size_t(MaxXfRecords))
+                xfFormats.push_back(Le16(r.body + 2));
+            break;
+        case RecFormat:
+            if (!Format(r))
+                return XlsProblem::Damaged;
+            break;
+        case RecBoundSheet:
+            if (r.size < 6)
+                return XlsProblem::Damaged;
+            // The high byte of the options is the sheet type: 0 a worksheet. A workbook can't
+            // have more tabs than a tab index counts.
+            if (sheets.size() <= 0xFFFF)
+                sheets.push_back({qint64(Le32(r.body)), quint8(r.body[5]) == 0});
+            break;
+        case RecWindow1:
+            // Only the first window counts; its current tab sits after five 16-bit fields.
+            if (r.size >= 12 && activeTab < 0)
+                activeTab = Le16(r.body + 10);
+            break;
+        case RecSst:
+            if (!biff8 || !Sst(r, records))
+                return XlsProblem::Damaged;
+            break;
         default:
             break;
         }
-        if (!decoder || decoderPage != codePage) {
-            const QString name = codePage == 10000 || codePage == 32768 ? QStringLiteral("macintosh")
-                                 : (codePage >= 1250 && codePage <= 1258) || codePage == 874
-                                     ? QStringLiteral("windows-%1").arg(codePage)
-                                     : QStringLiteral("cp%1").arg(codePage);
-            decoder.emplace(name.toLatin1().constData());
-            decoderPage = codePage;
-        }
-        if (!decoder->isValid())
-            return platform::FromAnsi(bytes);
-        decoder->resetState();
-        return decoder->decode(bytes);
     }
+    return XlsProblem::Damaged; // no end of the globals
+}
 
-    // The string of a LABEL, RSTRING or STRING record from at on, with its CONTINUE records.
-    bool CellString(const Record& r, qsizetype at, Records* records, QString& out) {
-        out.clear();
-        if (biff8) {
-            Segments s;
-            s.Add(r.body + at, r.size - at);
-            if (records) {
-                Record more;
-                while (records->NextIs(RecContinue) && records->Next(more))
-                    s.Add(more.body, more.size);
-                if (records->damaged)
-                    return false;
-            }
-            quint16 count;
-            quint8 flags;
-            if (!s.U16(count) || !s.U8(flags))
+bool Workbook::Format(const Record& r) {
+    if (r.size < 3)
+        return false;
+    const quint16 index = Le16(r.body);
+    QString code;
+    if (biff8) {
+        Segments s;
+        s.Add(r.body + 2, r.size - 2);
+        if (!s.UnicodeString(true, code))
+            return false;
+    } else {
+        const qsizetype count = quint8(r.body[2]);
+        if (3 + count > r.size)
+            return false;
+        code = EightBit(QByteArray(r.body + 3, count));
+    }
+    formatKinds.insert(index, XlsFormatKind(code));
+    return true;
+}
+
+bool Workbook::Sst(const Record& r, Records& records) {
+    Segments s;
+    s.Add(r.body, r.size);
+    Record more;
+    while (records.NextIs(RecContinue) && records.Next(more))
+        s.Add(more.body, more.size);
+    if (records.damaged)
+        return false;
+    quint32 total, unique;
+    if (!s.U32(total) || !s.U32(unique))
+        return false;
+    if (qsizetype(unique) > MaxSharedStrings)
+        return false;
+    for (quint32 i = 0; i < unique; ++i) {
+        // Fewer strings than counted: the cells will tell whether any is missing.
+        if (s.AtEnd())
+            break;
+        // The copies keep their characters where they are when the vectors move them.
+        QString own;
+        QByteArray ownLatin1;
+        QAnyStringView view;
+        if (!s.UnicodeStringView(view, own, ownLatin1))
+            return false;
+        strings.views.push_back(view);
+        if (!own.isEmpty())
+            strings.texts.push_back(std::move(own));
+        if (!ownLatin1.isEmpty())
+            strings.latin1.push_back(std::move(ownLatin1));
+    }
+    return true;
+}
+
+QString Workbook::EightBit(const QByteArray& bytes) {
+    switch (codePage) {
+    case 367:  // ASCII
+    case 1200: // not used by 8-bit strings
+    case 1252:
+    case 32769: // Windows-1252 of older versions
+        return platform::FromAnsi(bytes);
+    default:
+        break;
+    }
+    if (!decoder || decoderPage != codePage) {
+        const QString name = codePage == 10000 || codePage == 32768 ? QStringLiteral("macintosh")
+                             : (codePage >= 1250 && codePage <= 1258) || codePage == 874
+                                 ? QStringLiteral("windows-%1").arg(codePage)
+                                 : QStringLiteral("cp%1").arg(codePage);
+        decoder.emplace(name.toLatin1().constData());
+        decoderPage = codePage;
+    }
+    if (!decoder->isValid())
+        return platform::FromAnsi(bytes);
+    decoder->resetState();
+    return decoder->decode(bytes);
+}
+
+bool Workbook::CellString(const Record& r, qsizetype at, Records* records, QString& out) {
+    out.clear();
+    if (biff8) {
+        Segments s;
+        s.Add(r.body + at, r.size - at);
+        if (records) {
+            Record more;
+            while (records->NextIs(RecContinue) && records->Next(more))
+                s.Add(more.body, more.size);
+            if (records->damaged)
                 return false;
-            return s.Chars(count, flags & 0x01, out);
         }
-        if (r.size < at + 2)
+        quint16 count;
+        quint8 flags;
+        if (!s.U16(count) || !s.U8(flags))
             return false;
-        const qsizetype count = Le16(r.body + at);
-        if (at + 2 + count > r.size)
-            return false;
-        out = EightBit(QByteArray(r.body + at + 2, count));
-        return true;
+        return s.Chars(count, flags & 0x01, out);
     }
+    if (r.size < at + 2)
+        return false;
+    const qsizetype count = Le16(r.body + at);
+    if (at + 2 + count > r.size)
+        return false;
+    out = EightBit(QByteArray(r.body + at + 2, count));
+    return true;
+}
 
-    void KindsOfXfs() {
-        xfKinds.reserve(xfFormats.size());
-        for (const quint16 format : xfFormats) {
-            const XlsValue::Kind builtIn = XlsBuiltInFormatKind(format);
-            xfKinds.push_back(builtIn != XlsValue::Kind::Number
-                                  ? builtIn
-                                  : formatKinds.value(format, XlsValue::Kind::Number));
-        }
+void Workbook::KindsOfXfs() {
+    xfKinds.reserve(xfFormats.size());
+    for (const quint16 format : xfFormats) {
+        const XlsValue::Kind builtIn = XlsBuiltInFormatKind(format);
+        xfKinds.push_back(
+            builtIn != XlsValue::Kind::Number ? builtIn : formatKinds.value(format, XlsValue::Kind::Number));
     }
-    XlsValue::Kind KindOfXf(quint16 xf) const {
-        return xf < xfKinds.size() ? xfKinds[xf] : XlsValue::Kind::Number;
+}
+XlsProblem WorkbookStream(const QByteArray& file, QByteArray& stream) {
+    switch (ReadCompoundStream(file, {QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) {
+    case CompoundResult::Found:
+        return XlsProblem::None;
+    case CompoundResult::Damaged:
+        return XlsProblem::Damaged;
+    case CompoundResult::NotCompound:
+    case CompoundResult::Missing:
+        break;
     }
+    return XlsProblem::NotWorkbook;
+}
 
-    // True when the column is kept.
-    bool Put(quint16 row, quint16 column, XlsValue::Kind kind, double number) {
-        if (column >= columns)
-            return false;
-        cellValue.kind = kind;
-        cellValue.number = number;
-        sink.Put(row, column, cellValue);
-        return true;
-    }
-    void PutNumber(quint16 row, quint16 column, quint16 xf, double number) {
-        if (column < columns)
-            Put(row, column, KindOfXf(xf), number);
-    }
-    void PutText(quint16 row, quint16 column, const QString& text) {
-        if (column >= columns)
-            return;
-        cellValue.text = text;
-        Put(row, column, XlsValue::Kind::Text, 0);
-        cellValue.text = QString();
-    }
+} // namespace xlsrecords
 
-    XlsProblem Worksheet() {
-        if (sheetOffset >= stream.size())
-            return XlsProblem::Damaged;
-        Records records(stream, qsizetype(sheetOffset));
-        Record r;
-        if (!records.Next(r) || r.type != RecBof || r.size < 4 || Le16(r.body + 2) != BofWorksheet)
-            return XlsProblem::Damaged;
-        int depth = 1;
-        // The cell of a formula whose text result follows in a STRING record.
-        // (Its row and column, not a pointer: storing another cell may move the cells.)
-        bool pending = false;
-        quint16 pendingRow = 0, pendingColumn = 0;
-        QString text;
-        while (records.Next(r)) {
-            if (r.type == RecBof) {
-                if (++depth > MaxSubstreamDepth)
-                    return XlsProblem::Damaged;
-                continue;
-            }
-            if (r.type == RecEof) {
-                if (--depth == 0) {
-                    sink.End();
-                    return XlsProblem::None;
-                }
-                continue;
-            }
-            if (depth != 1)
-                continue;
-            const bool cell = r.size >= 6;
-            const quint16 row = cell ? Le16(r.body) : 0;
-            const quint16 column = cell ? Le16(r.body + 2) : 0;
-            const quint16 xf = cell ? Le16(r.body + 4) : 0;
-            switch (r.type) {
-            case RecDimensions: {
-                const qsizetype need = biff8 ? 14 : 10;
-                if (r.size < need)
-                    return XlsProblem::Damaged;
-                const quint32 rows = biff8 ? Le32(r.body + 4) : Le16(r.body + 2);
-                if (rows > MaxXlsRows)
-                    return XlsProblem::TooManyRows;
-                sink.Dimensions(rows);
-                break;
-            }
-            case RecNumber:
-                if (r.size < 14)
-                    return XlsProblem::Damaged;
-                PutNumber(row, column, xf, LeDouble(r.body + 6));
-                break;
-            case RecRk:
-                if (r.size < 10)
-                    return XlsProblem::Damaged;
-                PutNumber(row, column, xf, RkValue(Le32(r.body + 6)));
-                break;
-            case RecMulRk: {
-                // row, first column, then xf and RK per cell, then the last column.
-                if (r.size < 6 || (r.size - 6) % 6 != 0)
-                    return XlsProblem::Damaged;
-                const qsizetype count = (r.size - 6) / 6;
-                for (qsizetype i = 0; i < count && column + i <= 0xFFFF; ++i) {
-                    const char* p = r.body + 4 + i * 6;
-                    PutNumber(row, quint16(column + i), Le16(p), RkValue(Le32(p + 2)));
-                }
-                break;
-            }
-            case RecLabelSst: {
-                if (r.size < 10)
-                    return XlsProblem::Damaged;
-                const quint32 index = Le32(r.body + 6);
-                if (qsizetype(index) >= strings.Count())
-                    return XlsProblem::Damaged;
-                if (column < columns)
-                    sink.PutShared(row, column, index, strings.At(index));
-                break;
-            }
-            case RecLabel:
-            case RecRString:
-                if (!cell || !CellString(r, 6, nullptr, text))
-                    return XlsProblem::Damaged;
-                PutText(row, column, text);
-                break;
-            case RecFormula: {
-                if (r.size < 14)
-                    return XlsProblem::Damaged;
-                const char* result = r.body + 6;
-                pending = false;
-                if (Le16(result + 6) != 0xFFFF) {
-                    PutNumber(row, column, xf, LeDouble(result));
-                    break;
-                }
-                const bool textFollows = quint8(result[0]) == 0;
-                bool kept = false;
-                switch (quint8(result[0])) {
-                case 1:
-                    kept = Put(row, column, XlsValue::Kind::Boolean, quint8(result[2]) ? 1 : 0);
-                    break;
-                case 2:
-                    kept = Put(row, column, XlsValue::Kind::Error, quint8(result[2]));
-                    break;
-                default: // 0: text, in the STRING record that follows; 3: an empty text
-                    kept = Put(row, column, XlsValue::Kind::Text, 0);
-                    break;
-                }
-                pending = kept && textFollows;
-                pendingRow = row;
-                pendingColumn = column;
-                break;
-            }
-            case RecString:
-                if (!CellString(r, 0, &records, text))
-                    return XlsProblem::Damaged;
-                if (pending)
-                    PutText(pendingRow, pendingColumn, text);
-                pending = false;
-                break;
-            case RecBoolErr: {
-                if (r.size < 8)
-                    return XlsProblem::Damaged;
-                Put(row, column, r.body[7] ? XlsValue::Kind::Error : XlsValue::Kind::Boolean,
-                    quint8(r.body[6]));
-                break;
-            }
-            default: // blanks and everything else show nothing
-                break;
-            }
-        }
-        return XlsProblem::Damaged; // the worksheet does not end
-    }
-};
-
-} // namespace
+using namespace xlsrecords;
 
 const XlsValue& XlsWorksheet::Cell(int row, int column) const {
     static const XlsValue empty;
@@ -727,17 +456,7 @@ XlsValue::Kind XlsFormatKind(const QString& format) {
 }
 
 XlsProblem ReadXlsCells(const QByteArray& file, int columns, XlsCellSink& sink) {
-    QByteArray stream;
-    switch (ReadCompoundStream(file, {QStringLiteral("Workbook"), QStringLiteral("Book")}, stream)) {
-    case CompoundResult::Found:
-        break;
-    case CompoundResult::Damaged:
-        return XlsProblem::Damaged;
-    case CompoundResult::NotCompound:
-    case CompoundResult::Missing:
-        return XlsProblem::NotWorkbook;
-    }
-    return Reader(stream, qBound(0, columns, MaxXlsColumns), sink).Read();
+    return ReadCells(file, columns, sink);
 }
 
 namespace {

@@ -239,6 +239,16 @@ TEST(XlsReader, DamagedContainersAndRecordsAreRefused) {
     cases.push_back({"sheet offset not at a BOF",
                      patched(bytes, [&](QByteArray& b) { Patch32(b, boundSheet + 4, 4); }),
                      XlsProblem::Damaged});
+    // Cell records shorter than their fields.
+    const qsizetype labelSst = bytes.indexOf(QByteArray("\xFD\x00\x0A\x00", 4), dir + 512);
+    const qsizetype number = bytes.indexOf(QByteArray("\x03\x02\x0E\x00", 4), dir + 512);
+    ASSERT_GT(labelSst, 0);
+    ASSERT_GT(number, 0);
+    cases.push_back({"shared text cell cut",
+                     patched(bytes, [&](QByteArray& b) { Patch16(b, labelSst + 2, 8); }),
+                     XlsProblem::Damaged});
+    cases.push_back({"number cell cut", patched(bytes, [&](QByteArray& b) { Patch16(b, number + 2, 10); }),
+                     XlsProblem::Damaged});
 
     for (const Case& c : cases) {
         XlsWorksheet sheet;
