@@ -173,7 +173,9 @@ RowBuffer& RowBuffer::operator=(const RowBuffer& other) noexcept {
 }
 
 void RowBuffer::Release() noexcept {
-    if (block && block->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    // The sole owner needs no atomic step: no other copy exists that could change the count meanwhile.
+    if (block && (block->ref.load(std::memory_order_acquire) == 1 ||
+                  block->ref.fetch_sub(1, std::memory_order_acq_rel) == 1)) {
         const quint32 steps = block->chunkSteps;
         block->~Block();
         if (steps == 0)
@@ -230,18 +232,20 @@ void* RowChunks::Place(qsizetype footprint) {
         if (!memory)
             throw std::bad_alloc();
         Drop();
-        chunk = new (memory) Chunk{{1}, 0};
+        // No block takes less than 16 bytes.
+        spare = size / 16;
+        chunk = new (memory) Chunk{{1 + spare}, 0};
         used = sizeof(Chunk);
         capacity = size;
     }
     void* placed = reinterpret_cast<char*>(chunk) + used;
     used += footprint;
-    chunk->live.fetch_add(1, std::memory_order_relaxed);
+    --spare;
     return placed;
 }
 
-void RowChunks::Unref(Chunk* c) noexcept {
-    if (c->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+void RowChunks::Unref(Chunk* c, qsizetype count) noexcept {
+    if (c->live.fetch_sub(count, std::memory_order_acq_rel) == count) {
         c->~Chunk();
         std::free(c);
     }
@@ -249,9 +253,9 @@ void RowChunks::Unref(Chunk* c) noexcept {
 
 void RowChunks::Drop() noexcept {
     if (chunk)
-        Unref(chunk);
+        Unref(chunk, 1 + spare);
     chunk = nullptr;
-    used = capacity = 0;
+    used = capacity = spare = 0;
 }
 
 ListView::ListView(QObject* parent) : QObject(parent) {}

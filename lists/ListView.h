@@ -124,11 +124,13 @@ public:
     RowChunks(const RowChunks&) = delete;
     RowChunks& operator=(const RowChunks&) = delete;
     RowChunks(RowChunks&& other) noexcept
-        : chunk(std::exchange(other.chunk, nullptr)), used(other.used), capacity(other.capacity) {}
+        : chunk(std::exchange(other.chunk, nullptr)), used(other.used), capacity(other.capacity),
+          spare(other.spare) {}
     RowChunks& operator=(RowChunks&& other) noexcept {
         std::swap(chunk, other.chunk);
         std::swap(used, other.used);
         std::swap(capacity, other.capacity);
+        std::swap(spare, other.spare);
         return *this;
     }
     ~RowChunks() { Drop(); }
@@ -136,19 +138,21 @@ public:
 private:
     friend class RowBuffer;
     struct Chunk {
-        // Blocks placed in it and not yet freed, and one while it takes new blocks.
+        // Blocks placed in it and not yet freed; while it takes new blocks, also one and a count for
+        // every block it still has room for, so that placing a block needs no atomic step.
         std::atomic<qsizetype> live;
         qsizetype unused;
     };
     static_assert(sizeof(Chunk) == 16);
     // Room for a block of footprint bytes, or null when it is better given a heap block of its own.
     void* Place(qsizetype footprint);
-    static void Unref(Chunk* chunk) noexcept;
+    static void Unref(Chunk* chunk, qsizetype count = 1) noexcept;
     void Drop() noexcept;
 
     Chunk* chunk = nullptr;
     qsizetype used = 0;
     qsizetype capacity = 0;
+    qsizetype spare = 0; // counts in the chunk's live count for blocks not yet placed
 };
 
 // One row: its cells, its tag and whether it is selected.
