@@ -255,7 +255,7 @@ namespace {
 
 // Room a plain row needs at the write position beyond its characters and ";"s: a copy of its
 // characters is placed this far ahead, with a step of spaces after it, and the line end follows.
-constexpr qsizetype PlainRowStep = 8;
+constexpr qsizetype PlainRowStep = 16;
 
 // End offset i of a row's cells, stored in End-sized offsets.
 template <typename End> qsizetype EndAt(const char* ends, int i) {
@@ -279,8 +279,9 @@ qsizetype PlainLength(const ListView::Latin1RowBytes& row, int count) {
     }
 }
 
-// Whether size bytes, followed by a step of bytes outside the set, hold no ";", line end, NUL or C1
-// control: a word at a time with no exit on the way, as most rows pass.
+// Whether size bytes, followed by a word of bytes outside the set, surely hold no ";", line end, NUL or
+// C1 control: a word at a time with no exit on the way, as most rows pass. Every control and C1 byte
+// counts (one test for both), so a rare tab goes the careful way too.
 bool PlainBytes(const char* chars, qsizetype size) {
     constexpr quint64 ones = 0x0101010101010101ULL;
     constexpr quint64 highs = 0x8080808080808080ULL;
@@ -289,8 +290,7 @@ bool PlainBytes(const char* chars, qsizetype size) {
     for (qsizetype i = 0; i < size; i += 8) {
         quint64 v;
         std::memcpy(&v, chars + i, 8);
-        found |= hasZero(v) | hasZero(v ^ (ones * ';')) | hasZero(v ^ (ones * '\r')) |
-                 hasZero(v ^ (ones * '\n')) | hasZero((v & (ones * 0xE0)) ^ highs);
+        found |= hasZero(v & (ones * 0x60)) | hasZero(v ^ (ones * ';'));
     }
     return found == 0;
 }

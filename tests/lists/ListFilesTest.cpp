@@ -272,12 +272,13 @@ TEST(ListFileBytesTest, RowsLongerThanTheSampledOnesComeOutWhole) {
         expected += platform::ToAnsi(first + u';' + second + u';') + "\r\n";
     }
     // Rows of fewer cells than the columns, one too long for two-byte cell offsets, none at all, and
-    // Latin-1 rows holding a C1 control or a ";" after a word of plain characters.
+    // Latin-1 rows holding a C1 control or a ";" after a word of plain characters, or a tab.
     const QString longest(70000, QChar(u'q'));
     list.AppendRow({longest, "x"});
     list.AppendRow({});
     list.AppendRow({"12345678\u0085", "b"});
     list.AppendRow({"c", "12345678;9"});
-    expected += longest.toLatin1() + ";x;\r\n;;\r\n12345678?;b;\r\nc;12345678 9;\r\n";
+    list.AppendRow({"\t", "d"});
+    expected += longest.toLatin1() + ";x;\r\n;;\r\n12345678?;b;\r\nc;12345678 9;\r\n\t;d;\r\n";
     EXPECT_EQ(ListFileBytes(list), expected);
 }
