@@ -161,6 +161,14 @@ void BM_SaveListFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveListFile)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+// The save's own work before the write: the bytes built from the store.
+void BM_SaveBytesBuilt(benchmark::State& state) {
+    const ListView& list = LoadedList(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListFileBytes(list));
+}
+BENCHMARK(BM_SaveBytesBuilt)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 // Kilobytes of a "Vm..." line of the process status.
 qint64 StatusKb(const char* key) {
     QFile status(QStringLiteral("/proc/self/status"));

@@ -251,19 +251,110 @@ bool ParseListFile(const QByteArray& bytes, const QString& path, ListFileContent
     return true;
 }
 
+namespace {
+
+// Room a plain row needs at the write position beyond its characters and ";"s: a copy of its
+// characters is placed this far ahead, with a step of spaces after it, and the line end follows.
+constexpr qsizetype PlainRowStep = 16;
+
+// End offset i of a row's cells, stored in End-sized offsets.
+template <typename End> qsizetype EndAt(const char* ends, int i) {
+    End v;
+    std::memcpy(&v, ends + qsizetype(i) * qsizetype(sizeof(End)), sizeof(End));
+    return qsizetype(v);
+}
+
+// The characters of a row's first count cells.
+qsizetype PlainLength(const ListView::Latin1RowBytes& row, int count) {
+    const int held = std::min(count, row.cellCount);
+    if (held == 0)
+        return 0;
+    switch (row.endBytes) {
+    case 1:
+        return EndAt<quint8>(row.ends, held - 1);
+    case 2:
+        return EndAt<quint16>(row.ends, held - 1);
+    default:
+        return EndAt<quint32>(row.ends, held - 1);
+    }
+}
+
+// Whether size bytes, followed by a word of bytes outside the set, surely hold no ";", line end, NUL or
+// C1 control: a word at a time with no exit on the way, as most rows pass. Every control and C1 byte
+// counts (one test for both), so a rare tab goes the careful way too.
+bool PlainBytes(const char* chars, qsizetype size) {
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const auto hasZero = [](quint64 v) { return (v - ones) & ~v & highs; };
+    quint64 found = 0;
+    for (qsizetype i = 0; i < size; i += 8) {
+        quint64 v;
+        std::memcpy(&v, chars + i, 8);
+        found |= hasZero(v & (ones * 0x60)) | hasZero(v ^ (ones * ';'));
+    }
+    return found == 0;
+}
+
+// Writes the first stored cells of a Latin-1 row at out, a ";" between cells (cells beyond the row's
+// empty), when no character of them changes on the way out; returns the end, or null when one does.
+// Needs PlainRowStep * 2 + stored + the cells' characters of room at out. The characters are copied
+// ahead in the room first, so the cells can be moved back into place a step of bytes at a time: the
+// short and empty cells most rows hold cost no branch each, and each cell's place comes from its
+// offsets alone. A step may write past its cell into room the next cell or ";" overwrites.
+template <typename End>
+char* PutPlainRow(char* out, const ListView::Latin1RowBytes& row, int stored, qsizetype length) {
+    const int held = std::min(stored, row.cellCount);
+    if (length == 0) {
+        std::memset(out, ';', size_t(stored - 1));
+        return out + stored - 1;
+    }
+    char* const copy = out + stored + PlainRowStep;
+    std::memcpy(copy, row.chars, size_t(length));
+    std::memset(copy + length, ' ', PlainRowStep);
+    if (!PlainBytes(copy, length))
+        return nullptr;
+    qsizetype start = 0;
+    for (int c = 0; c < held; ++c) {
+        const qsizetype stop = EndAt<End>(row.ends, c);
+        char* to = out + start + c;
+        const char* from = copy + start;
+        qsizetype k = 0;
+        do {
+            std::memcpy(to + k, from + k, PlainRowStep);
+            k += PlainRowStep;
+        } while (k < stop - start);
+        to[stop - start] = ';';
+        start = stop;
+    }
+    // The ";"s of the cells beyond the row's; with none, the last cell's is overwritten by the line end.
+    if (held < stored)
+        std::memset(out + length + held, ';', size_t(stored - 1 - held));
+    return out + length + stored - 1;
+}
+
+char* PutPlainRow(char* out, const ListView::Latin1RowBytes& row, int stored, qsizetype length) {
+    switch (row.endBytes) {
+    case 1:
+        return PutPlainRow<quint8>(out, row, stored, length);
+    case 2:
+        return PutPlainRow<quint16>(out, row, stored, length);
+    default:
+        return PutPlainRow<quint32>(out, row, stored, length);
+    }
+}
+
+} // namespace
+
 QByteArray ListFileBytes(const ListView& list) {
     const int stored = std::max(list.ColumnCount() - 1, 0);
     // The buffer is sized from a sample of rows (a byte per character and one per cell), a quarter
     // more for rows longer than the sample; it grows in the rare list where that is not enough.
-    std::vector<qsizetype> endsOfCells(static_cast<size_t>(std::max(stored, 1)));
-    qsizetype* ends = endsOfCells.data();
     qsizetype sampled = 0;
     const int rowCount = list.RowCount();
     const int sampleStep = std::max(rowCount / 64, 1);
-    for (int r = 0; r < rowCount && stored > 0; r += sampleStep) {
-        QLatin1StringView chars;
-        sampled += list.RowLatin1Cells(r, chars, ends, stored) ? ends[stored - 1] : 2 * list.Cell(r, 0).size();
-    }
+    ListView::Latin1RowBytes row;
+    for (int r = 0; r < rowCount && stored > 0; r += sampleStep)
+        sampled += list.RowLatin1Bytes(r, row) ? PlainLength(row, stored) : 2 * list.Cell(r, 0).size();
     const qsizetype samples = (rowCount + sampleStep - 1) / sampleStep;
     const qsizetype estimate = samples > 0 ? sampled / samples * 5 / 4 : 0;
     QByteArray out(qsizetype(rowCount) * (estimate + stored + 2) + 4096, Qt::Uninitialized);
@@ -293,41 +384,12 @@ QByteArray ListFileBytes(const ListView& list) {
     for (int c = 0; c < stored; ++c)
         fields[c] = list.Columns()[c].caption;
     putLine(fields);
-    std::vector<char> padded;
-    for (int r = 0; r < list.RowCount(); ++r) {
-        // Rows lie apart in memory; fetching a few ahead hides the wait for each.
-        list.PrefetchRow(r + 8);
-        QLatin1StringView chars;
-        if (stored > 0 && list.RowLatin1Cells(r, chars, ends, stored)) {
-            // Most rows hold no character that changes on the way out: their cells are copied as they
-            // are, a ";" after each.
-            const char* in = chars.data();
-            const qsizetype length = ends[stored - 1];
-            // No ";", line end, NUL or C1 control: the characters are written as the same bytes.
-            if (platform::NoneOfBytes<';', '\r', '\n', '\0'>(in, length, true)) {
-                // Cells are copied eight bytes a step, from a copy of the row with room to read past its
-                // end, so that the short and empty cells most rows hold cost no branch each; the steps
-                // may write past a cell, into room the next cell and the line end overwrite.
-                constexpr qsizetype step = 8;
-                ensure(length + stored + 2 + step);
-                if (qsizetype(padded.size()) < length + step)
-                    padded.resize(size_t(length + step));
-                std::memcpy(padded.data(), in, size_t(length));
-                const char* row = padded.data();
-                char* p = out.data() + used;
-                qsizetype start = 0;
-                for (int c = 0; c < stored; ++c) {
-                    const qsizetype n = ends[c] - start;
-                    qsizetype k = 0;
-                    do {
-                        std::memcpy(p + k, row + start + k, step);
-                        k += step;
-                    } while (k < n);
-                    p += n;
-                    *p++ = ';';
-                    start = ends[c];
-                }
-                --p; // no ";" after the last cell
+    for (int r = 0; r < rowCount; ++r) {
+        // Most rows hold no character that changes on the way out: their cells are copied as they are.
+        if (stored > 0 && list.RowLatin1Bytes(r, row)) {
+            const qsizetype length = PlainLength(row, stored);
+            ensure(length + stored + 2 * PlainRowStep + 2);
+            if (char* p = PutPlainRow(out.data() + used, row, stored, length)) {
                 *p++ = '\r';
                 *p++ = '\n';
                 used = p - out.data();

@@ -1015,4 +1015,17 @@ void ListView::PrefetchRow(int row) const {
     }
 }
 
+bool ListView::RowLatin1Bytes(int row, Latin1RowBytes& out) const {
+    if (row < 0 || row >= rows.size() || rows[row].data.Wide())
+        return false;
+    const RowBuffer& r = rows[row].data;
+    const qsizetype start = CharsStart(r.CellCount(), r.EndBytes(), false);
+    out.ends = r.Data();
+    out.endBytes = r.EndBytes();
+    out.cellCount = r.CellCount();
+    out.chars = r.Data() + start;
+    out.size = r.Size() - start;
+    return true;
+}
+
 } // namespace lists

@@ -266,6 +266,17 @@ public:
     // As RearrangeRows, where each -1 in the plan takes the next row of newRows in turn (an empty row once
     // they run out), so rows made beforehand go in packed as they are. Signals one reset.
     void ArrangeRows(const QVector<int>& plan, RowBatch&& newRows);
+    // A Latin-1 row's bytes as they are stored, for walks over many rows: cellCount end offsets of
+    // endBytes bytes each at ends (cell i ends at offset i, counted from chars), then its size characters.
+    struct Latin1RowBytes {
+        const char* ends = nullptr;
+        int endBytes = 1;
+        int cellCount = 0;
+        const char* chars = nullptr;
+        qsizetype size = 0;
+    };
+    // False for a UTF-16 row, leaving out as it was.
+    bool RowLatin1Bytes(int row, Latin1RowBytes& out) const;
 
     // Counts the fills: the list's rows replaced as a whole (columns set, rows loaded) or taken over
     // from another list. Views size their columns to the contents after each fill.

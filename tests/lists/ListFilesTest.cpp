@@ -258,8 +258,9 @@ TEST_F(ListFiles, AFailedWriteLeavesTheOldFileWhole) {
 
 } // namespace
 
-// The save sizes its buffer from a sample of rows: rows far longer than those sampled, cells of every
-// length around the copy step and empty ones still come out whole, each line as its cells joined.
+// The save sizes its buffer from a sample of rows and copies plain rows in steps of bytes: rows far
+// longer than those sampled, cells of every length around the step, empty and missing ones still come
+// out whole, each line as its cells joined.
 TEST(ListFileBytesTest, RowsLongerThanTheSampledOnesComeOutWhole) {
     ListView list;
     list.SetColumns({{"A", 0}, {"B", 0}, {"C", 0}, {RowNumberCaption, 0}});
@@ -270,5 +271,14 @@ TEST(ListFileBytesTest, RowsLongerThanTheSampledOnesComeOutWhole) {
         list.AppendRow({first, second, QString(), RowNumberText(r + 1)});
         expected += platform::ToAnsi(first + u';' + second + u';') + "\r\n";
     }
+    // Rows of fewer cells than the columns, one too long for two-byte cell offsets, none at all, and
+    // Latin-1 rows holding a C1 control or a ";" after a word of plain characters, or a tab.
+    const QString longest(70000, QChar(u'q'));
+    list.AppendRow({longest, "x"});
+    list.AppendRow({});
+    list.AppendRow({"12345678\u0085", "b"});
+    list.AppendRow({"c", "12345678;9"});
+    list.AppendRow({"\t", "d"});
+    expected += longest.toLatin1() + ";x;\r\n;;\r\n12345678?;b;\r\nc;12345678 9;\r\n\t;d;\r\n";
     EXPECT_EQ(ListFileBytes(list), expected);
 }
