@@ -4,9 +4,11 @@
 #include "platform/SafeFile.h"
 
 #include <QFileInfo>
+#include <QStringView>
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace printing {
 
@@ -24,20 +26,28 @@ bool IsSpace(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
+// The name of an item for a message: a pattern with the record's number for its %1 (0: no number). The
+// text is made only when the item is wrong.
+struct What {
+    QStringView pattern;
+    int n = 0;
+    QString Text() const { return n > 0 ? pattern.toString().arg(n) : pattern.toString(); }
+};
+
 // Items of the file in order: texts end at a comma or a line end (a quoted text at its closing quote),
 // numbers also at a space. Blank lines between items are passed over.
 class ItemReader {
 public:
-    ItemReader(const QString& text, const QString& fileName) : text(text), fileName(fileName) {}
+    ItemReader(QStringView text, const QString& fileName) : text(text), fileName(fileName) {}
 
     struct Item {
-        QString value;
+        QStringView value; // in the file's text
         int line = 0;
         int column = 0; // the item's place on its line, from 1
     };
 
     // The next item, or nullopt with error set.
-    std::optional<Item> Next(bool number, const QString& what) {
+    std::optional<Item> Next(bool number, const What& what) {
         SkipSpaces();
         while (pos < text.size() && IsLineEnd(text[pos])) {
             ConsumeLineEnd();
@@ -58,12 +68,12 @@ public:
 
     qsizetype Remaining() const { return text.size() - pos; }
 
-    void Fail(int atLine, int atColumn, const QString& what, const QString& reason) {
+    void Fail(int atLine, int atColumn, const What& what, const QString& reason) {
         error = QStringLiteral("Kortin asettelutiedosto \"%1\" on virheellinen: rivi %2, kohta %3 (%4): %5.")
                     .arg(fileName)
                     .arg(atLine)
                     .arg(atColumn)
-                    .arg(what, reason);
+                    .arg(what.Text(), reason);
     }
 
     QString error;
@@ -97,7 +107,7 @@ private:
         return false;
     }
 
-    std::optional<Item> ReadText(Item& item, const QString& what) {
+    std::optional<Item> ReadText(Item& item, const What& what) {
         if (text[pos] == QLatin1Char('"')) {
             const qsizetype start = ++pos;
             while (pos < text.size() && text[pos] != QLatin1Char('"') && !IsLineEnd(text[pos]))
@@ -106,7 +116,7 @@ private:
                 Fail(item.line, item.column, what, QStringLiteral("lainausmerkki jää sulkematta"));
                 return std::nullopt;
             }
-            item.value = text.mid(start, pos - start);
+            item.value = text.sliced(start, pos - start);
             ++pos;
             SkipSpaces();
             if (!ConsumeDelimiter()) {
@@ -122,12 +132,12 @@ private:
         qsizetype end = pos;
         while (end > start && IsSpace(text[end - 1]))
             --end;
-        item.value = text.mid(start, end - start);
+        item.value = text.sliced(start, end - start);
         ConsumeDelimiter();
         return item;
     }
 
-    std::optional<Item> ReadNumber(Item& item, const QString&) {
+    std::optional<Item> ReadNumber(Item& item, const What&) {
         const qsizetype start = pos;
         while (pos < text.size() && text[pos] != QLatin1Char(',') && !IsSpace(text[pos]) &&
                !IsLineEnd(text[pos]))
@@ -139,30 +149,33 @@ private:
         return item;
     }
 
-    const QString& text;
+    const QStringView text;
     const QString& fileName;
     qsizetype pos = 0;
     int line = 1;
     int column = 0;
 };
 
-// Digits with an optional sign.
-std::optional<qint64> ParseInteger(const QString& s) {
+// Digits with an optional sign; at most 12 digits, so the value always fits.
+std::optional<qint64> ParseInteger(QStringView s) {
     qsizetype i = 0;
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+    const bool negative = i < s.size() && s[i] == QLatin1Char('-');
+    if (i < s.size() && (negative || s[i] == QLatin1Char('+')))
         ++i;
     if (i >= s.size() || s.size() - i > 12)
         return std::nullopt;
-    for (qsizetype k = i; k < s.size(); ++k)
-        if (!s[k].isDigit() || s[k].unicode() > 0x7f)
+    qint64 v = 0;
+    for (qsizetype k = i; k < s.size(); ++k) {
+        const char16_t c = s[k].unicode();
+        if (c < u'0' || c > u'9')
             return std::nullopt;
-    bool ok = false;
-    const qint64 v = s.toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negative ? -v : v;
 }
 
 // Digits with an optional sign and an optional "." and decimals.
-std::optional<double> ParseDecimal(const QString& s) {
+std::optional<double> ParseDecimal(QStringView s) {
     qsizetype i = 0;
     if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
         ++i;
@@ -189,18 +202,18 @@ std::optional<double> ParseDecimal(const QString& s) {
 
 class LayoutParser {
 public:
-    LayoutParser(const QString& text, const QString& fileName) : reader(text, fileName) {}
+    LayoutParser(QStringView text, const QString& fileName) : reader(text, fileName) {}
 
-    bool Text(QString& out, const QString& what) {
+    bool Text(QString& out, const What& what) {
         const auto item = reader.Next(false, what);
         if (!item)
             return false;
-        out = item->value;
+        out = item->value.toString();
         return true;
     }
 
     // An integer within [low, high]; zeroAllowed false refuses 0 inside the range.
-    bool Integer(int& out, const QString& what, qint64 low, qint64 high, bool zeroAllowed = true) {
+    bool Integer(int& out, const What& what, qint64 low, qint64 high, bool zeroAllowed = true) {
         const auto item = reader.Next(true, what);
         if (!item)
             return false;
@@ -228,7 +241,7 @@ public:
         return true;
     }
 
-    bool PenWidth(double& out, const QString& what) {
+    bool PenWidth(double& out, const What& what) {
         const auto item = reader.Next(true, what);
         if (!item)
             return false;
@@ -252,7 +265,7 @@ public:
 
     // A count of records of itemsPerRecord items each, the first a text when textFirst: within its cap
     // and no more than the rest of the file can hold (every item takes a character and its delimiter).
-    bool Count(int& out, const QString& what, int cap, int itemsPerRecord, bool textFirst) {
+    bool Count(int& out, const What& what, int cap, int itemsPerRecord, bool textFirst) {
         if (!Integer(out, what, 0, cap))
             return false;
         const qint64 minimum = 2LL * itemsPerRecord - (textFirst ? 2 : 1);
@@ -264,7 +277,7 @@ public:
         return true;
     }
 
-    bool Coordinate(int& out, const QString& what) {
+    bool Coordinate(int& out, const What& what) {
         return Integer(out, what, -MaxCardCoordinate, MaxCardCoordinate);
     }
 
@@ -272,8 +285,8 @@ public:
 
 private:
     // A damaged item is shown in the message only in part.
-    static QString Shown(const QString& value) {
-        return value.size() > 40 ? value.left(40) + QStringLiteral("…") : value;
+    static QString Shown(QStringView value) {
+        return value.size() > 40 ? value.left(40).toString() + QStringLiteral("…") : value.toString();
     }
 
     ItemReader reader;
@@ -282,66 +295,63 @@ private:
 };
 
 bool Parse(LayoutParser& p, CardKind kind, CardLayoutFile& l) {
-    if (!p.Text(l.fontName, QStringLiteral("fontin nimi")))
+    if (!p.Text(l.fontName, What{u"fontin nimi"}))
         return false;
-    if (!p.Integer(l.width, QStringLiteral("leveys W"), 1, MaxCardDesignSize) ||
-        !p.Integer(l.height, QStringLiteral("korkeus H"), 1, MaxCardDesignSize))
+    if (!p.Integer(l.width, What{u"leveys W"}, 1, MaxCardDesignSize) ||
+        !p.Integer(l.height, What{u"korkeus H"}, 1, MaxCardDesignSize))
         return false;
 
     int count = 0;
-    if (!p.Count(count, QStringLiteral("tekstien määrä"), MaxCardLabels, 4, true))
+    if (!p.Count(count, What{u"tekstien määrä"}, MaxCardLabels, 4, true))
         return false;
     l.labels.reserve(count);
     for (int i = 1; i <= count; ++i) {
         CardLabel label;
-        const QString n = QString::number(i);
-        if (!p.Text(label.text, QStringLiteral("tekstin %1 teksti").arg(n)) ||
-            !p.Coordinate(label.x, QStringLiteral("tekstin %1 X").arg(n)) ||
-            !p.Coordinate(label.y, QStringLiteral("tekstin %1 Y").arg(n)) ||
-            !p.Integer(label.size, QStringLiteral("tekstin %1 koko").arg(n), -MaxCardFontSize,
+        if (!p.Text(label.text, What{u"tekstin %1 teksti", i}) ||
+            !p.Coordinate(label.x, What{u"tekstin %1 X", i}) ||
+            !p.Coordinate(label.y, What{u"tekstin %1 Y", i}) ||
+            !p.Integer(label.size, What{u"tekstin %1 koko", i}, -MaxCardFontSize,
                        MaxCardFontSize, false))
             return false;
-        l.labels.append(label);
+        l.labels.append(std::move(label));
     }
 
-    if (!p.Count(count, QStringLiteral("viivojen määrä"), MaxCardLines, 5, false))
+    if (!p.Count(count, What{u"viivojen määrä"}, MaxCardLines, 5, false))
         return false;
     l.lines.reserve(count);
     for (int i = 1; i <= count; ++i) {
         CardLine line;
-        const QString n = QString::number(i);
-        if (!p.Coordinate(line.x1, QStringLiteral("viivan %1 X1").arg(n)) ||
-            !p.Coordinate(line.y1, QStringLiteral("viivan %1 Y1").arg(n)) ||
-            !p.Coordinate(line.x2, QStringLiteral("viivan %1 X2").arg(n)) ||
-            !p.Coordinate(line.y2, QStringLiteral("viivan %1 Y2").arg(n)) ||
-            !p.PenWidth(line.width, QStringLiteral("viivan %1 leveys").arg(n)))
+        if (!p.Coordinate(line.x1, What{u"viivan %1 X1", i}) ||
+            !p.Coordinate(line.y1, What{u"viivan %1 Y1", i}) ||
+            !p.Coordinate(line.x2, What{u"viivan %1 X2", i}) ||
+            !p.Coordinate(line.y2, What{u"viivan %1 Y2", i}) ||
+            !p.PenWidth(line.width, What{u"viivan %1 leveys", i}))
             return false;
         l.lines.append(line);
     }
 
     const int maxFields = kind == CardKind::Property ? MaxPropertyCardFields : MaxChargeCardFields;
-    if (!p.Count(count, QStringLiteral("kenttien määrä"), maxFields, 4, true))
+    if (!p.Count(count, What{u"kenttien määrä"}, maxFields, 4, true))
         return false;
     l.fields.reserve(count);
     for (int i = 1; i <= count; ++i) {
         CardField field;
-        const QString n = QString::number(i);
-        if (!p.Text(field.name, QStringLiteral("kentän %1 nimi").arg(n)) ||
-            !p.Coordinate(field.x, QStringLiteral("kentän %1 X").arg(n)) ||
-            !p.Coordinate(field.y, QStringLiteral("kentän %1 Y").arg(n)) ||
-            !p.Integer(field.align, QStringLiteral("kentän %1 tasaus").arg(n), -1000000, 1000000))
+        if (!p.Text(field.name, What{u"kentän %1 nimi", i}) ||
+            !p.Coordinate(field.x, What{u"kentän %1 X", i}) ||
+            !p.Coordinate(field.y, What{u"kentän %1 Y", i}) ||
+            !p.Integer(field.align, What{u"kentän %1 tasaus", i}, -1000000, 1000000))
             return false;
-        l.fields.append(field);
+        l.fields.append(std::move(field));
     }
 
     if (kind == CardKind::Charge) {
-        if (!p.Integer(l.tableN, QStringLiteral("taulukon sarakkeiden määrä + 1 (N)"), 1, MaxChargeTableN) ||
-            !p.Coordinate(l.tableTop, QStringLiteral("taulukon yläreuna Y")))
+        if (!p.Integer(l.tableN, What{u"taulukon sarakkeiden määrä + 1 (N)"}, 1, MaxChargeTableN) ||
+            !p.Coordinate(l.tableTop, What{u"taulukon yläreuna Y"}))
             return false;
         l.columnCentres.reserve(l.tableN - 1);
         for (int k = 1; k < l.tableN; ++k) {
             int centre = 0;
-            if (!p.Coordinate(centre, QStringLiteral("sarakkeen %1 keskikohta").arg(k)))
+            if (!p.Coordinate(centre, What{u"sarakkeen %1 keskikohta", k}))
                 return false;
             l.columnCentres.append(centre);
         }

@@ -67,8 +67,8 @@ double RoomRight(const CardGeometry& g, const CardLayoutFile& layout, const std:
     return g.OffX + g.Sx * right;
 }
 
-void DrawLabels(Surface& target, const CardGeometry& g, const CardLayoutFile& layout) {
-    const std::vector<QPoint> tops = TextTops(layout);
+void DrawLabels(Surface& target, const CardGeometry& g, const CardLayoutFile& layout,
+                const std::vector<QPoint>& tops) {
     for (const CardLabel& label : layout.labels) {
         target.MoveTo(g.Sx * label.x + g.OffX, g.Sy * label.y + g.OffY);
         target.SetFontBold(label.size < 0);
@@ -94,9 +94,8 @@ void DrawLines(Surface& target, const PrintContext& context, const CardGeometry&
 }
 
 void DrawFields(Surface& target, const CardGeometry& g, CardKind kind, const CardLayoutFile& layout,
-                const CardValues& values, const QString& currency) {
+                const std::vector<QPoint>& tops, const CardValues& values, const QString& currency) {
     const int multiLine = MultiLineRecord(kind);
-    const std::vector<QPoint> tops = TextTops(layout);
     for (qsizetype k = 0; k < layout.fields.size(); ++k) {
         const int record = int(k) + 1;
         const CardField& field = layout.fields[k];
@@ -268,13 +267,15 @@ void PrintCardLayout(Surface& target, const PrintContext& context, CardKind kind
         DrawChargePictures(target, g, layout, project);
     else
         DrawPropertyPictures(target, context, g, layout, project);
-    DrawLabels(target, g, layout);
+    // Labels and fields are fitted against the same texts.
+    const std::vector<QPoint> tops = TextTops(layout);
+    DrawLabels(target, g, layout, tops);
     DrawLines(target, context, g, layout);
 
     // Every data field, and the table, in the print font at 11 points.
     target.SetFontName(printerFont);
     target.SetFontSize(g.Sy * 11);
-    DrawFields(target, g, kind, layout, values, currency);
+    DrawFields(target, g, kind, layout, tops, values, currency);
     if (kind == CardKind::Charge)
         DrawChargeTable(target, g, layout, project);
 }

@@ -58,6 +58,16 @@ TEST(CardLayout, ReadsItemsByTheirDelimiters) {
     EXPECT_EQ(l.tableN, 0);
 }
 
+TEST(CardLayout, IntegersTakeASign) {
+    const QByteArray bytes = "\"\",+000000000012,1,1,\"a\",-7,+0,-9,0,0";
+    CardLayoutFile l;
+    QString error;
+    ASSERT_TRUE(Parse(bytes, CardKind::Property, l, error)) << error.toStdString();
+    EXPECT_EQ(l.width, 12);
+    ASSERT_EQ(l.labels.size(), 1);
+    EXPECT_EQ(l.labels[0], (CardLabel{"a", -7, 0, -9}));
+}
+
 TEST(CardLayout, DamagedFilesNameFileLineAndItem) {
     struct Case {
         const char* what;
@@ -102,6 +112,12 @@ TEST(CardLayout, DamagedFilesNameFileLineAndItem) {
          "rivi 1, kohta 1 (fontin nimi): lainausmerkin jälkeen on ylimääräistä tekstiä."},
         {"a huge coordinate", "\"\",1,1,1,\"a\",99999999999,1,9", CardKind::Property,
          "rivi 1, kohta 6 (tekstin 1 X): arvon pitää olla -1000000…1000000, tiedostossa on 99999999999."},
+        {"a bare sign", "\"\",1,-", CardKind::Property,
+         "rivi 1, kohta 3 (korkeus H): \"-\" ei ole kokonaisluku."},
+        {"thirteen digits", "\"\",1,0000000000001", CardKind::Property,
+         "rivi 1, kohta 3 (korkeus H): \"0000000000001\" ei ole kokonaisluku."},
+        {"a bad column centre", "\"\",1,1,0,0,0,3,0,10,x", CardKind::Charge,
+         "rivi 1, kohta 10 (sarakkeen 2 keskikohta): \"x\" ei ole kokonaisluku."},
         {"charge card without its table", "\"\",1,1,0,0,0", CardKind::Charge,
          "rivi 1, kohta 7 (taulukon sarakkeiden määrä + 1 (N)): tiedosto päättyy ennen tätä kohtaa."},
     };
