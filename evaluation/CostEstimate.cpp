@@ -69,7 +69,7 @@ bool NamesRoadWorks(QAnyStringView caption) {
 
 // A quantity or unit price as a cost row reads it: false for a blank cell. The usual Latin-1 number is
 // read in place without a blank scan of its own.
-bool ReadAmount(QAnyStringView cell, float& amount) {
+inline bool ReadAmount(QAnyStringView cell, float& amount) {
     if (cell.isEmpty())
         return false;
     double value = 0;
@@ -90,7 +90,7 @@ bool ReadAmount(QAnyStringView cell, float& amount) {
 }
 
 // The row's cost, when both its quantity and its unit price hold something.
-bool ReadRowCost(QAnyStringView quantity, QAnyStringView price, float& cost) {
+inline bool ReadRowCost(QAnyStringView quantity, QAnyStringView price, float& cost) {
     float q = 0;
     float p = 0;
     if (!ReadAmount(quantity, q) || !ReadAmount(price, p))
@@ -247,11 +247,15 @@ void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostE
             Add(partSum, cost);
             if (in7170)
                 Add(result.Code7170Cost, cost);
+            // The cost row before it no longer closes the group; this one keeps its tag until it knows.
+            if (pending >= 0 && list.RowHasTag(pending))
+                list.SetRowTag(pending, noTag);
             pending = row;
-        } else if (pending >= 0 && lists::CapitalText(caption)) {
-            closeGroup();
+            continue;
         }
-        // A closing row gets its subtotal later, when its group ends.
+        if (pending >= 0 && lists::CapitalText(caption))
+            closeGroup();
+        // Only a group's last cost row carries a tag: its subtotal.
         if (list.RowHasTag(row))
             list.SetRowTag(row, noTag);
     }
