@@ -41,12 +41,20 @@ bool HoldsLatin1O(QLatin1StringView text) {
 }
 
 // The phrase holds an "Ö", which only "ö" and "Ö" upper-case to; other texts need no upper-casing.
+// No character's upper case holds two of the phrase's letters in a row, so a caption naming it has the
+// phrase's length at least, and in a Latin-1 caption the "ö" has its five letters before it and its
+// fifteen after: only that span needs a look.
 bool NamesRoadWorks(QAnyStringView caption) {
+    constexpr qsizetype before = 5;
+    constexpr qsizetype after = 15;
+    static_assert(before + 1 + after == 21, "the phrase's letters around its Ö");
+    if (caption.size() < before + 1 + after)
+        return false;
     // One pass for both cases: this runs on every row before the road works.
     const bool holdsO = caption.visit([](auto view) {
         using View = std::decay_t<decltype(view)>;
         if constexpr (std::is_same_v<View, QLatin1StringView>) {
-            return HoldsLatin1O(view);
+            return HoldsLatin1O(view.sliced(before, view.size() - before - after));
         } else if constexpr (std::is_same_v<View, QStringView>) {
             return std::any_of(view.begin(), view.end(),
                                [](QChar c) { return (c.unicode() | 0x20) == 0xF6; });
@@ -59,14 +67,36 @@ bool NamesRoadWorks(QAnyStringView caption) {
     return caption.toString().toUpper().contains(lists::SiteWorksCaption);
 }
 
-bool IsCostRow(QAnyStringView quantity, QAnyStringView price) {
-    return !lists::BlankText(quantity) && !lists::BlankText(price);
+// A quantity or unit price as a cost row reads it: false for a blank cell. The usual Latin-1 number is
+// read in place without a blank scan of its own.
+inline bool ReadAmount(QAnyStringView cell, float& amount) {
+    if (cell.isEmpty())
+        return false;
+    double value = 0;
+    const bool plain = cell.visit([&value](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QLatin1StringView>)
+            return PlainDecimal(reinterpret_cast<const uchar*>(view.data()), view.size(), value);
+        else
+            return false;
+    });
+    if (plain) {
+        amount = ToSingle(value);
+        return true;
+    }
+    if (lists::BlankText(cell))
+        return false;
+    amount = ToSingle(detail::Value(cell));
+    return true;
 }
 
-float RowCost(QAnyStringView quantity, QAnyStringView price) {
-    const float q = ToSingle(detail::Value(quantity));
-    const float p = ToSingle(detail::Value(price));
-    return ToSingle(double(q) * double(p));
+// The row's cost, when both its quantity and its unit price hold something.
+inline bool ReadRowCost(QAnyStringView quantity, QAnyStringView price, float& cost) {
+    float q = 0;
+    float p = 0;
+    if (!ReadAmount(quantity, q) || !ReadAmount(price, p))
+        return false;
+    cost = ToSingle(double(q) * double(p));
+    return true;
 }
 
 // The group-7170 test on a code cut to its first four characters, compared by character codes.
@@ -123,11 +153,14 @@ PartCosts ClosePart(float sum, const CostParameters& p) {
 } // namespace
 
 bool IsCostRow(const lists::ListView& list, int row) {
-    return IsCostRow(list.CellView(row, Quantity), list.CellView(row, UnitPrice));
+    float cost = 0;
+    return ReadRowCost(list.CellView(row, Quantity), list.CellView(row, UnitPrice), cost);
 }
 
 float RowCost(const lists::ListView& list, int row) {
-    return RowCost(list.CellView(row, Quantity), list.CellView(row, UnitPrice));
+    const float q = ToSingle(detail::Value(list.CellView(row, Quantity)));
+    const float p = ToSingle(detail::Value(list.CellView(row, UnitPrice)));
+    return ToSingle(double(q) * double(p));
 }
 
 bool NextIsCaption1(const lists::ListView& list, int row, int partEndRow) {
@@ -208,20 +241,23 @@ void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostE
             });
         }
 
-        const QAnyStringView quantity = cells[Quantity];
-        const QAnyStringView price = cells[UnitPrice];
-        if (IsCostRow(quantity, price)) {
-            const float cost = RowCost(quantity, price);
+        float cost = 0;
+        if (ReadRowCost(cells[Quantity], cells[UnitPrice], cost)) {
             Add(groupSum, cost);
             Add(partSum, cost);
             if (in7170)
                 Add(result.Code7170Cost, cost);
+            // The cost row before it no longer closes the group; this one keeps its tag until it knows.
+            if (pending >= 0 && list.RowHasTag(pending))
+                list.SetRowTag(pending, noTag);
             pending = row;
-        } else if (pending >= 0 && lists::CapitalText(caption)) {
-            closeGroup();
+            continue;
         }
-        // A closing row gets its subtotal later, when its group ends.
-        list.SetRowTag(row, noTag);
+        if (pending >= 0 && lists::CapitalText(caption))
+            closeGroup();
+        // Only a group's last cost row carries a tag: its subtotal.
+        if (list.RowHasTag(row))
+            list.SetRowTag(row, noTag);
     }
     closeGroup();
     // Without a road-works row every row belongs to the bridge.

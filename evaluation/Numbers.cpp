@@ -240,28 +240,12 @@ namespace {
 
 // The fast path over UTF-16 or Latin-1 characters alike; exact() takes the rare cells it can't read.
 template <class Char, class Exact> double CustomValFast(const Char* Text, qsizetype n, Exact exact) {
-    // Fast path for the usual cells: up to 15 significant digits and no exponent are exact in double
-    // arithmetic (an integer below 2^53 divided by an exact power of ten rounds correctly).
+    double plain = 0;
+    if (PlainDecimal(Text, n, plain))
+        return plain;
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    auto digit = [Text](qsizetype at) { return unsigned(Text[at]) - '0' <= 9u; };
-    {
-        // The usual cell: digits, perhaps a decimal comma or point and more digits, nothing else.
-        quint64 mantissa = 0;
-        qsizetype i = 0;
-        for (; i < n && digit(i); ++i)
-            mantissa = mantissa * 10 + quint64(unsigned(Text[i]) - '0');
-        qsizetype digits = i;
-        int fracCount = 0;
-        if (i < n && (Text[i] == ',' || Text[i] == '.')) {
-            for (++i; i < n && digit(i); ++i, ++fracCount)
-                mantissa = mantissa * 10 + quint64(unsigned(Text[i]) - '0');
-            digits += fracCount;
-        }
-        if (i == n && digits > 0 && digits <= 15)
-            return double(mantissa) / powers[fracCount];
-    }
     auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
     qsizetype i = 0;
     while (i < n && blank(char16_t(Text[i])))

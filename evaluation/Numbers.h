@@ -25,6 +25,29 @@ QString DecimalS(float Value, int Decimals);
 // an exponent beyond the double range gives the largest double (or 0 for a tiny one).
 double CustomVal(QStringView Text);
 double CustomVal(QLatin1StringView Text);
+// The usual cell, read in place: digits, perhaps a decimal comma or point and more digits, nothing else,
+// at most 15 digits in all. Such a text gives exactly CustomVal's value (an integer below 2^53 divided
+// by an exact power of ten rounds correctly); any other text gives false and leaves value alone.
+template <class Char> bool PlainDecimal(const Char* text, qsizetype n, double& value) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    auto digit = [text](qsizetype at) { return unsigned(text[at]) - '0' <= 9u; };
+    quint64 mantissa = 0;
+    qsizetype i = 0;
+    for (; i < n && digit(i); ++i)
+        mantissa = mantissa * 10 + quint64(unsigned(text[i]) - '0');
+    qsizetype digits = i;
+    int fracCount = 0;
+    if (i < n && (text[i] == ',' || text[i] == '.')) {
+        for (++i; i < n && digit(i); ++i, ++fracCount)
+            mantissa = mantissa * 10 + quint64(unsigned(text[i]) - '0');
+        digits += fracCount;
+    }
+    if (i != n || digits == 0 || digits > 15)
+        return false;
+    value = double(mantissa) / powers[fracCount];
+    return true;
+}
 inline double CustomVal(const QString& Text) {
     return CustomVal(QStringView(Text));
 }

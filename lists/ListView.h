@@ -45,6 +45,7 @@ public:
     ~PackedTag() { delete text; }
 
     QString Text() const { return text ? *text : QString(); }
+    bool IsEmpty() const { return text == nullptr; }
     void Set(const QString& value) {
         if (value.isEmpty()) {
             delete text;
@@ -277,6 +278,8 @@ public:
     };
     // False for a UTF-16 row, leaving out as it was.
     bool RowLatin1Bytes(int row, Latin1RowBytes& out) const;
+    // Whether the row carries a tag, for walks that clear tags on every row (most rows have none).
+    bool RowHasTag(int row) const { return row >= 0 && row < RowCount() && !rows[row].tag.IsEmpty(); }
 
     // Counts the fills: the list's rows replaced as a whole (columns set, rows loaded) or taken over
     // from another list. Views size their columns to the contents after each fill.
