@@ -202,9 +202,10 @@ void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostE
     int pending = -1;
     const QString noTag;
 
+    const QString group = MoneyGroupSeparator();
     auto closeGroup = [&] {
         if (pending >= 0)
-            list.SetRowTag(pending, MoneyS(groupSum, 2));
+            list.SetRowTag(pending, MoneyS(groupSum, 2, group));
         groupSum = 0;
         pending = -1;
     };

@@ -81,37 +81,49 @@ QString FixedText(float value, int decimals, const QString& group) {
     std::string fraction;
     RoundHalfAway(SevenSignificant(value), decimals, intPart, fraction);
     const bool isZero = intPart == "0" && fraction.find_first_not_of('0') == std::string::npos;
-    QString text;
-    text.reserve(int(intPart.size() + fraction.size()) * 2 + 2);
-    // A value that rounds to zero is written without a sign: "-0,00" is no amount.
-    if (std::signbit(value) && !isZero)
-        text += QLatin1Char('-');
-    for (size_t i = 0; i < intPart.size(); ++i) {
-        if (!group.isEmpty() && i > 0 && (intPart.size() - i) % 3 == 0)
-            text += group;
-        text += QLatin1Char(intPart[i]);
+    const bool minus = std::signbit(value) && !isZero; // "-0,00" is no amount
+    const qsizetype digits = qsizetype(intPart.size());
+    const qsizetype groups = group.isEmpty() ? 0 : (digits - 1) / 3;
+    QString text(qsizetype(minus) + digits + groups * group.size() + (decimals > 0 ? 1 + decimals : 0),
+                 Qt::Uninitialized);
+    QChar* out = text.data();
+    if (minus)
+        *out++ = QLatin1Char('-');
+    for (qsizetype i = 0; i < digits; ++i) {
+        if (groups > 0 && i > 0 && (digits - i) % 3 == 0)
+            out = std::copy_n(group.constData(), group.size(), out);
+        *out++ = QLatin1Char(intPart[size_t(i)]);
     }
     if (decimals > 0) {
-        text += DecimalComma;
-        text += QLatin1String(fraction.data(), qsizetype(fraction.size()));
+        *out++ = DecimalComma;
+        for (const char c : fraction)
+            *out++ = QLatin1Char(c);
     }
     return text;
 }
 
+} // namespace
+
 // The platform's thousands separator, unless it is the comma that marks the decimals here: "1,234,50"
 // can't be read, so such a locale groups the Finnish way, with a no-break space.
-QString GroupSeparator() {
+QString MoneyGroupSeparator() {
     const QString group = QLocale().groupSeparator();
     return group == QString(DecimalComma) ? QString(QChar(0x00A0)) : group;
 }
 
-} // namespace
+QString MoneyS(float Value, int Decimals, const QString& groupSeparator) {
+    if (Decimals != 2)
+        return MoneyS(Value, Decimals);
+    if (Value == 0.0f || !std::isfinite(Value))
+        return {};
+    return FixedText(Value, 2, groupSeparator);
+}
 
 QString MoneyS(float Value, int Decimals) {
     if (Value == 0.0f || !std::isfinite(Value))
         return {};
     if (Decimals == 2)
-        return FixedText(Value, 2, GroupSeparator());
+        return FixedText(Value, 2, MoneyGroupSeparator());
     if (Decimals == 0) {
         // Every digit of the whole number, never an exponent.
         std::array<char, 64> buf{};

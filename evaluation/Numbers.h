@@ -14,6 +14,10 @@ namespace evaluation {
 // and never an exponent. Decimals 2: seven significant digits, then "##,##0.00" with the default
 // locale's thousands separator and a decimal comma (halves away from zero). Non-finite amounts give "".
 QString MoneyS(float Value, int Decimals);
+// The thousands separator MoneyS puts into amounts of two decimals, and MoneyS with it given, for
+// writing many amounts: the separator is looked up once.
+QString MoneyGroupSeparator();
+QString MoneyS(float Value, int Decimals, const QString& groupSeparator);
 
 // A number with 0, 1 or 2 decimals and a decimal comma, no grouping; zero is written like any value.
 // Decimals 0: nearest integer, halves to even, clamped to the 32-bit range. Decimals 1 and 2: seven
