@@ -235,10 +235,22 @@ void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostE
 
         const QAnyStringView code = cells[Code];
         if (!code.isEmpty()) {
-            detail::WithUtf16(code, [&](QStringView text) {
-                const QStringView code4 = text.left(4);
+            // Only the first four characters count: a Latin-1 code widens just those.
+            const auto test = [&](QStringView code4) {
                 if (!lists::BlankString(code4))
                     in7170 = InCode7170Range(code4);
+            };
+            code.visit([&](auto view) {
+                using View = std::decay_t<decltype(view)>;
+                if constexpr (std::is_same_v<View, QLatin1StringView>) {
+                    char16_t first4[4];
+                    const qsizetype n = std::min<qsizetype>(view.size(), 4);
+                    for (qsizetype i = 0; i < n; ++i)
+                        first4[i] = char16_t(uchar(view.data()[i]));
+                    test(QStringView(first4, n));
+                } else {
+                    detail::WithUtf16(view, [&](QStringView text) { test(text.left(4)); });
+                }
             });
         }
 
