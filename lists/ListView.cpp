@@ -781,6 +781,14 @@ void ListView::Reorder(const QVector<int>& newOrder) {
 }
 
 void ListView::RearrangeRows(const QVector<int>& plan) {
+    Rearrange(plan, nullptr);
+}
+
+void ListView::ArrangeRows(const QVector<int>& plan, RowBatch&& newRows) {
+    Rearrange(plan, &newRows);
+}
+
+void ListView::Rearrange(const QVector<int>& plan, RowBatch* newRows) {
     const qsizetype oldCount = rows.size();
     const int* order = plan.constData();
     const qsizetype count = plan.size();
@@ -795,13 +803,13 @@ void ListView::RearrangeRows(const QVector<int>& plan) {
     // Old rows in their own order (rows only added and removed, as formatting does) are moved in place;
     // other plans are checked for rows given twice and rebuilt into a new sequence.
     bool ordered = true;
-    bool anyNew = false;
+    qsizetype newCount = 0;
     int newCurrent = -1;
     int previous = -1;
     for (qsizetype i = 0; i < count; ++i) {
         const int old = order[i];
         if (old < 0) {
-            anyNew = true;
+            ++newCount;
             continue;
         }
         if (old >= oldCount)
@@ -820,10 +828,16 @@ void ListView::RearrangeRows(const QVector<int>& plan) {
     }
     BeginReset();
     Row emptyRow;
-    if (anyNew) {
+    if (newCount > 0) {
         QVarLengthArray<QAnyStringView, 64> empty(columns.size(), QLatin1StringView());
         emptyRow = PackRow(empty.data(), int(empty.size()));
     }
+    // The k-th new place (from 0) takes the batch's k-th row while it has one.
+    const qsizetype given = newRows ? newRows->rows.size() : 0;
+    const auto takeGiven = [&](Row& place, qsizetype k) {
+        place = std::move(newRows->rows[k]);
+        place.selected = false;
+    };
     if (ordered) {
         // The kept rows move down to the front in order; the rows they pass are the removed ones.
         Row* r = rows.data();
@@ -835,9 +849,12 @@ void ListView::RearrangeRows(const QVector<int>& plan) {
         rows.resize(count);
         // From the back, each kept row moves up to its place and the new rows fill the places between.
         r = rows.data();
+        qsizetype k = newCount;
         for (qsizetype i = count - 1; i >= 0; --i) {
             if (order[i] >= 0 && --kept != i) {
                 SwapRows(r[i], r[kept]);
+            } else if (order[i] < 0 && --k < given) {
+                takeGiven(r[i], k);
             } else if (order[i] < 0) {
                 // The place holds a removed row (or a new default one): one whose cells are the new
                 // row's serves as it, and its block is neither freed now nor copied on its first write.
@@ -853,46 +870,19 @@ void ListView::RearrangeRows(const QVector<int>& plan) {
         QVector<Row> rebuilt(count);
         Row* out = rebuilt.data();
         Row* in = rows.data();
+        qsizetype k = 0;
         for (qsizetype i = 0; i < count; ++i) {
-            if (order[i] < 0)
-                out[i].data = emptyRow.data;
-            else
+            if (order[i] >= 0)
                 SwapRows(out[i], in[order[i]]);
+            else if (k < given)
+                takeGiven(out[i], k++);
+            else
+                out[i].data = emptyRow.data;
         }
         rows = std::move(rebuilt);
     }
-    currentRow = newCurrent;
-    NoteReset();
-}
-
-void ListView::ArrangeRows(const QVector<int>& plan, RowBatch&& newRows) {
-    QVector<bool> used(rows.size(), false);
-    for (int old : plan) {
-        if (old >= rows.size() || (old >= 0 && used[old]))
-            return;
-        if (old >= 0)
-            used[old] = true;
-    }
-    BeginReset();
-    QVector<Row> rebuilt;
-    rebuilt.reserve(plan.size());
-    qsizetype next = 0;
-    int newCurrent = -1;
-    for (int i = 0; i < plan.size(); ++i) {
-        if (plan[i] >= 0) {
-            rebuilt.append(std::move(rows[plan[i]]));
-            if (plan[i] == currentRow)
-                newCurrent = i;
-        } else if (next < newRows.rows.size()) {
-            Row& r = newRows.rows[next++];
-            r.selected = false;
-            rebuilt.append(std::move(r));
-        } else {
-            rebuilt.append(PackRow(QStringList(columns.size())));
-        }
-    }
-    newRows.rows.clear();
-    rows = std::move(rebuilt);
+    if (newRows)
+        newRows->rows.clear();
     currentRow = newCurrent;
     NoteReset();
 }

@@ -348,6 +348,8 @@ private:
     // The same for Latin-1 characters into the last cell of a Latin-1 row: 1 written, 0 already held,
     // -1 when the row needs wider ends (left as it was).
     int RewriteLastLatin1Cell(Row& r, const char* text, qsizetype size);
+    // RearrangeRows and ArrangeRows: new places take newRows' rows in turn when given.
+    void Rearrange(const QVector<int>& plan, RowBatch* newRows);
 
     bool InBatch() const { return batchDepth > 0; }
     // Called before a change; in a batch the first change announces the reset.

@@ -290,6 +290,16 @@ TEST(ListViewStore, ArrangeTakesPackedRowsIntoTheNewPlaces) {
     more.Append(QStringList{"x"});
     list->ArrangeRows({1, 1, -1}, std::move(more)); // an old row twice is refused
     EXPECT_EQ(list->RowCount(), 5);
+    // Old rows kept in their order, as a transfer gives them: moved in place, the new rows between.
+    RowBatch between;
+    between.Append(QStringList{"x"});
+    between.Append(QStringList{"y"});
+    list->ArrangeRows({0, -1, 1, 3, -1, 4, -1}, std::move(between));
+    EXPECT_EQ(Column(*list, 0), (QStringList{"uusi", "x", "c", "a", "y", "", ""}));
+    EXPECT_EQ(list->SelectedRows(), QVector<int>{2});
+    EXPECT_EQ(list->CurrentRow(), 2);
+    EXPECT_EQ(list->RowTag(2), "tag");
+    EXPECT_EQ(list->RowCellCount(6), 3);
 }
 
 // Rows read as a batch share large blocks: rows outlive the batch and the list they were read into,
