@@ -560,15 +560,13 @@ void ListView::RowCellViews(int row, QAnyStringView* out, int count) const {
 }
 
 bool ListView::RowLatin1Cells(int row, QLatin1StringView& chars, qsizetype* ends, int count) const {
-    if (row < 0 || row >= rows.size() || rows[row].data.Wide())
+    Latin1RowBytes bytes;
+    if (!RowLatin1Bytes(row, bytes))
         return false;
-    const RowBuffer& r = rows[row].data;
-    const char* d = r.Data();
-    const qsizetype endBytes = CharsStart(r.CellCount(), r.EndBytes(), false);
-    chars = QLatin1StringView(d + endBytes, r.Size() - endBytes);
-    const int held = std::min<int>(count, r.CellCount());
+    chars = QLatin1StringView(bytes.chars, bytes.size);
+    const int held = std::min(count, bytes.cellCount);
     for (int col = 0; col < held; ++col)
-        ends[col] = ReadEnd(d, r.EndBytes(), col);
+        ends[col] = ReadEnd(bytes.ends, bytes.endBytes, col);
     for (int col = held; col < count; ++col)
         ends[col] = chars.size();
     return true;
