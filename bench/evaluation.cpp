@@ -12,8 +12,11 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,14 +136,19 @@ void BM_QualityIndexBaselineRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * list.RowCount());
 }
 
-void BM_CostEstimate(benchmark::State& state) {
-    lists::ListView& list = QuantityList(int(state.range(0)));
-    project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
+const project::FormData& CostForm() {
+    static project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
     form1.SetComboText(project::Form1Combo::Rahayksikko, QStringLiteral("€"));
     form1.SetComboText(project::Form1Combo::YksikkohintojenIndeksi, QStringLiteral("104"));
     form1.SetComboText(project::Form1Combo::KustannusIndeksi, QStringLiteral("110"));
     form1.SetComboText(project::Form1Combo::Yhteiskustannus, QStringLiteral("25"));
     form1.SetComboText(project::Form1Combo::Alv, QStringLiteral("24"));
+    return form1;
+}
+
+void BM_CostEstimate(benchmark::State& state) {
+    lists::ListView& list = QuantityList(int(state.range(0)));
+    const project::FormData& form1 = CostForm();
     evaluation::CostEstimateResult result;
     for (auto _ : state) {
         evaluation::CalculateCosts(form1, list, result);
@@ -151,18 +159,42 @@ void BM_CostEstimate(benchmark::State& state) {
 
 // The cells the cost estimate reads: code, text, quantity and unit price of every row, each row's
 // cells taken in one walk.
+qsizetype ReadCostCells(const lists::ListView& list) {
+    QAnyStringView cells[6];
+    qsizetype sum = 0;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        list.RowCellViews(row, cells, 6);
+        sum += Touch(cells[0]) + Touch(cells[1]) + Touch(cells[3]) + Touch(cells[5]);
+    }
+    return sum;
+}
+
 void BM_CostEstimateBaselineRead(benchmark::State& state) {
     const lists::ListView& list = QuantityList(int(state.range(0)));
-    QAnyStringView cells[6];
-    for (auto _ : state) {
-        qsizetype sum = 0;
-        for (int row = 0; row < list.RowCount(); ++row) {
-            list.RowCellViews(row, cells, 6);
-            sum += Touch(cells[0]) + Touch(cells[1]) + Touch(cells[3]) + Touch(cells[5]);
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadCostCells(list));
     state.SetItemsProcessed(state.iterations() * list.RowCount());
+}
+
+// The estimate and its floor timed back to back, so that both see the same machine: on a shared one
+// the two separate runs above can drift apart by a third. Reports the median of the pairs' ratios.
+void BM_CostEstimateOverFloor(benchmark::State& state) {
+    lists::ListView& list = QuantityList(int(state.range(0)));
+    const project::FormData& form1 = CostForm();
+    evaluation::CostEstimateResult result;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        evaluation::CalculateCosts(form1, list, result);
+        benchmark::DoNotOptimize(result.BridgeCostRounded);
+        const auto estimated = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ReadCostCells(list));
+        const auto read = std::chrono::steady_clock::now();
+        ratios.push_back(std::chrono::duration<double>(estimated - start).count() /
+                         std::chrono::duration<double>(read - estimated).count());
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + qsizetype(ratios.size() / 2), ratios.end());
+    state.counters["estimate_over_floor"] = ratios[ratios.size() / 2];
 }
 
 void BM_SummaryText(benchmark::State& state) {
@@ -181,6 +213,7 @@ BENCHMARK(BM_QualityIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QualityIndexBaselineRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CostEstimate)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CostEstimateBaselineRead)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CostEstimateOverFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SummaryText)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

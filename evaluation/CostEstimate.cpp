@@ -8,7 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace evaluation {
 
@@ -16,28 +21,38 @@ namespace {
 
 using namespace lists::QuantityListLayout;
 
+// A sum of singles rounds in single arithmetic as in double stored back, unless it overflows, where
+// the double one is clamped.
 void Add(float& sum, float amount) {
-    sum = ToSingle(double(sum) + double(amount));
+    const float added = sum + amount;
+    sum = std::isfinite(added) ? added : ToSingle(double(sum) + double(amount));
 }
 
-// Whether Latin-1 text holds "ö" or "Ö" (0xF6, 0xD6: equal once bit 5 is set), eight bytes at a time.
-bool HoldsLatin1O(QLatin1StringView text) {
-    constexpr quint64 ones = 0x0101010101010101ull;
-    const char* d = text.data();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 word;
-        std::memcpy(&word, d + i, 8);
-        const quint64 x = (word | 0x20 * ones) ^ (0xF6 * ones);
-        if ((x - ones) & ~x & (0x80 * ones))
+// Whether the Latin-1 caption holds "ö" or "Ö" (0xF6, 0xD6: equal once bit 5 is set) from its byte
+// `from` up to 15 bytes before its end. Those 15 bytes let every load take 16 whole bytes.
+bool HoldsLatin1O(QLatin1StringView caption, qsizetype from) {
+    constexpr qsizetype after = 15;
+    const char* d = caption.data();
+    const qsizetype end = caption.size() - after;
+#if defined(__SSE2__)
+    const __m128i bit5 = _mm_set1_epi8(0x20);
+    const __m128i o = _mm_set1_epi8(char(0xF6));
+    for (qsizetype i = from; i < end; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(bytes, bit5), o)));
+        if (end - i < 16)
+            found &= (1u << (end - i)) - 1;
+        if (found)
             return true;
     }
-    for (; i < n; ++i) {
+    return false;
+#else
+    for (qsizetype i = from; i < end; ++i) {
         if ((uchar(d[i]) | 0x20) == 0xF6)
             return true;
     }
     return false;
+#endif
 }
 
 // The phrase holds an "Ö", which only "ö" and "Ö" upper-case to; other texts need no upper-casing.
@@ -54,7 +69,7 @@ bool NamesRoadWorks(QAnyStringView caption) {
     const bool holdsO = caption.visit([](auto view) {
         using View = std::decay_t<decltype(view)>;
         if constexpr (std::is_same_v<View, QLatin1StringView>) {
-            return HoldsLatin1O(view.sliced(before, view.size() - before - after));
+            return HoldsLatin1O(view, before);
         } else if constexpr (std::is_same_v<View, QStringView>) {
             return std::any_of(view.begin(), view.end(),
                                [](QChar c) { return (c.unicode() | 0x20) == 0xF6; });
@@ -72,30 +87,29 @@ bool NamesRoadWorks(QAnyStringView caption) {
 inline bool ReadAmount(QAnyStringView cell, float& amount) {
     if (cell.isEmpty())
         return false;
-    double value = 0;
-    const bool plain = cell.visit([&value](auto view) {
+    const bool plain = cell.visit([&amount](auto view) {
         if constexpr (std::is_same_v<decltype(view), QLatin1StringView>)
-            return PlainDecimal(reinterpret_cast<const uchar*>(view.data()), view.size(), value);
+            return PlainDecimalSingle(reinterpret_cast<const uchar*>(view.data()), view.size(), amount);
         else
             return false;
     });
-    if (plain) {
-        amount = ToSingle(value);
+    if (plain)
         return true;
-    }
     if (lists::BlankText(cell))
         return false;
     amount = ToSingle(detail::Value(cell));
     return true;
 }
 
-// The row's cost, when both its quantity and its unit price hold something.
+// The row's cost, when both its quantity and its unit price hold something. A product of singles is
+// exact in double, so single arithmetic rounds it the same, but for overflow.
 inline bool ReadRowCost(QAnyStringView quantity, QAnyStringView price, float& cost) {
     float q = 0;
     float p = 0;
     if (!ReadAmount(quantity, q) || !ReadAmount(price, p))
         return false;
-    cost = ToSingle(double(q) * double(p));
+    const float product = q * p;
+    cost = std::isfinite(product) ? product : ToSingle(double(q) * double(p));
     return true;
 }
 
@@ -203,9 +217,10 @@ void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostE
     const QString noTag;
 
     const QString group = MoneyGroupSeparator();
+    MoneyText subtotal;
     auto closeGroup = [&] {
         if (pending >= 0)
-            list.SetRowTag(pending, MoneyS(groupSum, 2, group));
+            list.UpdateRowTag(pending, MoneyS(groupSum, group, subtotal));
         groupSum = 0;
         pending = -1;
     };

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -16,90 +18,161 @@ namespace {
 
 const QChar DecimalComma = QLatin1Char(',');
 
-// A decimal number as digits: value = digits × 10^exp10, digits without leading zeros ("0" for zero).
-struct DecimalDigits {
-    bool negative = false;
-    std::string digits;
-    int exp10 = 0;
+// |value| to seven significant digits, the precision of its text form, rounded half away from zero to
+// `decimals` places: the integer digits without leading zeros ("0" for none), then the fraction's.
+// Plain arrays: a cost estimate writes one such amount for every group of its list.
+struct FixedDigits {
+    // The most: 48 digits (3.4e38 with nine decimals), or 52 for the smallest single.
+    std::array<char, 64> digits{};
+    int intCount = 0;
+    int count = 0;
 };
 
-// The single's value to seven significant digits, the precision of its text form.
-DecimalDigits SevenSignificant(float value) {
-    DecimalDigits d;
-    d.negative = std::signbit(value);
+} // namespace
+
+// A single is an integer times a power of two; when that integer times a power of five fits 64 bits,
+// integer arithmetic gives the digits without a general formatter.
+int detail::SevenSignificant(float value, char* d) {
+    const quint32 bits = std::bit_cast<quint32>(value) & 0x7FFFFFFFu;
+    const int biased = int(bits >> 23);
+    if (biased > 0 && biased < 0xFF) {
+        const quint64 mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+        const int exp2 = biased - 150; // value = mantissa × 2^exp2
+        // As an integer n over 10^scale: mantissa × 2^exp2 = mantissa × 5^-exp2 / 10^-exp2.
+        quint64 n = 0;
+        int scale = 0;
+        if (exp2 >= 0 && exp2 <= 39) {
+            n = mantissa << exp2;
+        } else if (exp2 < 0 && exp2 >= -17) {
+            static constexpr quint64 fives[] = {1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull,
+                                                390625ull, 1953125ull, 9765625ull, 48828125ull, 244140625ull,
+                                                1220703125ull, 6103515625ull, 30517578125ull, 152587890625ull,
+                                                762939453125ull};
+            n = mantissa * fives[-exp2];
+            scale = -exp2;
+        }
+        if (n != 0) {
+            static constexpr quint64 tens[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+                                               10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
+                                               100000000000ull, 1000000000000ull, 10000000000000ull,
+                                               100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                               100000000000000000ull, 1000000000000000000ull,
+                                               10000000000000000000ull};
+            int count = 1;
+            while (count < 20 && n >= tens[count])
+                ++count;
+            quint64 seven = n;
+            int exp10 = -scale;
+            if (count > 7) {
+                const quint64 unit = tens[count - 7];
+                seven = n / unit;
+                const quint64 rest = n % unit;
+                if (rest > unit / 2 || (rest == unit / 2 && (seven & 1)))
+                    ++seven;
+                exp10 += count - 7;
+                if (seven == 10000000) {
+                    seven = 1000000;
+                    ++exp10;
+                }
+            } else {
+                seven *= tens[7 - count];
+                exp10 -= 7 - count;
+            }
+            for (int i = 6; i >= 0; --i, seven /= 10)
+                d[i] = char('0' + seven % 10);
+            return exp10;
+        }
+    }
     std::array<char, 32> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(double(value)),
                                    std::chars_format::scientific, 6);
     // "d.dddddde+xx"
     const std::string_view text(buf.data(), res.ptr - buf.data());
     const size_t e = text.find('e');
-    d.digits.reserve(7);
+    int len = 0;
     for (size_t i = 0; i < e; ++i) {
         if (text[i] != '.')
-            d.digits.push_back(text[i]);
+            d[len++] = text[i];
     }
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    d.exp10 = exponent - int(d.digits.size()) + 1;
-    return d;
+    return exponent - len + 1;
 }
 
-// Integer and fraction digits of d rounded to `decimals` places, halves away from zero.
-void RoundHalfAway(const DecimalDigits& d, int decimals, std::string& intPart, std::string& fraction) {
-    std::string digits = d.digits;
-    int exp10 = d.exp10;
+namespace {
+
+FixedDigits RoundedDigits(float value, int decimals) {
+    FixedDigits r;
+    char* d = r.digits.data();
+    // value = d × 10^exp10
+    const int exp10 = detail::SevenSignificant(value, d);
+    int len = 7;
+    auto zerosInFront = [&](int count) {
+        std::memmove(d + count, d, size_t(len));
+        std::memset(d, '0', size_t(count));
+        len += count;
+    };
     if (exp10 > -decimals) {
-        digits.append(size_t(exp10 + decimals), '0');
+        std::memset(d + len, '0', size_t(exp10 + decimals));
+        len += exp10 + decimals;
     } else if (exp10 < -decimals) {
-        const size_t drop = size_t(-decimals - exp10);
-        if (digits.size() <= drop)
-            digits.insert(0, drop - digits.size() + 1, '0');
-        const bool up = digits[digits.size() - drop] >= '5';
-        digits.resize(digits.size() - drop);
+        const int drop = -decimals - exp10;
+        if (len <= drop)
+            zerosInFront(drop - len + 1);
+        const bool up = d[len - drop] >= '5';
+        len -= drop;
         if (up) {
-            int i = int(digits.size()) - 1;
-            while (i >= 0 && digits[size_t(i)] == '9')
-                digits[size_t(i--)] = '0';
-            if (i < 0)
-                digits.insert(0, 1, '1');
-            else
-                ++digits[size_t(i)];
+            int i = len - 1;
+            while (i >= 0 && d[i] == '9')
+                d[i--] = '0';
+            if (i < 0) {
+                zerosInFront(1);
+                d[0] = '1';
+            } else {
+                ++d[i];
+            }
         }
     }
-    // Now value = digits × 10^-decimals.
-    if (digits.size() <= size_t(decimals))
-        digits.insert(0, size_t(decimals) - digits.size() + 1, '0');
-    intPart = digits.substr(0, digits.size() - size_t(decimals));
-    fraction = digits.substr(digits.size() - size_t(decimals));
-    const size_t firstNonZero = intPart.find_first_not_of('0');
-    intPart = firstNonZero == std::string::npos ? std::string("0") : intPart.substr(firstNonZero);
+    // Now value = d × 10^-decimals.
+    if (len <= decimals)
+        zerosInFront(decimals - len + 1);
+    int leading = 0;
+    while (leading < len - decimals - 1 && d[leading] == '0')
+        ++leading;
+    std::memmove(d, d + leading, size_t(len - leading));
+    r.count = len - leading;
+    r.intCount = r.count - decimals;
+    return r;
 }
 
 // Fixed-point text with a decimal comma; group is inserted between groups of three integer digits.
-QString FixedText(float value, int decimals, const QString& group) {
-    std::string intPart;
-    std::string fraction;
-    RoundHalfAway(SevenSignificant(value), decimals, intPart, fraction);
-    const bool isZero = intPart == "0" && fraction.find_first_not_of('0') == std::string::npos;
+void FixedChars(float value, int decimals, QStringView group, MoneyText& out) {
+    const FixedDigits r = RoundedDigits(value, decimals);
+    const char* d = r.digits.data();
+    const bool isZero = std::all_of(d, d + r.count, [](char c) { return c == '0'; });
     const bool minus = std::signbit(value) && !isZero; // "-0,00" is no amount
-    const qsizetype digits = qsizetype(intPart.size());
+    const qsizetype digits = r.intCount;
     const qsizetype groups = group.isEmpty() ? 0 : (digits - 1) / 3;
-    QString text(qsizetype(minus) + digits + groups * group.size() + (decimals > 0 ? 1 + decimals : 0),
-                 Qt::Uninitialized);
-    QChar* out = text.data();
+    out.resize(qsizetype(minus) + digits + groups * group.size() + (decimals > 0 ? 1 + decimals : 0));
+    char16_t* o = out.data();
     if (minus)
-        *out++ = QLatin1Char('-');
+        *o++ = u'-';
     for (qsizetype i = 0; i < digits; ++i) {
         if (groups > 0 && i > 0 && (digits - i) % 3 == 0)
-            out = std::copy_n(group.constData(), group.size(), out);
-        *out++ = QLatin1Char(intPart[size_t(i)]);
+            o = std::copy_n(group.utf16(), group.size(), o);
+        *o++ = char16_t(d[i]);
     }
     if (decimals > 0) {
-        *out++ = DecimalComma;
-        for (const char c : fraction)
-            *out++ = QLatin1Char(c);
+        *o++ = DecimalComma.unicode();
+        for (int i = 0; i < decimals; ++i)
+            *o++ = char16_t(d[digits + i]);
     }
-    return text;
+}
+
+QString FixedText(float value, int decimals, QStringView group) {
+    MoneyText text;
+    FixedChars(value, decimals, group, text);
+    return QString(reinterpret_cast<const QChar*>(text.constData()), text.size());
 }
 
 } // namespace
@@ -111,12 +184,12 @@ QString MoneyGroupSeparator() {
     return group == QString(DecimalComma) ? QString(QChar(0x00A0)) : group;
 }
 
-QString MoneyS(float Value, int Decimals, const QString& groupSeparator) {
-    if (Decimals != 2)
-        return MoneyS(Value, Decimals);
+QStringView MoneyS(float Value, const QString& groupSeparator, MoneyText& text) {
     if (Value == 0.0f || !std::isfinite(Value))
-        return {};
-    return FixedText(Value, 2, groupSeparator);
+        text.clear();
+    else
+        FixedChars(Value, 2, groupSeparator, text);
+    return QStringView(text.constData(), text.size());
 }
 
 QString MoneyS(float Value, int Decimals) {

@@ -674,6 +674,11 @@ void ListView::SetRowTag(int row, const QString& tag) {
         rows[row].tag.Set(tag);
 }
 
+void ListView::UpdateRowTag(int row, QStringView tag) {
+    if (row >= 0 && row < rows.size())
+        rows[row].tag.Update(tag);
+}
+
 // --- rows ------------------------------------------------------------------------------------------
 
 void ListView::InsertRow(int at, const QStringList& cells) {

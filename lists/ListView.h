@@ -46,6 +46,13 @@ public:
 
     QString Text() const { return text ? *text : QString(); }
     bool IsEmpty() const { return text == nullptr; }
+    // Sets it unless it already reads so: a recalculation that writes the same text makes no string.
+    void Update(QStringView value) {
+        if (value.isEmpty())
+            Set(QString());
+        else if (!text || *text != value)
+            Set(value.toString());
+    }
     void Set(const QString& value) {
         if (value.isEmpty()) {
             delete text;
@@ -245,6 +252,7 @@ public:
     int RowCellCount(int row) const;
     QString RowTag(int row) const;
     void SetRowTag(int row, const QString& tag);
+    void UpdateRowTag(int row, QStringView tag);
     void InsertRow(int at, const QStringList& cells = {});
     void AppendRow(const QStringList& cells = {}) { InsertRow(RowCount(), cells); }
     void RemoveRow(int row);

@@ -113,6 +113,27 @@ TEST(CostEstimate, WorkedBillOfQuantities) {
     }
 }
 
+// The phrase found wherever it stands in a caption of any length, in any case, stored as Latin-1 or
+// as UTF-16; a caption one letter off never.
+TEST(CostEstimate, RoadWorksRowAtEveryPlace) {
+    for (const QString& phrase : {QStringLiteral("TIETYÖT SILTAPAIKALLA"), QStringLiteral("tietyöt Siltapaikalla")}) {
+        for (int lead = 0; lead <= 40; ++lead) {
+            for (const QString& tail : {QString(), QStringLiteral(" ja kiertotie"), QStringLiteral(" €")}) {
+                const QString named = QString(lead, QLatin1Char('x')) + phrase + tail;
+                QString broken = named;
+                broken[lead + 7] = QLatin1Char('_');
+                lists::ListView list;
+                MakeQuantityList(list);
+                const QByteArray brokenText = broken.toUtf8();
+                const QByteArray namedText = named.toUtf8();
+                AppendRow(list, {{1, brokenText.constData()}});
+                AppendRow(list, {{1, namedText.constData()}});
+                EXPECT_EQ(RoadWorksRow(list), 1) << named.toStdString();
+            }
+        }
+    }
+}
+
 TEST(CostEstimate, OverheadAndIndexWithoutRoadWorks) {
     project::FormData form1(project::ProjectWindowKind::Form1, 14, 18, 3, 0);
     SetParameters(form1, "100", "104", "25", "24");

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 using namespace evaluation;
 
@@ -181,6 +185,61 @@ TEST(Numbers, CustomVal) {
     // A long run of digits stays finite.
     EXPECT_EQ(CustomVal(QString(500, QLatin1Char('9'))), DBL_MAX);
     EXPECT_DOUBLE_EQ(CustomVal(QStringLiteral("0,") + QString(50, QLatin1Char('0')) + "1"), 1e-51);
+}
+
+// The single made without a division rounds as the division stored as a single does: every amount of
+// up to seven digits with one to three decimals, halfway cases, and random ones of up to fifteen digits.
+TEST(Numbers, SingleOfDecimalAsDivision) {
+    int wrong = 0;
+    auto check = [&wrong](quint64 m, int decimals) {
+        const float expected = float(double(m) / detail::DecimalPowers[decimals]);
+        if (detail::SingleOfDecimal(m, decimals) != expected && ++wrong <= 5)
+            ADD_FAILURE() << m << " / 10^" << decimals;
+    };
+    for (quint64 m = 0; m < 10000000; ++m) {
+        for (int decimals = 1; decimals <= 3; ++decimals)
+            check(m, decimals);
+    }
+    // Quotients halfway between two singles, where the product with 1e-5 (whose double is the least
+    // exact of the reciprocals) rounds up past the halfway point.
+    for (const quint64 m : {3197793700000ull, 325339262500ull, 81673953125ull, 1303323250000ull})
+        check(m, 5);
+    quint64 seed = 99;
+    for (int k = 0; k < 1000000; ++k) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        check((seed >> 11) % 1000000000000000ull >> (k % 40), k % 16);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The digits money texts are made of, against the general formatter: random singles of every
+// magnitude and singles from 1 to 2^24 close together, where amounts lie.
+TEST(Numbers, SevenSignificantAsFormatter) {
+    int wrong = 0;
+    auto check = [&wrong](float value) {
+        char digits[7];
+        const int exp10 = detail::SevenSignificant(value, digits);
+        // "d.dddddde+xx"
+        char text[32] = {};
+        std::to_chars(text, text + sizeof(text) - 1, std::fabs(double(value)), std::chars_format::scientific, 6);
+        const std::string expected = std::string(1, text[0]) + std::string(text + 2, 6) + "e" +
+                                     std::to_string(std::atoi(text + 9) - 6);
+        const std::string got = std::string(digits, 7) + "e" + std::to_string(exp10);
+        if (got != expected && ++wrong <= 5)
+            ADD_FAILURE() << value << ": " << got << " / " << expected;
+    };
+    quint32 seed = 7;
+    for (int k = 0; k < 300000; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        const float value = std::bit_cast<float>(seed);
+        if (std::isfinite(value))
+            check(value);
+    }
+    for (quint32 bits = std::bit_cast<quint32>(1.0f); bits < std::bit_cast<quint32>(16777216.0f); bits += 509)
+        check(std::bit_cast<float>(bits));
+    for (const float value : {0.0f, 12345665.0f, 12345675.0f, 9999999.5f, 0.5f, 1e-40f})
+        check(value);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(Numbers, CustomRound) {
