@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,7 +31,7 @@ void Add(float& sum, float amount) {
 
 // Whether the Latin-1 caption holds "ö" or "Ö" (0xF6, 0xD6: equal once bit 5 is set) from its byte
 // `from` up to 15 bytes before its end. Those 15 bytes let every load take 16 whole bytes.
-bool HoldsLatin1O(QLatin1StringView caption, qsizetype from) {
+inline bool HoldsLatin1O(QLatin1StringView caption, qsizetype from) {
     constexpr qsizetype after = 15;
     const char* d = caption.data();
     const qsizetype end = caption.size() - after;
@@ -55,36 +56,51 @@ bool HoldsLatin1O(QLatin1StringView caption, qsizetype from) {
 #endif
 }
 
+// Whether a caption not held as Latin-1 holds "ö" or "Ö" anywhere.
+Q_NEVER_INLINE bool HoldsWideO(QAnyStringView caption) {
+    return caption.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QStringView>)
+            return std::any_of(view.begin(), view.end(), [](QChar c) { return (c.unicode() | 0x20) == 0xF6; });
+        else
+            return view.toString().contains(QChar(u'ö')) || view.toString().contains(QChar(u'Ö'));
+    });
+}
+
+// Whether a text that may name the road works does: upper-cased, since users type the phrase in any case.
+Q_NEVER_INLINE bool HoldsRoadWorksPhrase(QAnyStringView caption) {
+    return caption.toString().toUpper().contains(lists::SiteWorksCaption);
+}
+
 // The phrase holds an "Ö", which only "ö" and "Ö" upper-case to; other texts need no upper-casing.
 // No character's upper case holds two of the phrase's letters in a row, so a caption naming it has the
 // phrase's length at least, and in a Latin-1 caption the "ö" has its five letters before it and its
-// fifteen after: only that span needs a look.
-bool NamesRoadWorks(QAnyStringView caption) {
+// fifteen after: only that span needs a look. Inlined: this runs on every row before the road works.
+Q_ALWAYS_INLINE bool NamesRoadWorks(QAnyStringView caption) {
     constexpr qsizetype before = 5;
     constexpr qsizetype after = 15;
     static_assert(before + 1 + after == 21, "the phrase's letters around its Ö");
     if (caption.size() < before + 1 + after)
         return false;
-    // One pass for both cases: this runs on every row before the road works.
-    const bool holdsO = caption.visit([](auto view) {
-        using View = std::decay_t<decltype(view)>;
-        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+    const bool holdsO = caption.visit([caption](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QLatin1StringView>)
             return HoldsLatin1O(view, before);
-        } else if constexpr (std::is_same_v<View, QStringView>) {
-            return std::any_of(view.begin(), view.end(),
-                               [](QChar c) { return (c.unicode() | 0x20) == 0xF6; });
-        } else {
-            return view.toString().contains(QChar(u'ö')) || view.toString().contains(QChar(u'Ö'));
-        }
+        else
+            return HoldsWideO(caption);
     });
-    if (!holdsO)
+    return holdsO && HoldsRoadWorksPhrase(caption);
+}
+
+// Any other nonempty cell: false for a blank one.
+Q_NEVER_INLINE bool ReadOtherAmount(QAnyStringView cell, float& amount) {
+    if (lists::BlankText(cell))
         return false;
-    return caption.toString().toUpper().contains(lists::SiteWorksCaption);
+    amount = ToSingle(detail::Value(cell));
+    return true;
 }
 
 // A quantity or unit price as a cost row reads it: false for a blank cell. The usual Latin-1 number is
 // read in place without a blank scan of its own.
-inline bool ReadAmount(QAnyStringView cell, float& amount) {
+Q_ALWAYS_INLINE bool ReadAmount(QAnyStringView cell, float& amount) {
     if (cell.isEmpty())
         return false;
     const bool plain = cell.visit([&amount](auto view) {
@@ -93,17 +109,12 @@ inline bool ReadAmount(QAnyStringView cell, float& amount) {
         else
             return false;
     });
-    if (plain)
-        return true;
-    if (lists::BlankText(cell))
-        return false;
-    amount = ToSingle(detail::Value(cell));
-    return true;
+    return plain || ReadOtherAmount(cell, amount);
 }
 
 // The row's cost, when both its quantity and its unit price hold something. A product of singles is
 // exact in double, so single arithmetic rounds it the same, but for overflow.
-inline bool ReadRowCost(QAnyStringView quantity, QAnyStringView price, float& cost) {
+Q_ALWAYS_INLINE bool ReadRowCost(QAnyStringView quantity, QAnyStringView price, float& cost) {
     float q = 0;
     float p = 0;
     if (!ReadAmount(quantity, q) || !ReadAmount(price, p))
@@ -113,9 +124,19 @@ inline bool ReadRowCost(QAnyStringView quantity, QAnyStringView price, float& co
     return true;
 }
 
-// The group-7170 test on a code cut to its first four characters, compared by character codes.
+// The group-7170 test on a code cut to its first four characters, compared by character codes, a
+// shorter code before the longer it begins.
 bool InCode7170Range(QStringView code4) {
-    return code4.compare(u"7170") >= 0 && code4.compare(u"7199") <= 0;
+    const auto compare = [code4](std::u16string_view bound) {
+        for (qsizetype i = 0; i < qsizetype(bound.size()); ++i) {
+            if (i == code4.size())
+                return -1;
+            if (code4[i].unicode() != bound[size_t(i)])
+                return code4[i].unicode() < bound[size_t(i)] ? -1 : 1;
+        }
+        return code4.size() > qsizetype(bound.size()) ? 1 : 0;
+    };
+    return compare(u"7170") >= 0 && compare(u"7199") <= 0;
 }
 
 struct CostParameters {
@@ -281,7 +302,7 @@ void CalculateCosts(const project::FormData& form1, lists::ListView& list, CostE
             pending = row;
             continue;
         }
-        if (pending >= 0 && lists::CapitalText(caption))
+        if (pending >= 0 && !caption.isEmpty() && lists::CapitalText(caption))
             closeGroup();
         // Only a group's last cost row carries a tag: its subtotal.
         if (list.RowHasTag(row))

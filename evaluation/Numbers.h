@@ -40,7 +40,7 @@ inline constexpr double DecimalPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e
 
 // The digits of a plain decimal (see PlainDecimal) as one integer and the count of those after the
 // separator.
-template <class Char> bool PlainDigits(const Char* text, qsizetype n, quint64& mantissa, int& decimals) {
+template <class Char> Q_ALWAYS_INLINE bool PlainDigits(const Char* text, qsizetype n, quint64& mantissa, int& decimals) {
     auto digit = [text](qsizetype at) { return unsigned(text[at]) - '0' <= 9u; };
     quint64 m = 0;
     qsizetype i = 0;
@@ -99,7 +99,7 @@ inline float SingleOfDecimal(quint64 mantissa, int decimals) {
 } // namespace detail
 
 // A plain decimal as a single: exactly ToSingle() of PlainDecimal's value.
-template <class Char> bool PlainDecimalSingle(const Char* text, qsizetype n, float& value) {
+template <class Char> Q_ALWAYS_INLINE bool PlainDecimalSingle(const Char* text, qsizetype n, float& value) {
     quint64 mantissa = 0;
     int decimals = 0;
     if (!detail::PlainDigits(text, n, mantissa, decimals))
