@@ -11,6 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace benchsupport {
 
 // Requirements in work phases, texts of 1 to 8 lines, some filled in for the reports.
@@ -54,6 +58,28 @@ inline void FillRequirementList(lists::ListView& list, int requirements, int pha
         }
     }
     list.SetAllRows(rows);
+}
+
+// A figure and its floor timed back to back in every iteration, so that both see the same machine: on
+// a shared one, separate runs of the two drift apart by up to a third. Reports the median of the pairs'
+// ratios as "over_floor".
+template <class Figure, class Floor> void FigureOverFloor(benchmark::State& state, Figure figure, Floor floor) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        figure();
+        const Clock::time_point between = Clock::now();
+        floor();
+        const Clock::time_point end = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(between - start).count() /
+                         std::chrono::duration<double>(end - between).count());
+    }
+    if (ratios.empty())
+        return;
+    const auto middle = ratios.begin() + qsizetype(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
+    state.counters["over_floor"] = *middle;
 }
 
 // Runs the registered benchmarks with a Qt application of the given kind, without a display.

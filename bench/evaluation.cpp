@@ -1,6 +1,7 @@
 // Quality number on a list of 50,000 rows and cost estimate on lists of 10,000 and 50,000 rows, each against
 // one plain pass that reads the same cells and does nothing with them.
 
+#include "BenchSupport.h"
 #include "evaluation/CostEstimate.h"
 #include "evaluation/QualityIndex.h"
 #include "evaluation/SummaryText.h"
@@ -12,11 +13,8 @@
 
 #include <QDateTime>
 
-#include <algorithm>
-#include <chrono>
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -176,25 +174,17 @@ void BM_CostEstimateBaselineRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * list.RowCount());
 }
 
-// The estimate and its floor timed back to back, so that both see the same machine: on a shared one
-// the two separate runs above can drift apart by a third. Reports the median of the pairs' ratios.
 void BM_CostEstimateOverFloor(benchmark::State& state) {
     lists::ListView& list = QuantityList(int(state.range(0)));
     const project::FormData& form1 = CostForm();
     evaluation::CostEstimateResult result;
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        evaluation::CalculateCosts(form1, list, result);
-        benchmark::DoNotOptimize(result.BridgeCostRounded);
-        const auto estimated = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(ReadCostCells(list));
-        const auto read = std::chrono::steady_clock::now();
-        ratios.push_back(std::chrono::duration<double>(estimated - start).count() /
-                         std::chrono::duration<double>(read - estimated).count());
-    }
-    std::nth_element(ratios.begin(), ratios.begin() + qsizetype(ratios.size() / 2), ratios.end());
-    state.counters["estimate_over_floor"] = ratios[ratios.size() / 2];
+    benchsupport::FigureOverFloor(
+        state,
+        [&] {
+            evaluation::CalculateCosts(form1, list, result);
+            benchmark::DoNotOptimize(result.BridgeCostRounded);
+        },
+        [&] { benchmark::DoNotOptimize(ReadCostCells(list)); });
 }
 
 void BM_SummaryText(benchmark::State& state) {

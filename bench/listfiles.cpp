@@ -86,32 +86,44 @@ const QString& SourceFile(int rows) {
 }
 
 // The floor of loading: the file read, decoded to text and scanned once for its line ends and fields.
+void ReadDecodeScanOnce(const QString& path, benchmark::State& state) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        state.SkipWithError("open");
+    const QString text = platform::FromAnsi(file.readAll());
+    qsizetype breaks = 0;
+    for (QChar c : text)
+        breaks += c == u';' || c == u'\n';
+    benchmark::DoNotOptimize(breaks);
+}
+
 void BM_LoadFloor_ReadDecodeScan(benchmark::State& state) {
     const QString path = SourceFile(int(state.range(0)));
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("open");
-        const QString text = platform::FromAnsi(file.readAll());
-        qsizetype breaks = 0;
-        for (QChar c : text)
-            breaks += c == u';' || c == u'\n';
-        benchmark::DoNotOptimize(breaks);
-    }
+    for (auto _ : state)
+        ReadDecodeScanOnce(path, state);
 }
 BENCHMARK(BM_LoadFloor_ReadDecodeScan)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+void LoadOnce(const QString& path, benchmark::State& state) {
+    ListView list;
+    ListFileError error;
+    if (!ReadListFile(list, path, &error))
+        state.SkipWithError(qPrintable(error.text));
+    benchmark::DoNotOptimize(list.RowCount());
+}
+
 void BM_LoadListFile(benchmark::State& state) {
     const QString path = SourceFile(int(state.range(0)));
-    for (auto _ : state) {
-        ListView list;
-        ListFileError error;
-        if (!ReadListFile(list, path, &error))
-            state.SkipWithError(qPrintable(error.text));
-        benchmark::DoNotOptimize(list.RowCount());
-    }
+    for (auto _ : state)
+        LoadOnce(path, state);
 }
 BENCHMARK(BM_LoadListFile)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadOverFloor(benchmark::State& state) {
+    const QString path = SourceFile(int(state.range(0)));
+    benchsupport::FigureOverFloor(state, [&] { LoadOnce(path, state); }, [&] { ReadDecodeScanOnce(path, state); });
+}
+BENCHMARK(BM_LoadOverFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 ListView& LoadedList(int rows) {
     static std::map<int, std::unique_ptr<ListView>> lists;
@@ -124,42 +136,72 @@ ListView& LoadedList(int rows) {
 }
 
 // The floor of saving: the same bytes written.
+void WriteBytesOnce(const QByteArray& bytes, const QString& path, benchmark::State& state) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        state.SkipWithError("write");
+    file.close();
+}
+
 void BM_SaveFloor_WriteBytes(benchmark::State& state) {
     const QByteArray bytes = ListFileBytes(LoadedList(int(state.range(0))));
     const QString path = Folder().filePath(QStringLiteral("perus.rq2"));
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            state.SkipWithError("write");
-        file.close();
-    }
+    for (auto _ : state)
+        WriteBytesOnce(bytes, path, state);
     state.counters["bytes"] = double(bytes.size());
 }
 BENCHMARK(BM_SaveFloor_WriteBytes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The same bytes written the safe way a save writes them (a new file flushed to disk, then renamed
 // over the old one): what of the save's time is the writing routine's own.
+void WriteBytesSafelyOnce(const QByteArray& bytes, const QString& path, benchmark::State& state) {
+    QString reason;
+    if (!platform::WriteFileAtomically(path, bytes, &reason))
+        state.SkipWithError(qPrintable(reason));
+}
+
 void BM_SaveFloor_WriteBytesSafely(benchmark::State& state) {
     const QByteArray bytes = ListFileBytes(LoadedList(int(state.range(0))));
     const QString path = Folder().filePath(QStringLiteral("turva.rq2"));
-    for (auto _ : state) {
-        QString reason;
-        if (!platform::WriteFileAtomically(path, bytes, &reason))
-            state.SkipWithError(qPrintable(reason));
-    }
+    for (auto _ : state)
+        WriteBytesSafelyOnce(bytes, path, state);
 }
 BENCHMARK(BM_SaveFloor_WriteBytesSafely)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void SaveOnce(const ListView& list, const QString& path, benchmark::State& state) {
+    ListFileError error;
+    if (!WriteListFile(list, path, &error))
+        state.SkipWithError(qPrintable(error.text));
+}
 
 void BM_SaveListFile(benchmark::State& state) {
     const ListView& list = LoadedList(int(state.range(0)));
     const QString path = Folder().filePath(QStringLiteral("tallennus.rq2"));
-    for (auto _ : state) {
-        ListFileError error;
-        if (!WriteListFile(list, path, &error))
-            state.SkipWithError(qPrintable(error.text));
-    }
+    for (auto _ : state)
+        SaveOnce(list, path, state);
 }
 BENCHMARK(BM_SaveListFile)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The save against both floors: the plain write of its bytes, and the safe write of them.
+void BM_SaveOverFloor(benchmark::State& state) {
+    const ListView& list = LoadedList(int(state.range(0)));
+    const QByteArray bytes = ListFileBytes(list);
+    const QString path = Folder().filePath(QStringLiteral("tallennus.rq2"));
+    const QString floorPath = Folder().filePath(QStringLiteral("perus.rq2"));
+    benchsupport::FigureOverFloor(state, [&] { SaveOnce(list, path, state); },
+                                  [&] { WriteBytesOnce(bytes, floorPath, state); });
+}
+BENCHMARK(BM_SaveOverFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveOverSafeWrite(benchmark::State& state) {
+    const ListView& list = LoadedList(int(state.range(0)));
+    const QByteArray bytes = ListFileBytes(list);
+    const QString path = Folder().filePath(QStringLiteral("tallennus.rq2"));
+    const QString floorPath = Folder().filePath(QStringLiteral("turva.rq2"));
+    benchsupport::FigureOverFloor(state, [&] { SaveOnce(list, path, state); },
+                                  [&] { WriteBytesSafelyOnce(bytes, floorPath, state); });
+}
+BENCHMARK(BM_SaveOverSafeWrite)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The save's own work before the write: the bytes built from the store.
 void BM_SaveBytesBuilt(benchmark::State& state) {

@@ -74,66 +74,107 @@ Fixture& Shared(int rows) {
     return *f;
 }
 
+void SaveOnce(Fixture& f, benchmark::State& state) {
+    QString error;
+    if (!WriteRqFile(f.project, f.path, "6.0.0", false, {}, &error))
+        state.SkipWithError(error.toUtf8().constData());
+}
+
 void SaveProject(benchmark::State& state) {
     Fixture& f = Shared(int(state.range(0)));
-    for (auto _ : state) {
-        QString error;
-        if (!WriteRqFile(f.project, f.path, "6.0.0", false, {}, &error))
-            state.SkipWithError(error.toUtf8().constData());
-    }
+    for (auto _ : state)
+        SaveOnce(f, state);
     state.counters["bytes"] = double(f.fileBytes.size());
 }
 
-// The floor of saving: the file's text encoded to Windows-1252 in one pass and written.
+// The file's text encoded to Windows-1252 in one pass.
+QByteArray EncodeOnce(const Fixture& f) {
+    QByteArray out(f.fileText.size(), Qt::Uninitialized);
+    const char16_t* in = reinterpret_cast<const char16_t*>(f.fileText.utf16());
+    for (qsizetype i = 0; i < f.fileText.size(); ++i)
+        out[i] = in[i] < 0x80 ? char(in[i]) : platform::ToAnsiChar(QChar(in[i]));
+    return out;
+}
+
+// The floor of saving: the file's text encoded and written.
+void EncodeAndWriteOnce(Fixture& f, const QString& rawPath, benchmark::State& state) {
+    const QByteArray out = EncodeOnce(f);
+    QFile file(rawPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
+        state.SkipWithError("write");
+    file.close();
+}
+
 void SaveFloor_EncodeAndWrite(benchmark::State& state) {
     Fixture& f = Shared(int(state.range(0)));
     const QString rawPath = f.dir.filePath("Raaka.rq");
-    for (auto _ : state) {
-        QByteArray out(f.fileText.size(), Qt::Uninitialized);
-        const char16_t* in = reinterpret_cast<const char16_t*>(f.fileText.utf16());
-        for (qsizetype i = 0; i < f.fileText.size(); ++i)
-            out[i] = in[i] < 0x80 ? char(in[i]) : platform::ToAnsiChar(QChar(in[i]));
-        QFile file(rawPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
-            state.SkipWithError("write");
-        file.close();
-    }
+    for (auto _ : state)
+        EncodeAndWriteOnce(f, rawPath, state);
 }
 
 // The file's bytes written the safe way a save writes them (a new file flushed to disk, then renamed
 // over the old one): what of the save's time is the writing routine's own.
+void WriteSafelyOnce(const QByteArray& bytes, const QString& safePath, benchmark::State& state) {
+    QString reason;
+    if (!platform::WriteFileAtomically(safePath, bytes, &reason))
+        state.SkipWithError(reason.toUtf8().constData());
+}
+
 void SaveFloor_WriteBytesSafely(benchmark::State& state) {
     Fixture& f = Shared(int(state.range(0)));
     const QString safePath = f.dir.filePath("Turva.rq");
-    for (auto _ : state) {
-        QString reason;
-        if (!platform::WriteFileAtomically(safePath, f.fileBytes, &reason))
-            state.SkipWithError(reason.toUtf8().constData());
-    }
+    for (auto _ : state)
+        WriteSafelyOnce(f.fileBytes, safePath, state);
+}
+
+void SaveOverFloor(benchmark::State& state) {
+    Fixture& f = Shared(int(state.range(0)));
+    const QString rawPath = f.dir.filePath("Raaka.rq");
+    benchsupport::FigureOverFloor(state, [&] { SaveOnce(f, state); }, [&] { EncodeAndWriteOnce(f, rawPath, state); });
+}
+
+// Against the least a save that survives a power cut does: the text encoded in one pass, then written
+// the safe way.
+void SaveOverSafeFloor(benchmark::State& state) {
+    Fixture& f = Shared(int(state.range(0)));
+    const QString safePath = f.dir.filePath("Turva.rq");
+    benchsupport::FigureOverFloor(state, [&] { SaveOnce(f, state); },
+                                  [&] { WriteSafelyOnce(EncodeOnce(f), safePath, state); });
+}
+
+void OpenOnce(Fixture& f, benchmark::State& state) {
+    ProjectData target;
+    projecttest::GiveColumns(target);
+    QString error;
+    if (!ReadRqFile(target, f.path, false, {}, &error))
+        state.SkipWithError(error.toUtf8().constData());
+    benchmark::DoNotOptimize(target.form2.List(1)->RowCount());
 }
 
 void OpenProject(benchmark::State& state) {
     Fixture& f = Shared(int(state.range(0)));
-    for (auto _ : state) {
-        ProjectData target;
-        projecttest::GiveColumns(target);
-        QString error;
-        if (!ReadRqFile(target, f.path, false, {}, &error))
-            state.SkipWithError(error.toUtf8().constData());
-        benchmark::DoNotOptimize(target.form2.List(1)->RowCount());
-    }
+    for (auto _ : state)
+        OpenOnce(f, state);
 }
 
 // The floor of opening: the file read, decoded and scanned once for its line ends.
+void ReadDecodeScanOnce(Fixture& f, benchmark::State& state) {
+    QFile file(f.path);
+    if (!file.open(QIODevice::ReadOnly))
+        state.SkipWithError("open");
+    const QString text = platform::FromAnsi(file.readAll());
+    benchmark::DoNotOptimize(text.count(u'\r'));
+}
+
 void OpenFloor_ReadDecodeScan(benchmark::State& state) {
     Fixture& f = Shared(int(state.range(0)));
-    for (auto _ : state) {
-        QFile file(f.path);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("open");
-        const QString text = platform::FromAnsi(file.readAll());
-        benchmark::DoNotOptimize(text.count(u'\r'));
-    }
+    for (auto _ : state)
+        ReadDecodeScanOnce(f, state);
+}
+
+void OpenOverFloor(benchmark::State& state) {
+    Fixture& f = Shared(int(state.range(0)));
+    benchsupport::FigureOverFloor(state, [&] { OpenOnce(f, state); }, [&] { ReadDecodeScanOnce(f, state); });
 }
 
 } // namespace
@@ -143,6 +184,9 @@ BENCHMARK(SaveFloor_WriteBytesSafely)->Arg(10000)->Arg(50000)->Unit(benchmark::k
 BENCHMARK(SaveProject)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFloor_ReadDecodeScan)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenProject)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOverFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOverSafeFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenOverFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return benchsupport::RunBenchmarks<QCoreApplication>(argc, argv);

@@ -170,17 +170,20 @@ std::vector<FloorCell> FloorCells(const QByteArray& stream) {
     return cells;
 }
 
+void FloorOnce(const QString& path, benchmark::State& state) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        state.SkipWithError("open");
+    const std::vector<FloorCell> cells = FloorCells(FloorStream(file.readAll()));
+    if (cells.size() != size_t(Rows) * 6)
+        state.SkipWithError("cells");
+    benchmark::DoNotOptimize(cells.data());
+}
+
 void BM_XlsFloor_ReadCellsIntoVector(benchmark::State& state) {
     const QString path = SourceFile();
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("open");
-        const std::vector<FloorCell> cells = FloorCells(FloorStream(file.readAll()));
-        if (cells.size() != size_t(Rows) * 6)
-            state.SkipWithError("cells");
-        benchmark::DoNotOptimize(cells.data());
-    }
+    for (auto _ : state)
+        FloorOnce(path, state);
 }
 BENCHMARK(BM_XlsFloor_ReadCellsIntoVector)->Unit(benchmark::kMillisecond);
 
@@ -202,19 +205,34 @@ public:
 };
 
 // The import as the program does it: the worksheet's rows replace a list's rows.
-void BM_ImportXlsIntoList(benchmark::State& state) {
-    const QString path = SourceFile();
+struct ImportTarget {
     lists::ListView list;
-    for (int c = 0; c < ListColumns; ++c)
-        list.AddColumn(QStringLiteral("S%1").arg(c), 1000);
     NoMessages messages;
-    for (auto _ : state) {
+    ImportTarget() {
+        for (int c = 0; c < ListColumns; ++c)
+            list.AddColumn(QStringLiteral("S%1").arg(c), 1000);
+    }
+    void Import(const QString& path, benchmark::State& state) {
         if (!lists::ImportListViewXls(list, path, messages) || list.RowCount() != Rows)
             state.SkipWithError("import");
         benchmark::DoNotOptimize(list.RowCount());
     }
+};
+
+void BM_ImportXlsIntoList(benchmark::State& state) {
+    const QString path = SourceFile();
+    ImportTarget target;
+    for (auto _ : state)
+        target.Import(path, state);
 }
 BENCHMARK(BM_ImportXlsIntoList)->Unit(benchmark::kMillisecond);
+
+void BM_ImportXlsOverFloor(benchmark::State& state) {
+    const QString path = SourceFile();
+    ImportTarget target;
+    benchsupport::FigureOverFloor(state, [&] { target.Import(path, state); }, [&] { FloorOnce(path, state); });
+}
+BENCHMARK(BM_ImportXlsOverFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
