@@ -1,4 +1,4 @@
-// Importing a unit price worksheet of 20,000 rows (seven columns: code, text, unit, quantity, price,
+// Importing a unit price worksheet of 10,000 and 50,000 rows (seven columns: code, text, unit, quantity, price,
 // date, note), against its floor in the same run: the same .xls cells read into a plain vector. The
 // import's figure is the list's rows replaced by the worksheet's.
 
@@ -17,13 +17,13 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace {
 
 using namespace xlstest;
 
-constexpr int Rows = 20000;
 constexpr int ListColumns = 8; // seven and "Rivi"
 
 QTemporaryDir& Folder() {
@@ -37,27 +37,32 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
         qFatal("can't write the benchmark file");
 }
 
-const QString& SourceFile() {
-    static const QString path = [] {
-        QRandomGenerator random(5);
-        Workbook book;
-        for (int r = 0; r < Rows; ++r) {
-            const quint16 row = quint16(r);
-            const QString code = QString::number(7000 + r % 150);
-            const QString caption = QStringLiteral("Työvaihe %1: kaivu, täyttö ja tiivistys").arg(r % 180);
-            const QString unit = r % 3 ? QStringLiteral("m³") : QStringLiteral("kpl");
-            const double quantity = random.bounded(5000);
-            const double price = random.bounded(100000) / 100.0;
-            const double date = 38700 + random.bounded(400);
-            book.sheets[0].cells.append({TextCell(row, 0, code), TextCell(row, 1, caption),
-                                         TextCell(row, 2, unit), NumberCell(row, 3, quantity, Cell::Rk),
-                                         NumberCell(row, 4, price), NumberCell(row, 5, date, Cell::Date)});
-        }
-        const QString file = Folder().filePath(QStringLiteral("iso.xls"));
-        WriteFile(file, WriteXls(book));
-        return file;
-    }();
-    return path;
+QString MakeSourceFile(int rows) {
+    QRandomGenerator random(5);
+    Workbook book;
+    for (int r = 0; r < rows; ++r) {
+        const quint16 row = quint16(r);
+        const QString code = QString::number(7000 + r % 150);
+        const QString caption = QStringLiteral("Työvaihe %1: kaivu, täyttö ja tiivistys").arg(r % 180);
+        const QString unit = r % 3 ? QStringLiteral("m³") : QStringLiteral("kpl");
+        const double quantity = random.bounded(5000);
+        const double price = random.bounded(100000) / 100.0;
+        const double date = 38700 + random.bounded(400);
+        book.sheets[0].cells.append({TextCell(row, 0, code), TextCell(row, 1, caption), TextCell(row, 2, unit),
+                                     NumberCell(row, 3, quantity, Cell::Rk), NumberCell(row, 4, price),
+                                     NumberCell(row, 5, date, Cell::Date)});
+    }
+    const QString file = Folder().filePath(QStringLiteral("iso%1.xls").arg(rows));
+    WriteFile(file, WriteXls(book));
+    return file;
+}
+
+const QString& SourceFile(int rows) {
+    static std::map<int, QString> files;
+    auto it = files.find(rows);
+    if (it == files.end())
+        it = files.emplace(rows, MakeSourceFile(rows)).first;
+    return it->second;
 }
 
 // The floor: the .xls file read, its workbook stream gathered along the sector chain, and its shared
@@ -170,34 +175,36 @@ std::vector<FloorCell> FloorCells(const QByteArray& stream) {
     return cells;
 }
 
-void FloorOnce(const QString& path, benchmark::State& state) {
+void FloorOnce(const QString& path, int rows, benchmark::State& state) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         state.SkipWithError("open");
     const std::vector<FloorCell> cells = FloorCells(FloorStream(file.readAll()));
-    if (cells.size() != size_t(Rows) * 6)
+    if (cells.size() != size_t(rows) * 6)
         state.SkipWithError("cells");
     benchmark::DoNotOptimize(cells.data());
 }
 
 void BM_XlsFloor_ReadCellsIntoVector(benchmark::State& state) {
-    const QString path = SourceFile();
+    const int rows = int(state.range(0));
+    const QString path = SourceFile(rows);
     for (auto _ : state)
-        FloorOnce(path, state);
+        FloorOnce(path, rows, state);
 }
-BENCHMARK(BM_XlsFloor_ReadCellsIntoVector)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsFloor_ReadCellsIntoVector)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadXlsBatch(benchmark::State& state) {
-    const QString path = SourceFile();
+    const int count = int(state.range(0));
+    const QString path = SourceFile(count);
     for (auto _ : state) {
         lists::RowBatch rows;
         lists::ListFileError error;
-        if (!lists::ReadXlsBatch(path, ListColumns, rows, &error) || rows.Size() != Rows)
+        if (!lists::ReadXlsBatch(path, ListColumns, rows, &error) || rows.Size() != count)
             state.SkipWithError("read");
         benchmark::DoNotOptimize(rows.Size());
     }
 }
-BENCHMARK(BM_ReadXlsBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadXlsBatch)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 class NoMessages : public platform::Messages {
 public:
@@ -212,27 +219,30 @@ struct ImportTarget {
         for (int c = 0; c < ListColumns; ++c)
             list.AddColumn(QStringLiteral("S%1").arg(c), 1000);
     }
-    void Import(const QString& path, benchmark::State& state) {
-        if (!lists::ImportListViewXls(list, path, messages) || list.RowCount() != Rows)
+    void Import(const QString& path, int rows, benchmark::State& state) {
+        if (!lists::ImportListViewXls(list, path, messages) || list.RowCount() != rows)
             state.SkipWithError("import");
         benchmark::DoNotOptimize(list.RowCount());
     }
 };
 
 void BM_ImportXlsIntoList(benchmark::State& state) {
-    const QString path = SourceFile();
+    const int rows = int(state.range(0));
+    const QString path = SourceFile(rows);
     ImportTarget target;
     for (auto _ : state)
-        target.Import(path, state);
+        target.Import(path, rows, state);
 }
-BENCHMARK(BM_ImportXlsIntoList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportXlsIntoList)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_ImportXlsOverFloor(benchmark::State& state) {
-    const QString path = SourceFile();
+    const int rows = int(state.range(0));
+    const QString path = SourceFile(rows);
     ImportTarget target;
-    benchsupport::FigureOverFloor(state, [&] { target.Import(path, state); }, [&] { FloorOnce(path, state); });
+    benchsupport::FigureOverFloor(state, [&] { target.Import(path, rows, state); },
+                                  [&] { FloorOnce(path, rows, state); });
 }
-BENCHMARK(BM_ImportXlsOverFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportXlsOverFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
