@@ -193,7 +193,7 @@ void BM_SaveOverFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveOverFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-void BM_SaveOverSafeWrite(benchmark::State& state) {
+void BM_SaveOverSafeFloor(benchmark::State& state) {
     const ListView& list = LoadedList(int(state.range(0)));
     const QByteArray bytes = ListFileBytes(list);
     const QString path = Folder().filePath(QStringLiteral("tallennus.rq2"));
@@ -201,7 +201,7 @@ void BM_SaveOverSafeWrite(benchmark::State& state) {
     benchsupport::FigureOverFloor(state, [&] { SaveOnce(list, path, state); },
                                   [&] { WriteBytesSafelyOnce(bytes, floorPath, state); });
 }
-BENCHMARK(BM_SaveOverSafeWrite)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOverSafeFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The save's own work before the write: the bytes built from the store.
 void BM_SaveBytesBuilt(benchmark::State& state) {
