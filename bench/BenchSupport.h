@@ -61,25 +61,34 @@ inline void FillRequirementList(lists::ListView& list, int requirements, int pha
 }
 
 // A figure and its floor timed back to back in every iteration, so that both see the same machine: on
-// a shared one, separate runs of the two drift apart by up to a third. Reports the median of the pairs'
-// ratios as "over_floor".
-template <class Figure, class Floor> void FigureOverFloor(benchmark::State& state, Figure figure, Floor floor) {
+// a shared one, separate runs of the two drift apart by up to a third. Each setup runs untimed just
+// before its own part. Reports the median of the pairs' ratios as "over_floor".
+template <class FigureSetup, class Figure, class FloorSetup, class Floor>
+void FigureOverFloor(benchmark::State& state, FigureSetup figureSetup, Figure figure, FloorSetup floorSetup,
+                     Floor floor) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> ratios;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        figureSetup();
+        const Clock::time_point figureStart = Clock::now();
         figure();
-        const Clock::time_point between = Clock::now();
+        const Clock::time_point figureEnd = Clock::now();
+        floorSetup();
+        const Clock::time_point floorStart = Clock::now();
         floor();
-        const Clock::time_point end = Clock::now();
-        ratios.push_back(std::chrono::duration<double>(between - start).count() /
-                         std::chrono::duration<double>(end - between).count());
+        const Clock::time_point floorEnd = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(figureEnd - figureStart).count() /
+                         std::chrono::duration<double>(floorEnd - floorStart).count());
     }
     if (ratios.empty())
         return;
     const auto middle = ratios.begin() + qsizetype(ratios.size() / 2);
     std::nth_element(ratios.begin(), middle, ratios.end());
     state.counters["over_floor"] = *middle;
+}
+
+template <class Figure, class Floor> void FigureOverFloor(benchmark::State& state, Figure figure, Floor floor) {
+    FigureOverFloor(state, [] {}, figure, [] {}, floor);
 }
 
 // Runs the registered benchmarks with a Qt application of the given kind, without a display.

@@ -20,6 +20,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -121,32 +122,49 @@ BENCHMARK(BM_SortRequirementRowsOnRowNumbers)->Apply(Sizes);
 
 // Its floor, from the same rows in the same order: the numbers read from the cells, row indices sorted
 // by them, and one handle per row (the row's text, as the store holds it) gathered into the new order.
+void GatherRowTexts(ListView& list, QVector<QByteArray>& rows) {
+    SortRowsByColumn(list, RequirementListLayout::Text);
+    for (int r = 0; r < list.RowCount(); ++r)
+        rows[r] = list.CellView(r, RequirementListLayout::Text).toString().toLatin1();
+}
+
+void SortFloorOnce(const ListView& list, QVector<QByteArray>& rows) {
+    const int n = list.RowCount();
+    std::vector<qint64> numbers(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        numbers[size_t(r)] = RowNumberValue(list.CellView(r, RequirementListLayout::Rivi));
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return numbers[size_t(a)] < numbers[size_t(b)]; });
+    QVector<QByteArray> gathered;
+    gathered.reserve(n);
+    for (int r : order)
+        gathered.append(std::move(rows[r]));
+    rows = std::move(gathered);
+    benchmark::DoNotOptimize(rows.data());
+}
+
 void BM_SortFloor_KeysIndicesGather(benchmark::State& state) {
     ListView& list = RequirementList(int(state.range(0)));
-    const int n = list.RowCount();
-    QVector<QByteArray> rows(n);
+    QVector<QByteArray> rows(list.RowCount());
     for (auto _ : state) {
         state.PauseTiming();
-        SortRowsByColumn(list, RequirementListLayout::Text);
-        for (int r = 0; r < n; ++r)
-            rows[r] = list.CellView(r, RequirementListLayout::Text).toString().toLatin1();
+        GatherRowTexts(list, rows);
         state.ResumeTiming();
-        std::vector<qint64> numbers(static_cast<size_t>(n));
-        for (int r = 0; r < n; ++r)
-            numbers[size_t(r)] = RowNumberValue(list.CellView(r, RequirementListLayout::Rivi));
-        std::vector<int> order(static_cast<size_t>(n));
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return numbers[size_t(a)] < numbers[size_t(b)]; });
-        QVector<QByteArray> gathered;
-        gathered.reserve(n);
-        for (int r : order)
-            gathered.append(std::move(rows[r]));
-        rows = std::move(gathered);
-        benchmark::DoNotOptimize(rows.data());
+        SortFloorOnce(list, rows);
     }
 }
 BENCHMARK(BM_SortFloor_KeysIndicesGather)->Apply(Sizes);
+
+void BM_SortOnRowNumbersOverFloor(benchmark::State& state) {
+    ListView& list = RequirementList(int(state.range(0)));
+    QVector<QByteArray> rows(list.RowCount());
+    benchsupport::FigureOverFloor(
+        state, [&] { SortRowsByColumn(list, RequirementListLayout::Text); },
+        [&] { SortRowsByColumn(list, RequirementListLayout::Rivi); }, [&] { GatherRowTexts(list, rows); },
+        [&] { SortFloorOnce(list, rows); });
+}
+BENCHMARK(BM_SortOnRowNumbersOverFloor)->Apply(Sizes);
 
 // A bill of quantities to be formatted: headings, work rows and remarks, with blank rows as hand-kept
 // lists have them: too many under a heading, stray ones between work rows (formatting wants none there).
@@ -177,38 +195,59 @@ QVector<QStringList> QuantityRows(int count = Rows) {
 }
 
 // The floor of formatting: looking once at every cell of the same rows, without copying any.
-void BM_FormatBaseline_ViewEveryCell(benchmark::State& state) {
-    ListView list;
+void QuantityListOf(ListView& list, int rows) {
     list.SetColumns(Columns(7));
     list.SetKindTag(DocumentKindTag::QuantityList);
-    list.SetAllRows(QuantityRows(int(state.range(0))));
-    for (auto _ : state) {
-        qsizetype total = 0;
-        for (int r = 0; r < list.RowCount(); ++r) {
-            for (int c = 0; c < list.ColumnCount(); ++c)
-                total += list.CellView(r, c).size();
-        }
-        benchmark::DoNotOptimize(total);
+    list.SetAllRows(QuantityRows(rows));
+}
+
+void ViewEveryCell(const ListView& list) {
+    qsizetype total = 0;
+    for (int r = 0; r < list.RowCount(); ++r) {
+        for (int c = 0; c < list.ColumnCount(); ++c)
+            total += list.CellView(r, c).size();
     }
+    benchmark::DoNotOptimize(total);
+}
+
+void BM_FormatBaseline_ViewEveryCell(benchmark::State& state) {
+    ListView list;
+    QuantityListOf(list, int(state.range(0)));
+    for (auto _ : state)
+        ViewEveryCell(list);
     state.counters["rows"] = list.RowCount();
 }
 BENCHMARK(BM_FormatBaseline_ViewEveryCell)->Apply(Sizes);
+
+constexpr std::array<int, 6> FormatCounts{1, 1, 0, 1, 1, 0};
 
 void BM_FormatListView(benchmark::State& state) {
     const QVector<QStringList> rows = QuantityRows(int(state.range(0)));
     ListView list;
     list.SetColumns(Columns(7));
     list.SetKindTag(DocumentKindTag::QuantityList);
-    const std::array<int, 6> counts{1, 1, 0, 1, 1, 0};
     for (auto _ : state) {
         state.PauseTiming();
         list.SetAllRows(rows);
         state.ResumeTiming();
-        FormatListView(list, counts);
+        FormatListView(list, FormatCounts);
     }
     state.counters["rows_after"] = list.RowCount();
 }
 BENCHMARK(BM_FormatListView)->Apply(Sizes);
+
+void BM_FormatOverFloor(benchmark::State& state) {
+    const QVector<QStringList> rows = QuantityRows(int(state.range(0)));
+    ListView list;
+    list.SetColumns(Columns(7));
+    list.SetKindTag(DocumentKindTag::QuantityList);
+    ListView unformatted;
+    QuantityListOf(unformatted, int(state.range(0)));
+    benchsupport::FigureOverFloor(
+        state, [&] { list.SetAllRows(rows); }, [&] { FormatListView(list, FormatCounts); }, [] {},
+        [&] { ViewEveryCell(unformatted); });
+}
+BENCHMARK(BM_FormatOverFloor)->Apply(Sizes);
 
 // Showing: from the model reset to the first paint of the view, offscreen, against the same list cut
 // to one screen of rows (what the view has to lay out and paint whatever the length).

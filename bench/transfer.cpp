@@ -3,6 +3,7 @@
 // the same rows, numbered: every row of the list and the copied rows packed once with their numbers
 // (no placement) and set in one go.
 
+#include "BenchSupport.h"
 #include "lists/ListLayouts.h"
 #include "lists/ListView.h"
 #include "lists/RowKinds.h"
@@ -71,36 +72,38 @@ struct Lists {
     void Reset() { target.SetAllRows(targetRows); }
 };
 
+void TransferOnce(Lists& lists) {
+    TransferOptions options;
+    TransferData(lists.target, lists.base, 0, TransferByHeadings, options);
+    benchmark::DoNotOptimize(lists.target.RowCount());
+}
+
 void BM_TransferByHeadings(benchmark::State& state) {
     Lists lists(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         lists.Reset();
         state.ResumeTiming();
-        TransferOptions options;
-        TransferData(lists.target, lists.base, 0, TransferByHeadings, options);
-        benchmark::DoNotOptimize(lists.target.RowCount());
+        TransferOnce(lists);
     }
 }
 BENCHMARK(BM_TransferByHeadings)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-void BM_FloorAppendRowsNumbered(benchmark::State& state) {
-    Lists lists(int(state.range(0)));
+// The floor: the list's rows and the selected ones appended into one batch, numbered, and set once.
+struct AppendFloor {
+    Lists& lists;
     const int columns = lists.target.ColumnCount();
-    const int numberColumn = columns - 1;
     const QVector<int> selected = lists.base.SelectedRows();
-    QVarLengthArray<QAnyStringView, 64> cells(columns);
+    QVarLengthArray<QAnyStringView, 64> cells{columns};
     char number[RowNumberChars];
-    for (auto _ : state) {
-        state.PauseTiming();
-        lists.Reset();
-        state.ResumeTiming();
+
+    void Once() {
         RowBatch batch;
         batch.Reserve(lists.target.RowCount() + selected.size());
         qint64 next = 1;
         const auto append = [&](const ListView& list, int row) {
             list.RowCellViews(row, cells.data(), columns);
-            cells[numberColumn] = QLatin1StringView(number, WriteRowNumber(next++, number));
+            cells[columns - 1] = QLatin1StringView(number, WriteRowNumber(next++, number));
             batch.Append(cells.data(), columns, list.RowTag(row));
         };
         for (int r = 0; r < lists.target.RowCount(); ++r)
@@ -110,8 +113,27 @@ void BM_FloorAppendRowsNumbered(benchmark::State& state) {
         lists.target.TakeRows(std::move(batch));
         benchmark::DoNotOptimize(lists.target.RowCount());
     }
+};
+
+void BM_FloorAppendRowsNumbered(benchmark::State& state) {
+    Lists lists(int(state.range(0)));
+    AppendFloor floor{lists};
+    for (auto _ : state) {
+        state.PauseTiming();
+        lists.Reset();
+        state.ResumeTiming();
+        floor.Once();
+    }
 }
 BENCHMARK(BM_FloorAppendRowsNumbered)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_TransferOverFloor(benchmark::State& state) {
+    Lists lists(int(state.range(0)));
+    AppendFloor floor{lists};
+    benchsupport::FigureOverFloor(
+        state, [&] { lists.Reset(); }, [&] { TransferOnce(lists); }, [&] { lists.Reset(); }, [&] { floor.Once(); });
+}
+BENCHMARK(BM_TransferOverFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
