@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <vector>
 
 namespace benchsupport {
@@ -58,6 +59,15 @@ inline void FillRequirementList(lists::ListView& list, int requirements, int pha
         }
     }
     list.SetAllRows(rows);
+}
+
+// What make(size) gives, made the first time a benchmark asks for that size (a file, a list).
+template <class T, class Make> const T& MadeOncePerSize(int size, Make make) {
+    static std::map<int, T> made;
+    auto it = made.find(size);
+    if (it == made.end())
+        it = made.emplace(size, make(size)).first;
+    return it->second;
 }
 
 // A figure and its floor timed back to back in every iteration, so that both see the same machine: on

@@ -78,11 +78,7 @@ QString MakeSourceFile(int rows) {
 }
 
 const QString& SourceFile(int rows) {
-    static std::map<int, QString> files;
-    auto it = files.find(rows);
-    if (it == files.end())
-        it = files.emplace(rows, MakeSourceFile(rows)).first;
-    return it->second;
+    return benchsupport::MadeOncePerSize<QString>(rows, MakeSourceFile);
 }
 
 // The floor of loading: the file read, decoded to text and scanned once for its line ends and fields.
@@ -183,23 +179,23 @@ void BM_SaveListFile(benchmark::State& state) {
 BENCHMARK(BM_SaveListFile)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The save against both floors: the plain write of its bytes, and the safe write of them.
-void BM_SaveOverFloor(benchmark::State& state) {
+void SaveAgainst(benchmark::State& state, const QString& floorFile,
+                 void (*writeFloor)(const QByteArray&, const QString&, benchmark::State&)) {
     const ListView& list = LoadedList(int(state.range(0)));
     const QByteArray bytes = ListFileBytes(list);
     const QString path = Folder().filePath(QStringLiteral("tallennus.rq2"));
-    const QString floorPath = Folder().filePath(QStringLiteral("perus.rq2"));
+    const QString floorPath = Folder().filePath(floorFile);
     benchsupport::FigureOverFloor(state, [&] { SaveOnce(list, path, state); },
-                                  [&] { WriteBytesOnce(bytes, floorPath, state); });
+                                  [&] { writeFloor(bytes, floorPath, state); });
+}
+
+void BM_SaveOverFloor(benchmark::State& state) {
+    SaveAgainst(state, QStringLiteral("perus.rq2"), WriteBytesOnce);
 }
 BENCHMARK(BM_SaveOverFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveOverSafeFloor(benchmark::State& state) {
-    const ListView& list = LoadedList(int(state.range(0)));
-    const QByteArray bytes = ListFileBytes(list);
-    const QString path = Folder().filePath(QStringLiteral("tallennus.rq2"));
-    const QString floorPath = Folder().filePath(QStringLiteral("turva.rq2"));
-    benchsupport::FigureOverFloor(state, [&] { SaveOnce(list, path, state); },
-                                  [&] { WriteBytesSafelyOnce(bytes, floorPath, state); });
+    SaveAgainst(state, QStringLiteral("turva.rq2"), WriteBytesSafelyOnce);
 }
 BENCHMARK(BM_SaveOverSafeFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 

@@ -58,11 +58,7 @@ QString MakeSourceFile(int rows) {
 }
 
 const QString& SourceFile(int rows) {
-    static std::map<int, QString> files;
-    auto it = files.find(rows);
-    if (it == files.end())
-        it = files.emplace(rows, MakeSourceFile(rows)).first;
-    return it->second;
+    return benchsupport::MadeOncePerSize<QString>(rows, MakeSourceFile);
 }
 
 // The floor: the .xls file read, its workbook stream gathered along the sector chain, and its shared
