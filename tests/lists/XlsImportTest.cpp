@@ -309,6 +309,13 @@ TEST(XlsCellText, NumbersAndDatesAsAFinnishUserSeesThem) {
         values.append(mantissa * std::pow(10.0, i % 24 - 6));
         values.append(std::round(mantissa * 1e6) / std::pow(10.0, i % 7));
     }
+    // Whole numbers and hundredths of every length up to nine digits, where digits are made eight at once.
+    for (qint64 n = 0; n < 1000000000; n = n * 3 / 2 + 1 + n % 7)
+        values.append({double(n), -double(n), double(n) / 100, double(n % 100000) + 0.5});
+    for (int i = 0; i < 50000; ++i) {
+        const quint32 n = random.bounded(100000000u);
+        values.append({double(n), double(n) / 100});
+    }
     for (double value : values) {
         const QString qt = QString::number(value, 'g', 15).toUpper().replace(u'.', u',');
         EXPECT_EQ(WorksheetNumberText(value), value == 0 ? QStringLiteral("0") : qt) << value;
