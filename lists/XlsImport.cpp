@@ -142,6 +142,19 @@ constexpr char DigitPairs[] = "0001020304050607080910111213141516171819202122232
 
 // The decimal digits of value written to out (room for 20); their count.
 int WriteWhole(quint64 value, char* out) {
+    if (value < 10000) {
+        // The usual quantity or price: two digit pairs in one word, the leading zeros shifted out.
+        const unsigned v = unsigned(value);
+        quint16 high;
+        quint16 low;
+        std::memcpy(&high, DigitPairs + v / 100 * 2, 2);
+        std::memcpy(&low, DigitPairs + v % 100 * 2, 2);
+        const int count = 1 + int(v >= 10) + int(v >= 100) + int(v >= 1000);
+        const quint32 four = qToLittleEndian((qFromLittleEndian(high) | quint32(qFromLittleEndian(low)) << 16) >>
+                                             (8 * (4 - count)));
+        std::memcpy(out, &four, 4);
+        return count;
+    }
     static constexpr quint64 powers[] = {1ULL,
                                          10ULL,
                                          100ULL,
@@ -203,6 +216,23 @@ int WriteFixed(qint64 units, bool hundredths, char* out) {
 // WorksheetNumberText written to out (room for 48): nothing for a number that isn't finite; -1 where
 // Qt's rounding is needed.
 int WriteNumberText(double value, char* out) {
+    // The usual cell first: a positive whole number or hundredths below a billion. Whatever way the
+    // hundredths are rounded, the check that they read back as the value decides.
+    if (value > 0 && value < 1e9) {
+        const quint64 whole = quint64(value);
+        if (double(whole) == value)
+            return WriteWhole(whole, out);
+        const quint64 units = quint64(value * 100 + 0.5);
+        if (double(units) / 100 == value) {
+            char* p = out + WriteWhole(units / 100, out);
+            // Not whole, so some hundredths; the second digit only when it is not 0.
+            const unsigned cents = unsigned(units % 100);
+            p[0] = ',';
+            p[1] = DigitPairs[cents * 2];
+            p[2] = DigitPairs[cents * 2 + 1];
+            return int(p - out) + 2 + int(cents % 10 != 0);
+        }
+    }
     if (!std::isfinite(value))
         return 0;
     if (value == 0) {
