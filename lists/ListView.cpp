@@ -251,35 +251,6 @@ void RowChunks::Unref(Chunk* c, qsizetype count) noexcept {
     }
 }
 
-void RowChunks::ReleaseRows(PackedRow* first, PackedRow* last) noexcept {
-    Chunk* run = nullptr;
-    qsizetype count = 0;
-    // The headers of a list long out of the cache are fetched a few rows ahead.
-    constexpr qsizetype ahead = 8;
-    for (PackedRow* r = first; r != last; ++r) {
-        if (last - r > ahead)
-            __builtin_prefetch(r[ahead].data.block);
-        RowBuffer::Block* b = r->data.block;
-        // Blocks of their own, and blocks a copy still shares, go the usual way.
-        if (!b || b->chunkSteps == 0 || b->ref.load(std::memory_order_acquire) != 1) {
-            r->data.Release();
-            continue;
-        }
-        Chunk* c = reinterpret_cast<Chunk*>(reinterpret_cast<char*>(b) - qsizetype(b->chunkSteps) * 16);
-        b->~Block();
-        r->data.block = nullptr;
-        if (c != run) {
-            if (run)
-                Unref(run, count);
-            run = c;
-            count = 0;
-        }
-        ++count;
-    }
-    if (run)
-        Unref(run, count);
-}
-
 void RowChunks::Drop() noexcept {
     if (chunk)
         Unref(chunk, 1 + spare);
@@ -288,16 +259,7 @@ void RowChunks::Drop() noexcept {
 }
 
 ListView::ListView(QObject* parent) : QObject(parent) {}
-ListView::~ListView() {
-    DropRows();
-}
-
-void ListView::DropRows() {
-    // A vector a copy shares keeps its rows for the copy.
-    if (rows.isDetached())
-        RowChunks::ReleaseRows(rows.data(), rows.data() + rows.size());
-    rows.clear();
-}
+ListView::~ListView() = default;
 
 // --- row packing ---------------------------------------------------------------------------------
 
@@ -540,7 +502,7 @@ void ListView::SetColumnWidth(int col, int width) {
 void ListView::SetColumns(const QVector<ColumnHeader>& headers) {
     BeginReset();
     columns = headers;
-    DropRows();
+    rows.clear();
     currentRow = -1;
     NoteFilled();
     NoteReset();
@@ -557,7 +519,7 @@ void ListView::AddColumn(const QString& caption, int width) {
 void ListView::Clear() {
     BeginReset();
     columns.clear();
-    DropRows();
+    rows.clear();
     currentRow = -1;
     NoteReset();
 }
@@ -759,14 +721,14 @@ void ListView::RemoveRows(int first, int count) {
 
 void ListView::ClearRows() {
     BeginReset();
-    DropRows();
+    rows.clear();
     currentRow = -1;
     NoteReset();
 }
 
 void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags) {
     BeginReset();
-    DropRows();
+    rows.clear();
     rows.reserve(newRows.size());
     RowChunks chunks;
     // Rows the caller still holds are only read: freeing them would copy the caller's whole vector.
@@ -786,7 +748,6 @@ void ListView::SetAllRows(QVector<QStringList> newRows, QVector<QString> newTags
 
 void ListView::TakeRows(RowBatch&& batch) {
     BeginReset();
-    DropRows();
     rows = std::move(batch.rows);
     batch.rows.clear();
     for (Row& r : rows)

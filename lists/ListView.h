@@ -71,7 +71,6 @@ private:
 };
 
 class RowChunks;
-struct PackedRow;
 
 // One row's packed bytes with their layout in one heap block, shared by copies until one of them is
 // written: cellCount end offsets (endBytes each, in characters) followed by the characters (Latin-1
@@ -143,10 +142,6 @@ public:
         return *this;
     }
     ~RowChunks() { Drop(); }
-
-    // Frees the rows' blocks, taking a chunk's count down once for each run of its rows rather than
-    // once a row: a list of many rows replaced or closed.
-    static void ReleaseRows(PackedRow* first, PackedRow* last) noexcept;
 
 private:
     friend class RowBuffer;
@@ -369,8 +364,6 @@ private:
     bool AnnounceChange();
     void NoteReset();
     void BeginReset();
-    // Empties the rows, freeing their blocks a chunk at a time.
-    void DropRows();
     void NoteSelection();
 
     QVector<ColumnHeader> columns;

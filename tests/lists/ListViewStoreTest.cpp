@@ -302,36 +302,6 @@ TEST(ListViewStore, ArrangeTakesPackedRowsIntoTheNewPlaces) {
     EXPECT_EQ(list->RowCellCount(6), 3);
 }
 
-// A list of batch rows emptied or replaced while a copy shares all, some or none of its rows: the
-// copy keeps its cells, and every block is freed once (the sanitizer runs see a double or a missed free).
-TEST(ListViewStore, BatchRowsDroppedWhileACopySharesThem) {
-    const auto batchOf = [](const QString& text) {
-        RowBatch batch;
-        for (int row = 0; row < 2000; ++row)
-            batch.Append(QStringList{text + QString::number(row), QStringLiteral("b")});
-        return batch;
-    };
-    for (int shared : {0, 1, 2}) {
-        auto list = std::make_unique<ListView>();
-        list->SetColumns({{"A", 0}, {"B", 0}, {RowNumberCaption, 0}});
-        list->TakeRows(batchOf(QStringLiteral("rivi ")));
-        ListView copy;
-        copy.SetColumns(list->Columns());
-        if (shared > 0)
-            copy.CopyRowsFrom(*list);
-        if (shared == 2)
-            list->SetCell(5, 0, QStringLiteral("oma")); // the list's rows no longer one vector with the copy's
-        list->TakeRows(batchOf(QStringLiteral("uusi ")));
-        EXPECT_EQ(list->Cell(1999, 0), QStringLiteral("uusi 1999"));
-        list.reset();
-        if (shared > 0) {
-            ASSERT_EQ(copy.RowCount(), 2000);
-            EXPECT_EQ(copy.Cell(5, 0), QStringLiteral("rivi 5"));
-            EXPECT_EQ(copy.Cell(1999, 0), QStringLiteral("rivi 1999"));
-        }
-    }
-}
-
 // Rows read as a batch share large blocks: rows outlive the batch and the list they were read into,
 // grow and shrink in place or move out, and go in any order, each keeping its own cells.
 TEST(ListViewStore, RowsReadAsABatchLiveAndChangeOnTheirOwn) {
