@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -124,19 +123,9 @@ Q_ALWAYS_INLINE bool ReadRowCost(QAnyStringView quantity, QAnyStringView price, 
     return true;
 }
 
-// The group-7170 test on a code cut to its first four characters, compared by character codes, a
-// shorter code before the longer it begins.
+// The group-7170 test on a code cut to its first four characters, compared by character codes.
 bool InCode7170Range(QStringView code4) {
-    const auto compare = [code4](std::u16string_view bound) {
-        for (qsizetype i = 0; i < qsizetype(bound.size()); ++i) {
-            if (i == code4.size())
-                return -1;
-            if (code4[i].unicode() != bound[size_t(i)])
-                return code4[i].unicode() < bound[size_t(i)] ? -1 : 1;
-        }
-        return code4.size() > qsizetype(bound.size()) ? 1 : 0;
-    };
-    return compare(u"7170") >= 0 && compare(u"7199") <= 0;
+    return code4.compare(u"7170") >= 0 && code4.compare(u"7199") <= 0;
 }
 
 struct CostParameters {

@@ -216,39 +216,10 @@ int WriteFixed(qint64 units, bool hundredths, char* out) {
 // WorksheetNumberText written to out (room for 48): nothing for a number that isn't finite; -1 where
 // Qt's rounding is needed.
 int WriteNumberText(double value, char* out) {
-    // The usual cell first: a positive whole number or hundredths below a billion. Whatever way the
-    // hundredths are rounded, the check that they read back as the value decides.
-    if (value > 0 && value < 1e9) {
-        const quint64 whole = quint64(value);
-        if (double(whole) == value)
-            return WriteWhole(whole, out);
-        const quint64 units = quint64(value * 100 + 0.5);
-        if (double(units) / 100 == value) {
-            char* p = out + WriteWhole(units / 100, out);
-            // Not whole, so some hundredths; the second digit only when it is not 0.
-            const unsigned cents = unsigned(units % 100);
-            p[0] = ',';
-            p[1] = DigitPairs[cents * 2];
-            p[2] = DigitPairs[cents * 2 + 1];
-            return int(p - out) + 2 + int(cents % 10 != 0);
-        }
-    }
-    if (!std::isfinite(value))
-        return 0;
-    if (value == 0) {
-        *out = '0'; // also -0
-        return 1;
-    }
-    // A number shown without an exponent whose shortest exact form has at most 15 significant digits
-    // is written straight: rounding it to 15 digits gives those same digits (a double is closer to
-    // them than half a unit of the 15th digit). Longer ones take Qt's rounding, which sends a tie
-    // away from zero.
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-4 && magnitude < 1e15))
-        return -1;
-    // Whole numbers and hundredths, most cells of a worksheet, skip the shortest-form search: a decimal
-    // of at most 15 significant digits is the only one of its length that reads as its double.
-    if (magnitude < 1e12) {
+    // Whole numbers and hundredths below 10^12, most cells of a worksheet, come first and skip the
+    // shortest-form search: a decimal of at most 15 significant digits is the only one of its length
+    // that reads as its double. (0 and -0 give "0"; NaN fails the range test.)
+    if (value > -1e12 && value < 1e12) {
         const qint64 whole = qint64(value);
         if (double(whole) == value)
             return WriteFixed(whole, false, out);
@@ -256,6 +227,15 @@ int WriteNumberText(double value, char* out) {
         if (double(hundredths) / 100 == value)
             return WriteFixed(hundredths, true, out);
     }
+    if (!std::isfinite(value))
+        return 0;
+    // A number shown without an exponent whose shortest exact form has at most 15 significant digits
+    // is written straight: rounding it to 15 digits gives those same digits (a double is closer to
+    // them than half a unit of the 15th digit). Longer ones take Qt's rounding, which sends a tie
+    // away from zero.
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e15))
+        return -1;
     const auto [end, failed] = std::to_chars(out, out + 48, value, std::chars_format::fixed);
     if (failed != std::errc())
         return -1;
