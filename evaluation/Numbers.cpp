@@ -1,5 +1,7 @@
 #include "evaluation/Numbers.h"
 
+#include "platform/Digits.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -52,15 +54,8 @@ int detail::SevenSignificant(float value, char* d) {
             scale = -exp2;
         }
         if (n != 0) {
-            static constexpr quint64 tens[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
-                                               10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
-                                               100000000000ull, 1000000000000ull, 10000000000000ull,
-                                               100000000000000ull, 1000000000000000ull, 10000000000000000ull,
-                                               100000000000000000ull, 1000000000000000000ull,
-                                               10000000000000000000ull};
-            int count = 1;
-            while (count < 20 && n >= tens[count])
-                ++count;
+            constexpr const quint64* tens = platform::PowersOfTen;
+            const int count = platform::DecimalDigitCount(n);
             quint64 seven = n;
             int exp10 = -scale;
             if (count > 7) {

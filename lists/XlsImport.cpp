@@ -1,5 +1,6 @@
 #include "lists/XlsImport.h"
 
+#include "platform/Digits.h"
 #include "platform/SafeFile.h"
 
 #include "lists/ListView.h"
@@ -155,31 +156,7 @@ int WriteWhole(quint64 value, char* out) {
         std::memcpy(out, &four, 4);
         return count;
     }
-    static constexpr quint64 powers[] = {1ULL,
-                                         10ULL,
-                                         100ULL,
-                                         1000ULL,
-                                         10000ULL,
-                                         100000ULL,
-                                         1000000ULL,
-                                         10000000ULL,
-                                         100000000ULL,
-                                         1000000000ULL,
-                                         10000000000ULL,
-                                         100000000000ULL,
-                                         1000000000000ULL,
-                                         10000000000000ULL,
-                                         100000000000000ULL,
-                                         1000000000000000ULL,
-                                         10000000000000000ULL,
-                                         100000000000000000ULL,
-                                         1000000000000000000ULL,
-                                         10000000000000000000ULL};
-    // The count from the bit length (1233 / 4096 is just below log10 2), one more where the value
-    // reaches the next power of ten; no loop whose length varies from cell to cell.
-    const quint64 odd = value | 1; // as many digits, and at least one bit
-    const int low = (64 - std::countl_zero(odd)) * 1233 >> 12;
-    const int digits = low + (odd >= powers[low] ? 1 : 0);
+    const int digits = platform::DecimalDigitCount(value);
     char* d = out + digits;
     for (; value >= 100; value /= 100) {
         d -= 2;
